@@ -1,0 +1,87 @@
+#pragma once
+// Modules: a scene file bound by its name to compiled code.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ql/clip.hpp"
+#include "ql/symbol.hpp"
+
+namespace ql {
+
+using ClassFactory = std::function<std::shared_ptr<Clip>()>;
+
+// What a module's code registers: its symbol classes (the root symbol's
+// class included) and a hook run once the module is made (sounds, ...).
+struct ModuleDef {
+    std::string name;
+    std::map<std::string, ClassFactory> classes;
+    std::function<void(Module&)> onCreate;
+
+    template <class T>
+    ModuleDef& cls(const std::string& symbolClass) {
+        classes[symbolClass] = [] { return std::make_shared<T>(); };
+        return *this;
+    }
+};
+
+class ModuleRegistry {
+public:
+    void add(ModuleDef def);
+    const ModuleDef* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::shared_ptr<const ModuleDef>> defs_;
+};
+
+class Module : public std::enable_shared_from_this<Module> {
+public:
+    Module(Runtime& rt, ModuleId id, std::shared_ptr<const SceneData> scene, const ModuleDef* def);
+    ~Module();
+
+    ModuleId id() const { return id_; }
+    const std::string& name() const { return scene_->module; }
+    Runtime& runtime() const { return rt_; }
+    const SceneData& scene() const { return *scene_; }
+    const ModuleDef* def() const { return def_; }
+    Clip* root() const { return root_.get(); }
+    std::shared_ptr<Clip> rootShared() const { return root_; }
+    bool loaded() const { return loaded_; }
+    // Folder against which this module's relative content paths resolve
+    // (the folder its file was loaded from).
+    std::string baseDir;
+
+    // Makes a clip of a symbol or class by name, on its frame 1, with its
+    // frame-1 scripts run. Unknown names log one line and give nullptr.
+    std::shared_ptr<Clip> make(const std::string& className);
+    // Makes the clip for a symbol without running scripts (placements).
+    std::shared_ptr<Clip> instantiate(const std::string& symbolName);
+
+    // Per-module state of services (the sound library, ...).
+    template <class T>
+    T& ext() {
+        auto& p = ext_[typeid(T)];
+        if (!p) p = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(p);
+    }
+    // Run when the module is unloaded, before its clips go.
+    void onUnload(std::function<void()> fn) { unloadHooks_.push_back(std::move(fn)); }
+
+private:
+    friend class Runtime;
+    Runtime& rt_;
+    ModuleId id_;
+    std::shared_ptr<const SceneData> scene_;
+    const ModuleDef* def_;
+    std::shared_ptr<Clip> root_;
+    bool loaded_ = true;
+    int nesting_ = 0;
+    std::map<std::type_index, std::shared_ptr<void>> ext_;
+    std::vector<std::function<void()>> unloadHooks_;
+};
+
+}  // namespace ql

@@ -1,0 +1,58 @@
+#pragma once
+// Drawing the display tree with Cairo into an opaque RGB24 image, the one
+// letterbox mapping between a window and the stage, and PNG output.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ql/art.hpp"
+#include "ql/geometry.hpp"
+
+namespace ql {
+
+class Clip;
+
+// Where the stage sits in a window: stage point p shows at
+// (offsetX + p.x * scale, offsetY + p.y * scale); the rest is bars.
+struct Letterbox {
+    double scale = 0;
+    double offsetX = 0, offsetY = 0;
+    double stageW = 0, stageH = 0;
+    double viewW() const { return stageW * scale; }
+    double viewH() const { return stageH * scale; }
+};
+
+// The largest uniform scale that fits the stage in the window, centred.
+Letterbox fitStage(int windowW, int windowH, double stageW, double stageH);
+// A window point in stage coordinates, or nothing when it falls in the bars.
+std::optional<Point> toStage(const Letterbox& box, double windowX, double windowY);
+
+// Writes a picture as a PNG file; false (with a log line) on failure.
+bool writePng(const Image& image, const std::string& path);
+
+class Renderer {
+public:
+    explicit Renderer(int width = 800, int height = 480);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to black and draws top (with its own position, scale and
+    // alpha) and everything visible below it.
+    void render(const Clip& top);
+    // Renders and writes the frame as a PNG; false (logged) on failure.
+    bool screenshot(const Clip& stage, const std::string& path);
+
+    int width() const;
+    int height() const;
+    // The last frame: rows of 32-bit native-endian 0x··RRGGBB pixels
+    // (the top byte is unused), stride() bytes apart.
+    const unsigned char* pixels() const;
+    int stride() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ql

@@ -1,0 +1,68 @@
+#pragma once
+// Named local key-value stores that persist on the device: one SQLite
+// database file per store name in the data folder. Every write is on disk
+// before the call returns.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace ql {
+
+using StoreItem = std::variant<bool, std::int64_t, std::string>;
+using StoreList = std::vector<StoreItem>;
+using StoreValue = std::variant<bool, std::int64_t, std::string, StoreList>;
+
+// Stable text form of a value, as stored: true, -12, "text", [true,3,"i3"].
+std::string encodeStoreValue(const StoreValue& v);
+std::optional<StoreValue> decodeStoreValue(const std::string& text);
+
+// The folder of the stores: $QL_DATA_DIR, else $XDG_DATA_HOME/quenlow, else
+// ~/.local/share/quenlow; empty when none can be told.
+std::string defaultDataDir();
+// File name of a store: letters, digits, '-' and '_' kept, every other byte
+// written %XX, long names shortened with a hash. Never a path.
+std::string storeFileName(const std::string& name);
+
+class LocalStore {
+public:
+    // Opens (or makes) the store in the data folder. Never fails: a store
+    // that cannot be kept on disk logs why and lives in memory.
+    static std::unique_ptr<LocalStore> open(const std::string& name);
+    static std::unique_ptr<LocalStore> open(const std::string& name, const std::string& dataDir);
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
+    bool has(const std::string& key);
+    std::optional<StoreValue> get(const std::string& key);
+    // False when the write could not be made (logged).
+    bool set(const std::string& key, const StoreValue& value);
+    bool clear();
+    std::vector<std::string> keys();
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }  // empty: in memory
+    bool persistent() const { return !path_.empty(); }
+
+private:
+    LocalStore(std::string name, std::string path);
+    bool openFile();
+    void openMemory();
+    bool prepareSchema();
+    void setAside(const char* why);
+    // Runs op (an SQLite result code); when the database turns out damaged,
+    // sets it aside, starts an empty one and runs op once more.
+    bool run(const char* what, const std::function<int()>& op);
+
+    std::string name_;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace ql

@@ -1,0 +1,11 @@
+#include "ql/policy.hpp"
+
+#include "ql/log.hpp"
+
+namespace ql {
+
+void requestPolicyFile(const std::string& name) {
+    logLine("security: policy file " + escapeForLog(name) + " requested; nothing to load");
+}
+
+}  // namespace ql

@@ -1,0 +1,397 @@
+// Drawing the display tree with Cairo. One cairo_t a frame; fonts, text
+// layouts and picture surfaces are cached across frames.
+#include <cairo.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
+
+#include "ql/clip.hpp"
+#include "ql/log.hpp"
+#include "ql/render.hpp"
+#include "ql/runtime.hpp"
+#include "render_internal.hpp"
+
+namespace ql {
+
+Letterbox fitStage(int windowW, int windowH, double stageW, double stageH) {
+    Letterbox b;
+    b.stageW = stageW;
+    b.stageH = stageH;
+    if (windowW <= 0 || windowH <= 0 || !(stageW > 0) || !(stageH > 0)) return b;  // scale 0: all bars
+    b.scale = std::min(windowW / stageW, windowH / stageH);
+    b.offsetX = (windowW - b.viewW()) / 2;
+    b.offsetY = (windowH - b.viewH()) / 2;
+    return b;
+}
+
+std::optional<Point> toStage(const Letterbox& b, double windowX, double windowY) {
+    if (!(b.scale > 0)) return std::nullopt;
+    Point p{(windowX - b.offsetX) / b.scale, (windowY - b.offsetY) / b.scale};
+    if (!(p.x >= 0 && p.y >= 0 && p.x < b.stageW && p.y < b.stageH)) return std::nullopt;
+    return p;
+}
+
+namespace {
+
+// Cairo's surface over an Image's pixels, kept in Image::cache.
+struct ImageCache {
+    cairo_surface_t* surface = nullptr;
+    ~ImageCache() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+cairo_surface_t* imageSurface(const Image& img) {
+    if (!img.cache) {
+        auto c = std::make_shared<ImageCache>();
+        if (checkImage(img))
+            c->surface = cairo_image_surface_create_for_data(const_cast<unsigned char*>(img.pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, img.width, img.height, img.stride);
+        img.cache = c;
+    }
+    return static_cast<ImageCache*>(img.cache.get())->surface;
+}
+
+struct TextLine {
+    std::vector<cairo_glyph_t> glyphs;  // from the line's origin on the baseline
+    double width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;  // empty when the text could not be laid out
+    double ascent = 0, lineHeight = 0;
+};
+
+// Caches are dropped whole when they grow past these; the game shows far fewer.
+constexpr size_t kMaxLayouts = 4096;
+constexpr size_t kMaxFonts = 64;
+constexpr double kFieldGutter = 2;  // keeps a field's text off its border
+
+const Color kDefaultFill = Color::rgb(0x34445e);
+const Color kDefaultStroke = Color::rgb(0x9fb3d6);
+const Color kDefaultText = Color::rgb(0xffffff);
+
+bool finite(const Transform& t) {
+    return std::isfinite(t.tx) && std::isfinite(t.ty) && std::isfinite(t.sx) && std::isfinite(t.sy);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    int width, height;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;  // only during render()
+    cairo_font_face_t* faces[2] = {};  // regular, bold
+    cairo_font_options_t* options = nullptr;
+    std::map<std::pair<bool, double>, cairo_scaled_font_t*> fonts;
+    std::unordered_map<std::string, TextLayout> layouts;
+    Transform cur;  // the matrix of the clip being drawn
+    const TextField* focus = nullptr;
+    cairo_status_t lastError = CAIRO_STATUS_SUCCESS;
+
+    Impl(int w, int h) : width(w), height(h) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+            logLine("render: cannot make a " + std::to_string(w) + " x " + std::to_string(h) +
+                    " surface: " + cairo_status_to_string(cairo_surface_status(surface)));
+        for (int bold = 0; bold < 2; ++bold)
+            faces[bold] = cairo_toy_font_face_create(QL_FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
+                                                     bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        // Unhinted metrics: a text's layout does not depend on the scale it is drawn at.
+        options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    }
+
+    ~Impl() {
+        dropFonts();
+        cairo_font_options_destroy(options);
+        for (auto* f : faces) cairo_font_face_destroy(f);
+        cairo_surface_destroy(surface);
+    }
+
+    void dropFonts() {
+        for (auto& [key, f] : fonts) cairo_scaled_font_destroy(f);
+        fonts.clear();
+    }
+
+    cairo_scaled_font_t* scaledFont(bool bold, double size) {
+        auto it = fonts.find({bold, size});
+        if (it != fonts.end()) return it->second;
+        if (fonts.size() >= kMaxFonts) dropFonts();
+        cairo_matrix_t fm, ctm;
+        cairo_matrix_init_scale(&fm, size, size);
+        cairo_matrix_init_identity(&ctm);
+        return fonts[{bold, size}] = cairo_scaled_font_create(faces[bold], &fm, &ctm, options);
+    }
+
+    const TextLayout& layout(const std::string& text, double size, bool bold) {
+        std::string key(reinterpret_cast<const char*>(&size), sizeof size);
+        key += bold ? 'b' : 'r';
+        key += text;
+        auto it = layouts.find(key);
+        if (it != layouts.end()) return it->second;
+        if (layouts.size() >= kMaxLayouts) layouts.clear();
+        TextLayout& out = layouts[key];
+        if (!(size > 0) || !std::isfinite(size)) {
+            logLine("render: text size " + std::to_string(size) + " cannot be drawn");
+            return out;
+        }
+        cairo_scaled_font_t* font = scaledFont(bold, size);
+        cairo_font_extents_t fe;
+        cairo_scaled_font_extents(font, &fe);
+        out.ascent = fe.ascent;
+        out.lineHeight = fe.height;
+        for (size_t start = 0;;) {
+            size_t end = text.find('\n', start);
+            std::string_view line(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+            TextLine& tl = out.lines.emplace_back();
+            if (!line.empty()) {
+                cairo_glyph_t* glyphs = nullptr;
+                int n = 0;
+                cairo_status_t st = cairo_scaled_font_text_to_glyphs(font, 0, 0, line.data(), int(line.size()),
+                                                                     &glyphs, &n, nullptr, nullptr, nullptr);
+                if (st != CAIRO_STATUS_SUCCESS) {
+                    logLine(std::string("render: cannot lay out text \"") + escapeForLog(text) +
+                            "\": " + cairo_status_to_string(st));
+                    out.lines.clear();
+                    return out;
+                }
+                tl.glyphs.assign(glyphs, glyphs + n);
+                cairo_text_extents_t ext;
+                cairo_scaled_font_glyph_extents(font, glyphs, n, &ext);
+                tl.width = ext.x_advance;
+                cairo_glyph_free(glyphs);
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return out;
+    }
+
+    void setMatrix(const Transform& t) {
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, t.sx, 0, 0, t.sy, t.tx, t.ty);
+        cairo_set_matrix(cr, &m);
+    }
+
+    // Sets the source to c at the given alpha; false when it would paint nothing.
+    bool source(Color c, double alpha) {
+        if (c.none) return false;
+        double a = c.a / 255.0 * alpha;
+        if (!(a > 0)) return false;
+        cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, std::min(a, 1.0));
+        return true;
+    }
+
+    // Fills then strokes the current path, and clears it.
+    void paintPath(Color fill, Color stroke, double lineWidth, double alpha) {
+        bool stroked = lineWidth > 0 && !stroke.none;
+        if (source(fill, alpha)) stroked ? cairo_fill_preserve(cr) : cairo_fill(cr);
+        if (stroked && source(stroke, alpha)) {
+            cairo_set_line_width(cr, lineWidth);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
+
+    static double lineX(const TextLine& line, const Rect& box, Align align) {
+        switch (align) {
+        case Align::Center: return box.x + (box.w - line.width) / 2;
+        case Align::Right: return box.x + box.w - line.width;
+        default: return box.x;
+        }
+    }
+
+    // Lines from the top of the box down, each aligned in the box's width.
+    void drawText(const TextLayout& tl, double size, bool bold, const Rect& box, Align align, Color fill,
+                  Color stroke, double lineWidth, double alpha) {
+        bool filled = !fill.none, stroked = lineWidth > 0 && !stroke.none;
+        if (!filled && !stroked) return;
+        cairo_set_font_face(cr, faces[bold]);
+        cairo_set_font_size(cr, size);
+        for (size_t i = 0; i < tl.lines.size(); ++i) {
+            const TextLine& line = tl.lines[i];
+            if (line.glyphs.empty()) continue;
+            setMatrix(Transform{lineX(line, box, align), box.y + tl.ascent + double(i) * tl.lineHeight, 1, 1}.then(cur));
+            auto* g = line.glyphs.data();
+            int n = int(line.glyphs.size());
+            if (filled && source(fill, alpha)) cairo_show_glyphs(cr, g, n);
+            if (stroked && source(stroke, alpha)) {
+                cairo_glyph_path(cr, g, n);
+                cairo_set_line_width(cr, lineWidth);
+                cairo_stroke(cr);
+            }
+        }
+        setMatrix(cur);
+    }
+
+    void roundRectPath(const Rect& r, double radius) {
+        radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
+        if (!(radius > 0)) return cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        const double q = std::numbers::pi / 2;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, r.right() - radius, r.y + radius, radius, -q, 0);
+        cairo_arc(cr, r.right() - radius, r.bottom() - radius, radius, 0, q);
+        cairo_arc(cr, r.x + radius, r.bottom() - radius, radius, q, 2 * q);
+        cairo_arc(cr, r.x + radius, r.y + radius, radius, 2 * q, 3 * q);
+        cairo_close_path(cr);
+    }
+
+    // Four Bezier quarters: no scaled matrix, so flat ellipses stay valid.
+    void ellipsePath(const Rect& r) {
+        const double k = 0.5522847498;
+        double cx = r.x + r.w / 2, cy = r.y + r.h / 2, rx = r.w / 2, ry = r.h / 2;
+        cairo_move_to(cr, cx + rx, cy);
+        cairo_curve_to(cr, cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
+        cairo_curve_to(cr, cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
+        cairo_curve_to(cr, cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
+        cairo_curve_to(cr, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
+        cairo_close_path(cr);
+    }
+
+    void pointsPath(const std::vector<Point>& pts, bool closed) {
+        for (const Point& p : pts) cairo_line_to(cr, p.x, p.y);
+        if (closed) cairo_close_path(cr);
+    }
+
+    void drawPicture(const Shape& s, double alpha) {
+        Rect box = s.bounds();
+        cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+        paintPath(s.fill, {}, 0, alpha);
+        cairo_surface_t* pic = s.image ? imageSurface(*s.image) : nullptr;
+        if (pic && box.w > 0 && box.h > 0) {
+            cairo_save(cr);
+            cairo_translate(cr, box.x, box.y);
+            cairo_scale(cr, box.w / s.image->width, box.h / s.image->height);
+            cairo_set_source_surface(cr, pic, 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_rectangle(cr, 0, 0, s.image->width, s.image->height);
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, alpha);
+            cairo_restore(cr);
+        }
+        cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+        paintPath({}, s.stroke, s.lineWidth, alpha);
+    }
+
+    void drawShape(const Shape& s, double clipAlpha) {
+        double alpha = clipAlpha * s.alpha;
+        if (!(alpha > 0)) return;
+        switch (s.kind) {
+        case ShapeKind::Rect:
+            cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+            return paintPath(s.fill, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::RoundRect:
+            roundRectPath(s.bounds(), s.radius);
+            return paintPath(s.fill, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::Ellipse:
+            ellipsePath(s.bounds());
+            return paintPath(s.fill, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::Polygon:
+            pointsPath(s.points, true);
+            return paintPath(s.fill, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::Line:
+            if (s.points.size() >= 2) {
+                pointsPath(s.points, false);
+            } else {
+                cairo_move_to(cr, s.x, s.y);
+                cairo_line_to(cr, s.x + s.w, s.y + s.h);
+            }
+            return paintPath({}, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::Text:
+            return drawText(layout(s.text, s.size, s.bold), s.size, s.bold, Rect{s.x, s.y, s.w, s.h}, s.align,
+                            s.fill, s.stroke, s.lineWidth, alpha);
+        case ShapeKind::Picture:
+            return drawPicture(s, alpha);
+        }
+    }
+
+    void drawField(const TextField& f, double alpha) {
+        cairo_rectangle(cr, 0, 0, f.w, f.h);
+        paintPath(f.background, f.border, 1, alpha);
+        Rect box{kFieldGutter, kFieldGutter, f.w - 2 * kFieldGutter, f.h - 2 * kFieldGutter};
+        const TextLayout& tl = layout(f.text, f.size, f.bold);
+        drawText(tl, f.size, f.bold, box, f.align, f.color, {}, 0, alpha);
+        if (&f != focus || tl.lines.empty()) return;
+        // Caret: after the last character of the last line.
+        const TextLine& last = tl.lines.back();
+        double x = lineX(last, box, f.align) + last.width;
+        cairo_rectangle(cr, x, box.y + double(tl.lines.size() - 1) * tl.lineHeight, 1, tl.lineHeight);
+        paintPath(f.color, {}, 0, alpha);
+    }
+
+    // A sized symbol with no art: a rounded box with its name.
+    void drawDefaultLook(const Clip& c, double alpha) {
+        const Symbol& sym = *c.symbol();
+        Rect box{0, 0, sym.w, sym.h};
+        roundRectPath(box, std::min(8.0, std::min(sym.w, sym.h) / 4));
+        paintPath(kDefaultFill, kDefaultStroke, 1.5, alpha);
+        double size = std::clamp(sym.h * 0.4, 6.0, 14.0);
+        const TextLayout& tl = layout(sym.name, size, false);
+        Rect textBox{4, (sym.h - tl.lineHeight) / 2, sym.w - 8, tl.lineHeight};
+        drawText(tl, size, false, textBox, Align::Center, kDefaultText, {}, 0, alpha);
+    }
+
+    void drawClip(const Clip& c, const Transform& parent, double parentAlpha) {
+        if (!c.visible) return;
+        double alpha = parentAlpha * c.alpha;
+        Transform t = c.transform().then(parent);
+        // A zero scale would leave Cairo with a matrix it cannot invert.
+        if (!(alpha > 0) || !finite(t) || t.sx == 0 || t.sy == 0) return;
+        cur = t;
+        setMatrix(t);
+        alpha = std::min(alpha, 1.0);
+        if (c.isText()) drawField(static_cast<const TextField&>(c), alpha);
+        c.forEachArt([this, alpha](const Shape& s) { drawShape(s, alpha); });
+        if (c.usesDefaultLook()) drawDefaultLook(c, alpha);
+        if (c.children().empty()) return;
+        if (c.clipRect) {
+            cairo_save(cr);
+            cairo_rectangle(cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
+            cairo_clip(cr);
+        }
+        for (const auto& child : c.children()) drawClip(*child, t, alpha);
+        if (c.clipRect) cairo_restore(cr);
+    }
+
+    void render(const Clip& top) {
+        cr = cairo_create(surface);
+        cairo_set_font_options(cr, options);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        Runtime* rt = top.runtime();
+        focus = rt ? rt->focus() : nullptr;
+        drawClip(top, Transform{}, 1);
+        cairo_status_t st = cairo_status(cr);
+        if (st != lastError && st != CAIRO_STATUS_SUCCESS)
+            logLine(std::string("render: drawing failed: ") + cairo_status_to_string(st));
+        lastError = st;
+        cairo_destroy(cr);
+        cr = nullptr;
+        focus = nullptr;
+        cairo_surface_flush(surface);
+    }
+};
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(const Clip& top) { impl_->render(top); }
+
+bool Renderer::screenshot(const Clip& stage, const std::string& path) {
+    render(stage);
+    return writeSurfacePng(impl_->surface, path);
+}
+
+int Renderer::width() const { return impl_->width; }
+int Renderer::height() const { return impl_->height; }
+const unsigned char* Renderer::pixels() const { return cairo_image_surface_get_data(impl_->surface); }
+int Renderer::stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+}  // namespace ql

@@ -1,0 +1,222 @@
+#include "ql/sound.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ql/clip.hpp"
+#include "ql/log.hpp"
+#include "ql/module.hpp"
+#include "ql/runtime.hpp"
+
+namespace ql {
+
+namespace {
+
+double clampVolume(double v) {
+    if (!(v > 0)) return 0;  // NaN too
+    return v < 1 ? v : 1;
+}
+
+}  // namespace
+
+const SoundRecipe* SoundLibrary::find(std::string_view className) const {
+    auto it = sounds_.find(className);
+    return it == sounds_.end() ? nullptr : &it->second;
+}
+
+// --- RecordingBackend ---
+
+RecordingBackend::RecordingBackend(const Scheduler& clock, int voices) : clock_(clock), voices_(voices) {}
+
+VoiceId RecordingBackend::play(const PcmPtr& pcm, const std::string& className, TimeMs startMs, int loops,
+                               double volume) {
+    size_t busy = 0;
+    for (auto& [id, v] : live_) busy += isPlaying(id) ? 1 : 0;
+    if (busy >= size_t(std::max(voices_, 0))) return 0;
+    VoiceId id = next_++;
+    plays_.push_back({id, className, clock_.now(), startMs, pcm ? pcm->lengthMs() : 0, std::max(loops, 1),
+                      volume});
+    live_[id] = {plays_.size() - 1, volume};
+    return id;
+}
+
+void RecordingBackend::setVolume(VoiceId voice, double volume) {
+    auto it = live_.find(voice);
+    if (it == live_.end()) return;
+    it->second.volume = volume;
+    volumes_.push_back({voice, clock_.now(), volume});
+}
+
+void RecordingBackend::stop(VoiceId voice) {
+    auto it = live_.find(voice);
+    if (it == live_.end() || !isPlaying(voice)) return;
+    it->second.stopped = true;
+    stops_.push_back({voice, clock_.now()});
+}
+
+void RecordingBackend::stopAll() {
+    ++stopAllCalls_;
+    for (auto& [id, v] : live_) stop(id);
+}
+
+TimeMs RecordingBackend::positionMs(VoiceId voice) const {
+    auto it = live_.find(voice);
+    if (it == live_.end() || it->second.stopped) return -1;
+    const Play& p = plays_[it->second.play];
+    TimeMs pass = p.lengthMs - p.startMs;
+    if (pass <= 0) return -1;
+    TimeMs elapsed = clock_.now() - p.at;
+    // Divide rather than multiply pass by loops: 2^31-1 passes must not overflow.
+    if (elapsed / pass >= p.loops) return -1;
+    return p.startMs + elapsed % pass;
+}
+
+bool RecordingBackend::isPlaying(VoiceId voice) const { return positionMs(voice) >= 0; }
+
+const RecordingBackend::Play* RecordingBackend::find(VoiceId voice) const {
+    auto it = live_.find(voice);
+    return it == live_.end() ? nullptr : &plays_[it->second.play];
+}
+
+double RecordingBackend::volumeOf(VoiceId voice) const {
+    auto it = live_.find(voice);
+    return it == live_.end() ? 0 : it->second.volume;
+}
+
+std::vector<std::string> RecordingBackend::playing() const {
+    std::vector<std::string> names;
+    for (auto& [id, v] : live_)
+        if (isPlaying(id)) names.push_back(plays_[v.play].className);
+    return names;
+}
+
+size_t RecordingBackend::countPlays(std::string_view className) const {
+    return size_t(std::count_if(plays_.begin(), plays_.end(),
+                                [&](const Play& p) { return p.className == className; }));
+}
+
+// --- SoundSystem ---
+
+namespace detail {
+
+struct SoundCore {
+    std::shared_ptr<AudioBackend> backend;
+    struct Live {
+        ModuleId module = 0;
+        VoiceId voice = 0;
+    };
+    std::map<std::uint64_t, Live> channels;
+    std::uint64_t next = 1;
+
+    // Forgets channels whose sound has ended on its own.
+    void prune() {
+        std::erase_if(channels, [&](const auto& c) { return !backend->isPlaying(c.second.voice); });
+    }
+    const Live* live(std::uint64_t id) const {
+        auto it = channels.find(id);
+        return it == channels.end() ? nullptr : &it->second;
+    }
+    void stopModule(ModuleId m) {
+        for (auto it = channels.begin(); it != channels.end();) {
+            if (it->second.module == m) {
+                backend->stop(it->second.voice);
+                it = channels.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+}  // namespace detail
+
+void Channel::setVolume(double volume) {
+    auto core = core_.lock();
+    if (!core) return;
+    if (auto* l = core->live(id_)) core->backend->setVolume(l->voice, clampVolume(volume));
+}
+
+void Channel::stop() {
+    auto core = core_.lock();
+    if (!core) return;
+    if (auto* l = core->live(id_)) {
+        core->backend->stop(l->voice);
+        core->channels.erase(id_);
+    }
+}
+
+bool Channel::isPlaying() const {
+    auto core = core_.lock();
+    if (!core) return false;
+    auto* l = core->live(id_);
+    return l && core->backend->isPlaying(l->voice);
+}
+
+SoundSystem::SoundSystem(Runtime& rt, std::shared_ptr<AudioBackend> backend)
+    : core_(std::make_shared<detail::SoundCore>()) {
+    core_->backend = backend ? std::move(backend) : std::make_shared<SilentBackend>();
+    // The runtime keeps its listeners for good; this one must not outlive the service.
+    rt.onAnyUnload([weak = std::weak_ptr<detail::SoundCore>(core_)](Module& m) {
+        if (auto core = weak.lock()) core->stopModule(m.id());
+    });
+}
+
+SoundSystem::~SoundSystem() = default;
+
+Channel SoundSystem::play(Module& module, std::string_view className, TimeMs startMs, int loops, double volume) {
+    if (!module.loaded()) return {};  // its channels would never be stopped
+    const SoundRecipe* recipe = module.ext<SoundLibrary>().find(className);
+    if (!recipe) {
+        logLine("sound: no sound class \"" + escapeForLog(className) + "\" in module " + escapeForLog(module.name()));
+        return {};
+    }
+    PcmPtr pcm = synthesize(*recipe);
+    if (startMs < 0) startMs = 0;
+    if (startMs >= pcm->lengthMs()) {
+        logLine("sound: start " + std::to_string(startMs) + " ms is past the end of " + escapeForLog(className));
+        return {};
+    }
+    core_->prune();
+    VoiceId voice = core_->backend->play(pcm, std::string(className), startMs, std::max(loops, 1), clampVolume(volume));
+    if (!voice) return {};
+    std::uint64_t id = core_->next++;
+    core_->channels[id] = {module.id(), voice};
+    return Channel(core_, id);
+}
+
+Channel SoundSystem::play(const Clip& ctx, std::string_view className, TimeMs startMs, int loops, double volume) {
+    Module* m = ctx.module();
+    if (!m) {
+        logLine("sound: \"" + escapeForLog(className) + "\" played by a clip of no module");
+        return {};
+    }
+    return play(*m, className, startMs, loops, volume);
+}
+
+void SoundSystem::stopAll() {
+    core_->backend->stopAll();
+    core_->channels.clear();
+}
+
+void SoundSystem::setPaused(bool paused) { core_->backend->setPaused(paused); }
+
+size_t SoundSystem::playingCount(ModuleId module) const {
+    core_->prune();
+    return size_t(std::count_if(core_->channels.begin(), core_->channels.end(),
+                                [&](const auto& c) { return c.second.module == module; }));
+}
+
+AudioBackend& SoundSystem::backend() const { return *core_->backend; }
+
+Channel playSound(const Clip& ctx, std::string_view className, TimeMs startMs, int loops, double volume) {
+    Runtime* rt = ctx.runtime();
+    SoundSystem* sound = rt ? rt->service<SoundSystem>() : nullptr;
+    if (!sound) return {};
+    return sound->play(ctx, className, startMs, loops, volume);
+}
+
+void stopAllSounds(Runtime& rt) {
+    if (auto* sound = rt.service<SoundSystem>()) sound->stopAll();
+}
+
+}  // namespace ql

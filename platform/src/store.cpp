@@ -1,0 +1,365 @@
+#include "ql/store.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "ql/log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace ql {
+
+// --- value encoding: a small JSON subset ---
+
+namespace {
+
+void encodeItem(std::string& out, const StoreItem& item) {
+    if (auto* b = std::get_if<bool>(&item)) {
+        out += *b ? "true" : "false";
+    } else if (auto* i = std::get_if<std::int64_t>(&item)) {
+        out += std::to_string(*i);
+    } else {
+        out += '"';
+        for (unsigned char c : std::get<std::string>(item)) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += char(c);
+            } else if (c < 0x20 || c == 0x7f) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += char(c);  // UTF-8 passes through as it is
+            }
+        }
+        out += '"';
+    }
+}
+
+struct Reader {
+    const std::string& s;
+    size_t i = 0;
+    bool take(std::string_view word) {
+        if (s.compare(i, word.size(), word) != 0) return false;
+        i += word.size();
+        return true;
+    }
+    int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    std::optional<StoreItem> item() {
+        if (take("true")) return StoreItem{true};
+        if (take("false")) return StoreItem{false};
+        if (i < s.size() && s[i] == '"') return text();
+        size_t end = i;
+        if (end < s.size() && s[end] == '-') ++end;
+        while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+        std::int64_t v = 0;
+        auto [p, ec] = std::from_chars(s.data() + i, s.data() + end, v);
+        if (ec != std::errc() || p != s.data() + end) return std::nullopt;
+        i = end;
+        return StoreItem{v};
+    }
+    std::optional<StoreItem> text() {
+        std::string out;
+        for (++i; i < s.size(); ++i) {
+            char c = s[i];
+            if (c == '"') {
+                ++i;
+                return StoreItem{std::move(out)};
+            }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (++i >= s.size()) return std::nullopt;
+            if (s[i] == '"' || s[i] == '\\') {
+                out += s[i];
+            } else if (s[i] == 'u' && i + 4 < s.size()) {
+                int code = 0;
+                for (int k = 1; k <= 4; ++k) {
+                    int h = hex(s[i + size_t(k)]);
+                    if (h < 0) return std::nullopt;
+                    code = code * 16 + h;
+                }
+                if (code >= 0x80) return std::nullopt;  // only control bytes are escaped
+                out += char(code);
+                i += 4;
+            } else {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::string encodeStoreValue(const StoreValue& v) {
+    std::string out;
+    if (auto* list = std::get_if<StoreList>(&v)) {
+        out += '[';
+        for (size_t k = 0; k < list->size(); ++k) {
+            if (k) out += ',';
+            encodeItem(out, (*list)[k]);
+        }
+        out += ']';
+    } else {
+        std::visit([&](const auto& x) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, StoreList>) encodeItem(out, StoreItem{x});
+        }, v);
+    }
+    return out;
+}
+
+std::optional<StoreValue> decodeStoreValue(const std::string& text) {
+    Reader r{text};
+    std::optional<StoreValue> result;
+    if (r.take("[")) {
+        StoreList list;
+        if (!r.take("]")) {
+            do {
+                auto item = r.item();
+                if (!item) return std::nullopt;
+                list.push_back(std::move(*item));
+            } while (r.take(","));
+            if (!r.take("]")) return std::nullopt;
+        }
+        result = StoreValue{std::move(list)};
+    } else {
+        auto item = r.item();
+        if (!item) return std::nullopt;
+        result = std::visit([](auto&& x) { return StoreValue{std::move(x)}; }, std::move(*item));
+    }
+    if (r.i != text.size()) return std::nullopt;
+    return result;
+}
+
+// --- file names and folders ---
+
+std::string defaultDataDir() {
+    auto env = [](const char* n) {
+        const char* v = std::getenv(n);
+        return std::string(v ? v : "");
+    };
+    if (auto d = env("QL_DATA_DIR"); !d.empty()) return d;
+    if (auto d = env("XDG_DATA_HOME"); !d.empty() && d[0] == '/') return d + "/quenlow";
+    if (auto d = env("HOME"); !d.empty()) return d + "/.local/share/quenlow";
+    return {};
+}
+
+std::string storeFileName(const std::string& name) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    if (out.size() > 120) {
+        // '~' never comes out of the escaping above, so shortened names
+        // cannot meet plain ones.
+        std::uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+        std::string tail(16, '0');
+        for (int k = 15; k >= 0; --k, h >>= 4) tail[size_t(k)] = digits[h & 15];
+        out = out.substr(0, 100) + "~" + tail;
+    }
+    return out + ".sqlite";
+}
+
+// --- the store ---
+
+namespace {
+
+bool isDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Runs one statement with bound text parameters; row gets each result row.
+int exec(sqlite3* db, const char* sql, std::initializer_list<std::string_view> params,
+         const std::function<void(sqlite3_stmt*)>& row = {}) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    int k = 1;
+    for (std::string_view p : params) sqlite3_bind_text(st, k++, p.data(), int(p.size()), SQLITE_TRANSIENT);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (row) row(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string columnText(sqlite3_stmt* st, int col) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return p ? std::string(p, size_t(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+}  // namespace
+
+LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+LocalStore::~LocalStore() {
+    if (db_) sqlite3_close(db_);
+}
+
+std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) { return open(name, defaultDataDir()); }
+
+std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std::string& dataDir) {
+    std::unique_ptr<LocalStore> store(new LocalStore(name, {}));
+    std::error_code ec;
+    if (dataDir.empty()) {
+        logLine("store " + escapeForLog(name) + ": no data folder; kept in memory for this run");
+    } else if (fs::create_directories(dataDir, ec), ec) {
+        logLine("store " + escapeForLog(name) + ": cannot make the data folder " + escapeForLog(dataDir) + " (" +
+                ec.message() + "); kept in memory for this run");
+    } else {
+        store->path_ = (fs::path(dataDir) / storeFileName(name)).string();
+        if (store->openFile()) return store;
+        store->setAside("cannot be opened");
+        if (store->openFile()) return store;
+        logLine("store " + escapeForLog(name) + ": " + escapeForLog(store->path_) +
+                " cannot be used; kept in memory for this run");
+        store->path_.clear();
+    }
+    store->openMemory();
+    return store;
+}
+
+bool LocalStore::openFile() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(rc));
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    return prepareSchema();
+}
+
+void LocalStore::openMemory() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    sqlite3_open(":memory:", &db_);
+    prepareSchema();
+}
+
+bool LocalStore::prepareSchema() {
+    // WAL with synchronous=FULL: each commit is on disk when it returns.
+    int rc = exec(db_, "PRAGMA journal_mode=WAL", {});
+    if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA synchronous=FULL", {});
+    if (rc == SQLITE_OK)
+        rc = exec(db_, "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", {});
+    std::string check;
+    if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA quick_check", {}, [&](sqlite3_stmt* st) { check = columnText(st, 0); });
+    if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    if (rc != SQLITE_OK) {
+        logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
+}
+
+void LocalStore::setAside(const char* why) {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::string aside = path_ + ".damaged-" + timestamp();
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
+    fs::rename(path_, aside, ec);
+    if (ec && fs::exists(path_)) {
+        logLine("store " + escapeForLog(name_) + ": database " + why + " and cannot be set aside (" + ec.message() + ")");
+        return;
+    }
+    // Its journal belongs to the old file: left in place it would be replayed into the new one.
+    for (const char* companion : {"-wal", "-journal"}) fs::rename(path_ + companion, aside + companion, ec);
+    fs::remove(path_ + "-shm", ec);
+    logLine("store " + escapeForLog(name_) + ": database " + why + "; set aside as " +
+            escapeForLog(fs::path(aside).filename().string()) + ", starting empty");
+}
+
+bool LocalStore::run(const char* what, const std::function<int()>& op) {
+    int rc = op();
+    if (isDamage(rc) && persistent()) {
+        logLine("store " + escapeForLog(name_) + ": " + what + ": " + sqlite3_errstr(rc));
+        setAside("damaged");
+        if (!openFile()) {
+            path_.clear();
+            openMemory();
+        }
+        rc = op();
+    }
+    if (rc != SQLITE_OK) logLine("store " + escapeForLog(name_) + ": " + what + " failed: " + sqlite3_errstr(rc));
+    return rc == SQLITE_OK;
+}
+
+bool LocalStore::has(const std::string& key) {
+    bool found = false;
+    run("read", [&] {
+        found = false;
+        return exec(db_, "SELECT 1 FROM entries WHERE key = ?1", {key}, [&](sqlite3_stmt*) { found = true; });
+    });
+    return found;
+}
+
+std::optional<StoreValue> LocalStore::get(const std::string& key) {
+    std::optional<std::string> text;
+    run("read", [&] {
+        text.reset();
+        return exec(db_, "SELECT value FROM entries WHERE key = ?1", {key},
+                    [&](sqlite3_stmt* st) { text = columnText(st, 0); });
+    });
+    if (!text) return std::nullopt;
+    auto value = decodeStoreValue(*text);
+    if (!value) logLine("store " + escapeForLog(name_) + ": unreadable value under key " + escapeForLog(key));
+    return value;
+}
+
+bool LocalStore::set(const std::string& key, const StoreValue& value) {
+    std::string text = encodeStoreValue(value);
+    return run("write", [&] {
+        return exec(db_, "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                    {key, text});
+    });
+}
+
+bool LocalStore::clear() {
+    return run("clear", [&] { return exec(db_, "DELETE FROM entries", {}); });
+}
+
+std::vector<std::string> LocalStore::keys() {
+    std::vector<std::string> out;
+    run("read", [&] {
+        out.clear();
+        return exec(db_, "SELECT key FROM entries ORDER BY key", {},
+                    [&](sqlite3_stmt* st) { out.push_back(columnText(st, 0)); });
+    });
+    return out;
+}
+
+}  // namespace ql

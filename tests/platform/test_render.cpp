@@ -1,0 +1,497 @@
+// Drawing: letterbox mapping, pixels of the primitives, text, pictures,
+// the default look, PNG decode and screenshots.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+#include "ql/loader.hpp"
+#include "ql/log.hpp"
+#include "ql/module.hpp"
+#include "ql/render.hpp"
+#include "ql/runtime.hpp"
+
+using namespace ql;
+
+namespace {
+
+std::uint32_t pixelAt(const Renderer& r, int x, int y) {
+    std::uint32_t v;
+    std::memcpy(&v, r.pixels() + size_t(y) * size_t(r.stride()) + size_t(x) * 4, 4);
+    return v & 0xffffff;
+}
+
+bool near(std::uint32_t a, std::uint32_t b, int tol) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > tol) return false;
+    return true;
+}
+
+// Where white-ish ink lies in a region: pixels whose red is above 64.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+};
+Ink inkIn(const Renderer& r, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (((pixelAt(r, x, y) >> 16) & 0xff) > 64) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                ++ink.count;
+            }
+        }
+    return ink;
+}
+
+Shape box(ShapeKind kind, double x, double y, double w, double h, std::uint32_t fill) {
+    Shape s;
+    s.kind = kind;
+    s.x = x, s.y = y, s.w = w, s.h = h;
+    s.fill = Color::rgb(fill);
+    return s;
+}
+
+Shape text(const std::string& t, double x, double y, double w, double h, double size, Align align) {
+    Shape s = box(ShapeKind::Text, x, y, w, h, 0xffffff);
+    s.text = t;
+    s.size = size;
+    s.align = align;
+    return s;
+}
+
+Clip* addClip(Clip& parent, Art art, double x = 0, double y = 0) {
+    auto c = std::make_shared<Clip>();
+    c->art = std::move(art);
+    c->x = x, c->y = y;
+    return parent.addChild(c);
+}
+
+std::string tempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("ql_render_" + std::to_string(getpid()) + "_" + name)).string();
+}
+
+}  // namespace
+
+TEST(Letterbox, FitsTheStageCentredAtTheLargestScale) {
+    struct Case {
+        int w, h;
+        double scale, offX, offY;
+    } cases[] = {
+        {800, 480, 1, 0, 0},       {1600, 960, 2, 0, 0},    {1000, 480, 1, 100, 0},  // bars left and right
+        {800, 600, 1, 0, 60},                                                        // bars top and bottom
+        {400, 480, 0.5, 0, 120},   {1920, 1080, 2.25, 60, 0}, {0, 0, 0, 0, 0},       // minimised
+    };
+    for (const Case& c : cases) {
+        Letterbox b = fitStage(c.w, c.h, 800, 480);
+        EXPECT_DOUBLE_EQ(b.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(b.offsetX, c.offX) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(b.offsetY, c.offY) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, MapsWindowPointsToTheStageAndRejectsTheBars) {
+    struct Case {
+        int w, h;
+        double wx, wy;
+        bool inside;
+        double sx, sy;
+    } cases[] = {
+        {800, 480, 0, 0, true, 0, 0},         {800, 480, 799.5, 479.5, true, 799.5, 479.5},
+        {800, 480, 800, 10, false, 0, 0},     {800, 480, -1, 10, false, 0, 0},
+        {1000, 480, 100, 0, true, 0, 0},      {1000, 480, 99.5, 10, false, 0, 0},
+        {1000, 480, 899.5, 479, true, 799.5, 479}, {1000, 480, 900, 10, false, 0, 0},
+        {800, 600, 400, 59, false, 0, 0},     {800, 600, 400, 60, true, 400, 0},
+        {800, 600, 400, 540, false, 0, 0},    {1600, 960, 1599, 959, true, 799.5, 479.5},
+        {400, 480, 200, 200, true, 400, 160}, {0, 0, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto p = toStage(fitStage(c.w, c.h, 800, 480), c.wx, c.wy);
+        ASSERT_EQ(p.has_value(), c.inside) << c.w << "x" << c.h << " at " << c.wx << "," << c.wy;
+        if (!p) continue;
+        EXPECT_DOUBLE_EQ(p->x, c.sx) << c.w << "x" << c.h << " at " << c.wx << "," << c.wy;
+        EXPECT_DOUBLE_EQ(p->y, c.sy) << c.w << "x" << c.h << " at " << c.wx << "," << c.wy;
+    }
+}
+
+TEST(ShapeBounds, CoverTheGeometryOfEachKind) {
+    Shape line = box(ShapeKind::Line, 10, 20, 30, 0, 0);
+    line.stroke = Color::rgb(0xffffff);
+    line.lineWidth = 4;
+    Shape backwards = box(ShapeKind::Rect, 50, 50, -20, -10, 0);
+    Shape poly = box(ShapeKind::Polygon, 0, 0, 0, 0, 0);
+    poly.points = {{5, 8}, {-3, 2}, {7, 12}};
+    Shape polyline = line;
+    polyline.points = {{0, 0}, {10, 5}, {4, -5}};
+    polyline.lineWidth = 2;
+    auto img = std::make_shared<Image>();
+    img->width = 64, img->height = 32;
+    Shape natural = box(ShapeKind::Picture, 5, 6, 0, 0, 0);
+    natural.image = img;
+    Shape fitted = natural;
+    fitted.w = 10, fitted.h = 20;
+    struct Case {
+        const char* what;
+        Shape s;
+        Rect want;
+    } cases[] = {
+        {"rect", box(ShapeKind::Rect, 1, 2, 3, 4, 0), {1, 2, 3, 4}},
+        {"negative size", backwards, {30, 40, 20, 10}},
+        {"polygon points", poly, {-3, 2, 10, 10}},
+        {"straight line widened by its stroke", line, {8, 18, 34, 4}},
+        {"polyline", polyline, {-1, -6, 12, 12}},
+        {"picture of natural size", natural, {5, 6, 64, 32}},
+        {"picture in its box", fitted, {5, 6, 10, 20}},
+    };
+    for (const Case& c : cases) {
+        Rect r = c.s.bounds();
+        EXPECT_DOUBLE_EQ(r.x, c.want.x) << c.what;
+        EXPECT_DOUBLE_EQ(r.y, c.want.y) << c.what;
+        EXPECT_DOUBLE_EQ(r.w, c.want.w) << c.what;
+        EXPECT_DOUBLE_EQ(r.h, c.want.h) << c.what;
+    }
+}
+
+TEST(RenderPixels, PrimitivesTransformsAndAlpha) {
+    struct Probe {
+        int x, y;
+        std::uint32_t rgb;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Clip& stage)> build;
+        std::vector<Probe> probes;
+    };
+    std::vector<Case> cases = {
+        {"filled rect",
+         [](Clip& s) { addClip(s, {box(ShapeKind::Rect, 10, 10, 50, 50, 0xff0000)}); },
+         {{30, 30, 0xff0000}, {5, 5, 0}, {70, 30, 0}}},
+        {"outline only",
+         [](Clip& s) {
+             Shape r = box(ShapeKind::Rect, 100, 100, 50, 50, 0);
+             r.fill = {};
+             r.stroke = Color::rgb(0x00ff00);
+             r.lineWidth = 4;
+             addClip(s, {r});
+         },
+         {{100, 125, 0x00ff00}, {125, 125, 0}}},
+        {"shape alpha",
+         [](Clip& s) {
+             Shape r = box(ShapeKind::Rect, 0, 0, 20, 20, 0xffffff);
+             r.alpha = 0.5;
+             addClip(s, {r});
+         },
+         {{10, 10, 0x808080}}},
+        {"colour alpha", [](Clip& s) {
+             Shape r = box(ShapeKind::Rect, 0, 0, 20, 20, 0);
+             r.fill = Color::rgb(0xffffff, 128);
+             addClip(s, {r});
+         },
+         {{10, 10, 0x808080}}},
+        {"alpha multiplies down the tree",
+         [](Clip& s) {
+             Clip* parent = addClip(s, {});
+             parent->alpha = 0.5;
+             addClip(*parent, {box(ShapeKind::Rect, 0, 0, 20, 20, 0xffffff)})->alpha = 0.5;
+         },
+         {{10, 10, 0x404040}}},
+        {"ellipse", [](Clip& s) { addClip(s, {box(ShapeKind::Ellipse, 0, 0, 100, 60, 0x0000ff)}); },
+         {{50, 30, 0x0000ff}, {3, 3, 0}, {96, 56, 0}, {2, 30, 0x0000ff}}},
+        {"rounded corners",
+         [](Clip& s) {
+             Shape r = box(ShapeKind::RoundRect, 0, 0, 100, 100, 0xffff00);
+             r.radius = 30;
+             addClip(s, {r});
+         },
+         {{2, 2, 0}, {50, 2, 0xffff00}, {50, 50, 0xffff00}, {97, 97, 0}}},
+        {"polygon",
+         [](Clip& s) {
+             Shape p = box(ShapeKind::Polygon, 0, 0, 0, 0, 0xff00ff);
+             p.points = {{0, 0}, {100, 0}, {0, 100}};
+             addClip(s, {p});
+         },
+         {{20, 20, 0xff00ff}, {80, 80, 0}}},
+        {"lines by box and by points",
+         [](Clip& s) {
+             Shape a = box(ShapeKind::Line, 0, 50, 100, 0, 0);
+             a.stroke = Color::rgb(0x00ffff);
+             a.lineWidth = 4;
+             Shape b = a;
+             b.points = {{200, 0}, {200, 100}, {300, 100}};
+             addClip(s, {a, b});
+         },
+         {{50, 50, 0x00ffff}, {50, 40, 0}, {200, 50, 0x00ffff}, {250, 100, 0x00ffff}, {250, 50, 0}}},
+        {"transforms compose",
+         [](Clip& s) {
+             Clip* parent = addClip(s, {}, 100, 50);
+             parent->scaleX = parent->scaleY = 2;
+             addClip(*parent, {box(ShapeKind::Rect, 0, 0, 10, 10, 0xffffff)}, 10, 10);
+         },
+         {{130, 80, 0xffffff}, {118, 80, 0}, {142, 80, 0}, {130, 92, 0}}},
+        {"hidden clips draw nothing",
+         [](Clip& s) {
+             Clip* parent = addClip(s, {});
+             addClip(*parent, {box(ShapeKind::Rect, 0, 0, 20, 20, 0xffffff)});
+             parent->visible = false;
+         },
+         {{10, 10, 0}}},
+        {"children over art, in order",
+         [](Clip& s) {
+             Clip* parent = addClip(s, {box(ShapeKind::Rect, 0, 0, 40, 40, 0xff0000)});
+             addClip(*parent, {box(ShapeKind::Rect, 0, 0, 20, 40, 0x00ff00)});
+             addClip(*parent, {box(ShapeKind::Rect, 10, 0, 20, 40, 0x0000ff)});
+         },
+         {{5, 20, 0x00ff00}, {15, 20, 0x0000ff}, {35, 20, 0xff0000}}},
+        {"clip rectangle cuts the children, not the clip's own art",
+         [](Clip& s) {
+             Clip* parent = addClip(s, {box(ShapeKind::Rect, 0, 0, 100, 100, 0xff0000)}, 10, 10);
+             parent->clipRect = Rect{0, 0, 50, 50};
+             addClip(*parent, {box(ShapeKind::Rect, 0, 0, 100, 100, 0x00ff00)});
+         },
+         {{30, 30, 0x00ff00}, {80, 80, 0xff0000}}},
+        {"a degenerate clip does not stop the frame",
+         [](Clip& s) {
+             addClip(s, {box(ShapeKind::Rect, 0, 0, 20, 20, 0xffffff)})->scaleX = 0;
+             addClip(s, {box(ShapeKind::Rect, 0, 0, 20, 20, 0xffffff)})->x = std::nan("");
+             Shape flat = box(ShapeKind::Ellipse, 0, 0, 0, 20, 0xffffff);
+             Shape tiny = text("x", 0, 0, 10, 10, 0, Align::Left);
+             addClip(s, {flat, tiny, box(ShapeKind::Rect, 40, 40, 20, 20, 0x00ff00)});
+         },
+         {{10, 10, 0}, {50, 50, 0x00ff00}}},
+    };
+    Renderer r;
+    for (const Case& c : cases) {
+        Runtime rt;
+        c.build(rt.stage());
+        r.render(rt.stage());
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(pixelAt(r, p.x, p.y), p.rgb, 3))
+                << c.what << ": at " << p.x << "," << p.y << " got " << std::hex << pixelAt(r, p.x, p.y)
+                << " want " << p.rgb;
+    }
+}
+
+TEST(RenderText, AlignsInItsBoxAndBreaksLines) {
+    Renderer r;
+    struct Case {
+        Align align;
+        const char* what;
+    } cases[] = {{Align::Left, "left"}, {Align::Center, "center"}, {Align::Right, "right"}};
+    Ink widths[3];
+    for (int i = 0; i < 3; ++i) {
+        Runtime rt;
+        addClip(rt.stage(), {text("HHHH", 100, 100, 400, 60, 40, cases[i].align)});
+        r.render(rt.stage());
+        Ink ink = inkIn(r, 0, 0, 800, 480);
+        ASSERT_GT(ink.count, 100) << cases[i].what;
+        // Ink stays in the box and starts within the first line from its top.
+        EXPECT_GE(ink.left, 100) << cases[i].what;
+        EXPECT_LE(ink.right, 500) << cases[i].what;
+        EXPECT_GE(ink.top, 100) << cases[i].what;
+        EXPECT_LE(ink.top, 115) << cases[i].what;
+        EXPECT_LE(ink.bottom, 145) << cases[i].what;
+        widths[i] = ink;
+    }
+    EXPECT_LE(widths[0].left, 106);
+    EXPECT_NEAR((widths[1].left + widths[1].right) / 2.0, 300, 3);
+    EXPECT_GE(widths[2].right, 494);
+    EXPECT_NEAR(widths[0].right - widths[0].left, widths[2].right - widths[2].left, 1);
+
+    Runtime rt;
+    addClip(rt.stage(), {text("HH\nHH", 100, 100, 400, 200, 40, Align::Left)});
+    r.render(rt.stage());
+    Ink two = inkIn(r, 0, 0, 800, 480);
+    EXPECT_GT(two.bottom - two.top, 60) << "the second line sits below the first";
+    EXPECT_LT(two.right - two.left, widths[0].right - widths[0].left) << "lines break at the new line";
+}
+
+TEST(RenderText, BadTextIsLoggedAndSkipped) {
+    LogCapture log;
+    Renderer r;
+    Runtime rt;
+    addClip(rt.stage(), {text("ok \xff\xfe", 0, 0, 200, 40, 20, Align::Left),
+                         box(ShapeKind::Rect, 300, 0, 20, 20, 0xffffff)});
+    r.render(rt.stage());
+    r.render(rt.stage());
+    EXPECT_EQ(log.count("cannot lay out text"), 1u) << "logged once, not every frame";
+    EXPECT_EQ(inkIn(r, 0, 0, 200, 40).count, 0);
+    EXPECT_EQ(pixelAt(r, 310, 10), 0xffffffu);
+}
+
+TEST(RenderTextField, BackgroundBorderTextAndCaret) {
+    Renderer r;
+    Runtime rt;
+    auto f = std::make_shared<TextField>();
+    f->x = 100, f->y = 100, f->w = 200, f->h = 30;
+    f->background = Color::rgb(0x0000ff);
+    f->border = Color::rgb(0xff0000);
+    f->color = Color::rgb(0xffffff);
+    f->size = 18;
+    f->input = true;
+    TextField* field = static_cast<TextField*>(rt.stage().addChild(f));
+    r.render(rt.stage());
+    EXPECT_TRUE(near(pixelAt(r, 150, 115), 0x0000ff, 3)) << "background";
+    EXPECT_GT(pixelAt(r, 100, 115) >> 16, 100u) << "border, half a pixel each side of the edge";
+    // Empty and unfocused: only the background inside the gutter.
+    EXPECT_TRUE(near(pixelAt(r, 102, 115), 0x0000ff, 3));
+
+    rt.setFocus(field);
+    r.render(rt.stage());
+    EXPECT_TRUE(near(pixelAt(r, 102, 115), 0xffffff, 3)) << "caret at the start of an empty field";
+
+    field->text = "WWW";
+    r.render(rt.stage());
+    Ink ink = inkIn(r, 104, 102, 298, 128);
+    EXPECT_GT(ink.count, 30) << "text drawn";
+    EXPECT_GT(ink.right, 130) << "caret after the text";
+}
+
+TEST(RenderDefaultLook, ASizedSymbolWithoutArtShowsABoxWithItsName) {
+    const char* scene = R"(<scene module="Look" root="Main">
+      <symbol name="Main"><place name="thing" symbol="Crate" x="100" y="100"/></symbol>
+      <symbol name="Crate" w="200" h="60"/>
+    </scene>)";
+    Runtime rt;
+    ModuleDef def;
+    def.name = "Look";
+    rt.registry().add(def);
+    std::string err;
+    auto data = parseScene(scene, std::strlen(scene), err);
+    ASSERT_TRUE(data) << err;
+    auto m = rt.createModule(data, err);
+    ASSERT_TRUE(m) << err;
+    rt.stage().addChild(m->rootShared());
+    Renderer r;
+    r.render(rt.stage());
+    EXPECT_NE(pixelAt(r, 110, 130), 0u) << "the box is filled";
+    EXPECT_EQ(pixelAt(r, 95, 130), 0u) << "nothing outside it";
+    int white = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 300; ++x) white += near(pixelAt(r, x, y), 0xffffff, 40);
+    EXPECT_GT(white, 20) << "the name is written in it";
+    rt.unload(*m);
+}
+
+TEST(RenderPicture, ScaledIntoItsBoxWithAlpha) {
+    auto img = std::make_shared<Image>();
+    img->width = 2, img->height = 2, img->stride = 8;
+    const std::uint32_t px[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x00000000};  // last: transparent
+    img->pixels.resize(16);
+    std::memcpy(img->pixels.data(), px, 16);
+    Shape pic = box(ShapeKind::Picture, 0, 0, 100, 100, 0);
+    pic.fill = {};
+    pic.image = img;
+    Shape faded = pic;
+    faded.x = 200;
+    faded.alpha = 0.5;
+    Renderer r;
+    Runtime rt;
+    addClip(rt.stage(), {box(ShapeKind::Rect, 0, 0, 400, 100, 0xffffff), pic, faded});
+    r.render(rt.stage());
+    EXPECT_TRUE(near(pixelAt(r, 25, 25), 0xff0000, 3));
+    EXPECT_TRUE(near(pixelAt(r, 75, 25), 0x00ff00, 3));
+    EXPECT_TRUE(near(pixelAt(r, 25, 75), 0x0000ff, 3));
+    EXPECT_TRUE(near(pixelAt(r, 75, 75), 0xffffff, 3)) << "transparent pixels show what is below";
+    EXPECT_TRUE(near(pixelAt(r, 225, 25), 0xff8080, 3)) << "half alpha over white";
+    EXPECT_TRUE(near(pixelAt(r, 150, 50), 0xffffff, 3)) << "nothing between the pictures";
+}
+
+TEST(RenderPicture, UnusablePixelDataIsLoggedOnce) {
+    auto img = std::make_shared<Image>();
+    img->width = 100, img->height = 100, img->stride = 400;
+    img->pixels.resize(16);  // far too small
+    Shape pic = box(ShapeKind::Picture, 0, 0, 100, 100, 0);
+    pic.fill = {};
+    pic.image = img;
+    LogCapture log;
+    Renderer r;
+    Runtime rt;
+    addClip(rt.stage(), {pic, box(ShapeKind::Rect, 200, 0, 20, 20, 0xffffff)});
+    r.render(rt.stage());
+    r.render(rt.stage());
+    EXPECT_EQ(log.count("unusable pixel data"), 1u);
+    EXPECT_EQ(pixelAt(r, 50, 50), 0u);
+    EXPECT_EQ(pixelAt(r, 210, 10), 0xffffffu);
+}
+
+TEST(Png, BadBytesGiveNullAndOneLogLine) {
+    Image img;
+    img.width = img.height = 4;
+    img.stride = 16;
+    img.pixels.assign(64, 0xff);
+    std::string path = tempPath("bad.png");
+    ASSERT_TRUE(writePng(img, path));
+    std::string good;
+    ASSERT_TRUE(readFile(path, good));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(decodePng(good));
+
+    std::string huge = good;
+    huge[16] = '\x7f';  // width far beyond any picture
+    std::string corrupt = good;
+    for (size_t i = 33; i < corrupt.size() - 12; ++i) corrupt[i] = char(i * 37);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "this is not a picture at all, just some words"},
+        {"signature only", good.substr(0, 8)},
+        {"header only", good.substr(0, 33)},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"huge size", huge},
+        {"corrupt data", corrupt},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(decodePng(c.bytes), nullptr) << c.what;
+        EXPECT_EQ(log.count("png:"), 1u) << c.what;
+    }
+}
+
+TEST(Png, WriteThenDecodeKeepsThePixels) {
+    Image img;
+    img.width = 3, img.height = 2, img.stride = 12;
+    const std::uint32_t px[6] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff, 0x00000000, 0xff123456};
+    img.pixels.resize(24);
+    std::memcpy(img.pixels.data(), px, 24);
+    std::string path = tempPath("roundtrip.png"), bytes;
+    ASSERT_TRUE(writePng(img, path));
+    ASSERT_TRUE(readFile(path, bytes));
+    std::filesystem::remove(path);
+    auto back = decodePng(bytes);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width, 3);
+    ASSERT_EQ(back->height, 2);
+    for (int i = 0; i < 6; ++i) {
+        std::uint32_t v;
+        std::memcpy(&v, back->pixels.data() + (i / 3) * back->stride + (i % 3) * 4, 4);
+        EXPECT_EQ(v, px[i]) << "pixel " << i;
+    }
+    LogCapture log;
+    EXPECT_FALSE(writePng(img, "/nonexistent-folder/x.png"));
+    EXPECT_EQ(log.count("png: cannot write"), 1u);
+}
+
+TEST(Screenshot, WritesAReadableOpaquePngOfTheStage) {
+    Runtime rt;
+    addClip(rt.stage(), {box(ShapeKind::Rect, 700, 400, 100, 80, 0x3366cc)});
+    Renderer r;
+    std::string path = tempPath("shot.png"), bytes;
+    ASSERT_TRUE(r.screenshot(rt.stage(), path));
+    ASSERT_TRUE(readFile(path, bytes));
+    std::filesystem::remove(path);
+    auto img = decodePng(bytes);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, 800);
+    ASSERT_EQ(img->height, 480);
+    auto at = [&](int x, int y) {
+        std::uint32_t v;
+        std::memcpy(&v, img->pixels.data() + y * img->stride + x * 4, 4);
+        return v;
+    };
+    EXPECT_EQ(at(750, 450), 0xff3366ccu);
+    EXPECT_EQ(at(10, 10), 0xff000000u) << "opaque black elsewhere";
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A runtime set up for replay: recording sound, every module registered,
+// and the module or app under test on the stage.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "replay.hpp"
+
+namespace ql::replay {
+
+struct Target {
+    bool app = false;
+    std::string module;
+};
+// Reads the script's first directive: "module FILE" or "app".
+std::optional<Target> scriptTarget(const std::string& script);
+
+// Hooks the game's layers fill in (host, levels, test modules), so this
+// library does not depend on them.
+struct Registrars {
+    static void (*registerModules)(ModuleRegistry&);
+    // Starts the whole app on rt (shell on the stage); false when there is none.
+    static bool (*startApp)(Runtime& rt, std::string& error);
+};
+
+class Session {
+public:
+    explicit Session(std::string rootDir);
+    ~Session();
+    bool startModule(const std::string& file, std::string& error);
+    bool startApp(std::string& error);
+    Runtime& runtime() { return *rt_; }
+    Driver& driver() { return *driver_; }
+    std::shared_ptr<Module> module() const { return module_; }
+
+private:
+    std::string root_;
+    std::unique_ptr<Runtime> rt_;
+    std::unique_ptr<Driver> driver_;
+    std::shared_ptr<Module> module_;
+};
+
+}  // namespace ql::replay
