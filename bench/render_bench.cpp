@@ -60,21 +60,26 @@ std::shared_ptr<ql::Module> make(ql::Runtime& rt, const std::string& name, const
     return m;
 }
 
-void Frame(benchmark::State& state) {
+// One tick and a full draw. Zooming changes the scale every frame, so no
+// cached art fits: the worst case.
+void Frame(benchmark::State& state, bool zooming) {
     ql::Runtime rt;
     auto m = make(rt, "Busy", busyStage());
     if (!m) return state.SkipWithError("scene did not load");
     rt.stage().addChild(m->rootShared());
     ql::Renderer renderer;
-    renderer.render(rt.stage());  // warm the caches, as every frame after the first finds them
+    renderer.render(rt.stage());  // the first frame fills the caches
+    int step = 0;
     for (auto _ : state) {
+        if (zooming) m->root()->scaleX = m->root()->scaleY = 1 + 0.001 * (++step % 500);
         rt.tick();
         renderer.render(rt.stage());
         benchmark::DoNotOptimize(renderer.pixels());
     }
     rt.unload(*m);
 }
-BENCHMARK(Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, cached, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, zooming, true)->Unit(benchmark::kMicrosecond);
 
 void SceneLoad(benchmark::State& state) {
     std::string xml = bigScene();

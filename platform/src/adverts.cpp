@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "ql/clip.hpp"
 #include "ql/log.hpp"
@@ -99,24 +100,52 @@ struct SimContext {
     SimulatedAdsConfig config;
 };
 
-class SimAdView : public AdView, public std::enable_shared_from_this<SimAdView> {
+// What the simulated banner and interstitial share: requests answered
+// after a delay by the next scripted result.
+template <class Base>
+class SimAdvert : public Base, public std::enable_shared_from_this<SimAdvert<Base>> {
 public:
-    // The placeholder stays with the stage that holds it: it may be torn
-    // down before this view.
-    explicit SimAdView(std::shared_ptr<SimContext> ctx) : ctx_(std::move(ctx)) {}
+    explicit SimAdvert(std::shared_ptr<SimContext> ctx) : ctx_(std::move(ctx)) {}
+    void fire(AdEvent ev, int code = 0) { this->emit({ev, code}); }
+
+protected:
+    // Runs fn on the scheduler unless this advert is gone by then.
+    void after(TimeMs delay, std::function<void(SimAdvert&)> fn) {
+        auto weak = this->weak_from_this();
+        ctx_->rt.scheduler().once(delay, [weak, fn] {
+            if (auto self = weak.lock()) fn(*self);
+        }, {0, [weak] { return !weak.expired(); }});
+    }
+    void request(TimeMs delay, const std::vector<int>& results) {
+        int result = nextResult(results, requests_);
+        after(delay, [result](SimAdvert& self) {
+            if (result != 0) {
+                self.fire(AdEvent::Error, result);
+                return;
+            }
+            self.loaded_ = true;
+            self.onLoaded();
+            self.fire(AdEvent::Loaded);
+        });
+    }
+    virtual void onLoaded() {}
+
+    std::shared_ptr<SimContext> ctx_;
+    std::shared_ptr<Clip> clip_;  // the placeholder; it stays with the stage that holds it
+    size_t requests_ = 0;
+    bool loaded_ = false;
+};
+
+class SimAdView : public SimAdvert<AdView> {
+public:
+    using SimAdvert::SimAdvert;
     void setAdUnitId(const std::string&) override {}
     void setAdSize(AdSize) override { place(); }
     void setViewParameters(AdVAlign v, AdHAlign h) override {
         v_ = v, h_ = h;
         place();
     }
-    void load(const AdRequest&) override {
-        int result = nextResult(ctx_->config.bannerResults, requests_);
-        auto weak = weak_from_this();
-        ctx_->rt.scheduler().once(ctx_->config.bannerDelayMs, [weak, result] {
-            if (auto self = weak.lock()) self->finish(result);
-        }, {0, [weak] { return !weak.expired(); }});
-    }
+    void load(const AdRequest&) override { request(ctx_->config.bannerDelayMs, ctx_->config.bannerResults); }
     void show() override {
         if (!clip_) {
             clip_ = std::make_shared<Clip>();
@@ -131,15 +160,7 @@ public:
     }
 
 private:
-    void finish(int result) {
-        if (result != 0) {
-            emit({AdEvent::Error, result});
-            return;
-        }
-        loaded_ = true;
-        place();
-        emit({AdEvent::Loaded, 0});
-    }
+    void onLoaded() override { place(); }
     void place() {
         if (!clip_) return;
         const auto& cfg = ctx_->rt.config();
@@ -148,24 +169,17 @@ private:
         clip_->visible = shown_ && loaded_;
         ctx_->rt.markDirty();
     }
-    std::shared_ptr<SimContext> ctx_;
-    std::shared_ptr<Clip> clip_;
     AdVAlign v_ = AdVAlign::Bottom;
     AdHAlign h_ = AdHAlign::Center;
-    size_t requests_ = 0;
-    bool loaded_ = false, shown_ = false;
+    bool shown_ = false;
 };
 
-class SimInterstitial : public Interstitial, public std::enable_shared_from_this<SimInterstitial> {
+class SimInterstitial : public SimAdvert<Interstitial> {
 public:
-    explicit SimInterstitial(std::shared_ptr<SimContext> ctx) : ctx_(std::move(ctx)) {}
+    using SimAdvert::SimAdvert;
     void setAdUnitId(const std::string&) override {}
     void load(const AdRequest&) override {
-        int result = nextResult(ctx_->config.interstitialResults, requests_);
-        auto weak = weak_from_this();
-        ctx_->rt.scheduler().once(ctx_->config.interstitialDelayMs, [weak, result] {
-            if (auto self = weak.lock()) self->finish(result);
-        }, {0, [weak] { return !weak.expired(); }});
+        request(ctx_->config.interstitialDelayMs, ctx_->config.interstitialResults);
     }
     bool isLoaded() const override { return loaded_; }
     void show() override {
@@ -175,21 +189,10 @@ public:
         }
         loaded_ = false;
         open();
-        auto weak = weak_from_this();
-        ctx_->rt.scheduler().once(0, [weak] {
-            if (auto self = weak.lock()) self->emit({AdEvent::Opened, 0});
-        }, {0, [weak] { return !weak.expired(); }});
+        after(0, [](SimAdvert& self) { self.fire(AdEvent::Opened); });
     }
 
 private:
-    void finish(int result) {
-        if (result != 0) {
-            emit({AdEvent::Error, result});
-            return;
-        }
-        loaded_ = true;
-        emit({AdEvent::Loaded, 0});
-    }
     void open() {
         const auto& cfg = ctx_->rt.config();
         const double w = cfg.width, h = cfg.height;
@@ -205,10 +208,10 @@ private:
         close->x = w - 60, close->y = 12;
         close->buttonMode = true;
         close->art = {box(0, 0, 48, 48, 0xffffff, 0x333333, 24), label(0, 10, 48, 28, "\u00d7", 26, 0x222222)};
-        auto weak = weak_from_this();
+        std::weak_ptr<SimAdvert> weak = weak_from_this();
         close->on(Ev::Click, close.get(), "close", [weak](Event& e) {
             e.stopPropagation();
-            if (auto self = weak.lock()) self->close();
+            if (auto self = weak.lock()) static_cast<SimInterstitial&>(*self).close();
         });
         clip_->addChild(close);
         ctx_->rt.stage().addChild(clip_);
@@ -219,12 +222,8 @@ private:
         clip_->removeFromParent();
         clip_.reset();
         ctx_->rt.markDirty();
-        emit({AdEvent::Closed, 0});
+        fire(AdEvent::Closed);
     }
-    std::shared_ptr<SimContext> ctx_;
-    std::shared_ptr<Clip> clip_;
-    size_t requests_ = 0;
-    bool loaded_ = false;
 };
 
 class SimulatedAdService : public AdService {

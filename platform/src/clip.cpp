@@ -255,6 +255,7 @@ void Clip::enter(int frame) {
         rt->markDirty();
     }
     frame_ = frame;
+    initialized_ = true;  // a clip that moved on owes no first-frame script
     auto gen = ++gen_;
     std::vector<Made> made;
     buildPlacements(frame, &made);
@@ -279,6 +280,8 @@ void Clip::runInitScripts() {
     Runtime* rt = runtime();
     std::optional<Runtime::Busy> busy;
     if (rt) busy.emplace(*rt);
+    if (initialized_) return;
+    initialized_ = true;
     auto made = std::move(pendingInit_);
     pendingInit_.clear();
     auto gen = gen_;
@@ -320,6 +323,8 @@ void Clip::buildPlacements(int frame, std::vector<Made>* made) {
         }
         if (existing) {
             applyKeys(*existing, p, frame);
+            // Made on a frame that a script abandoned: it still owes its first script.
+            if (!existing->initialized_) made->push_back(Made{existing->weak_from_this(), existing->gen_});
             continue;
         }
         auto c = makePlaced(p, int(pi));

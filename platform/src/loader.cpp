@@ -128,8 +128,9 @@ private:
 
     bool ownerAlive() const {
         if (!active_) return false;
-        if (owner_.expired() && hadOwner_) return false;
-        return true;
+        if (!hadOwner_) return true;
+        auto o = owner_.lock();
+        return o && o->onStage();
     }
 
     void fail(std::string msg) {

@@ -1,5 +1,7 @@
-// Drawing the display tree with Cairo. One cairo_t a frame; fonts, text
-// layouts and picture surfaces are cached across frames.
+// Drawing the display tree with Cairo. One cairo_t a frame. A clip's own art
+// is rasterised once in device space and composited on later frames (Cairo
+// fills curves and strokes far too slowly to redraw 300 clips a frame);
+// fonts, text layouts and picture surfaces are cached too.
 #include <cairo.h>
 
 #include <cmath>
@@ -68,7 +70,11 @@ struct TextLayout {
 // Caches are dropped whole when they grow past these; the game shows far fewer.
 constexpr size_t kMaxLayouts = 4096;
 constexpr size_t kMaxFonts = 64;
-constexpr double kFieldGutter = 2;  // keeps a field's text off its border
+constexpr std::uint64_t kKeepFrames = 120;    // cached art unused this long is dropped
+constexpr size_t kMaxCacheBytes = 64u << 20;  // past this, only art of the last frame is kept
+constexpr double kSubpixel = 4;               // art is cached at quarter-pixel offsets
+constexpr double kMaxCachedScreens = 4;       // larger art (a big zoom) is drawn directly
+constexpr double kFieldGutter = 2;            // keeps a field's text off its border
 
 const Color kDefaultFill = Color::rgb(0x34445e);
 const Color kDefaultStroke = Color::rgb(0x9fb3d6);
@@ -77,6 +83,20 @@ const Color kDefaultText = Color::rgb(0xffffff);
 bool finite(const Transform& t) {
     return std::isfinite(t.tx) && std::isfinite(t.ty) && std::isfinite(t.sx) && std::isfinite(t.sy);
 }
+
+// A clip's own art, rasterised at one device scale and sub-pixel offset.
+struct CachedArt {
+    cairo_surface_t* surface = nullptr;  // none: the art draws nothing
+    bool tooLarge = false;               // drawn directly instead
+    int dx = 0, dy = 0;                  // surface origin from the clip's whole-pixel position
+    size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+    // The key names pictures by address: holding them keeps the address theirs.
+    std::vector<std::shared_ptr<const Image>> images;
+    ~CachedArt() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
 
 }  // namespace
 
@@ -91,6 +111,18 @@ struct Renderer::Impl {
     Transform cur;  // the matrix of the clip being drawn
     const TextField* focus = nullptr;
     cairo_status_t lastError = CAIRO_STATUS_SUCCESS;
+    // Own art by everything that decides its pixels (see artKey).
+    std::unordered_map<std::string, std::unique_ptr<CachedArt>> artCache;
+    size_t cacheBytes = 0;
+    std::uint64_t frame = 0;
+    std::string key;  // scratch, reused every clip
+    // The last cache miss of each clip (by address: a reused address only
+    // misjudges one frame).
+    struct Miss {
+        std::uint64_t frame = 0;
+        size_t key = 0;
+    };
+    std::unordered_map<const Clip*, Miss> misses;
 
     Impl(int w, int h) : width(w), height(h) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -113,7 +145,7 @@ struct Renderer::Impl {
     }
 
     void dropFonts() {
-        for (auto& [key, f] : fonts) cairo_scaled_font_destroy(f);
+        for (auto& entry : fonts) cairo_scaled_font_destroy(entry.second);
         fonts.clear();
     }
 
@@ -128,13 +160,13 @@ struct Renderer::Impl {
     }
 
     const TextLayout& layout(const std::string& text, double size, bool bold) {
-        std::string key(reinterpret_cast<const char*>(&size), sizeof size);
-        key += bold ? 'b' : 'r';
-        key += text;
-        auto it = layouts.find(key);
+        std::string id(reinterpret_cast<const char*>(&size), sizeof size);
+        id += bold ? 'b' : 'r';
+        id += text;
+        auto it = layouts.find(id);
         if (it != layouts.end()) return it->second;
         if (layouts.size() >= kMaxLayouts) layouts.clear();
-        TextLayout& out = layouts[key];
+        TextLayout& out = layouts[id];
         if (!(size > 0) || !std::isfinite(size)) {
             logLine("render: text size " + std::to_string(size) + " cannot be drawn");
             return out;
@@ -336,21 +368,144 @@ struct Renderer::Impl {
         drawText(tl, size, false, textBox, Align::Center, kDefaultText, {}, 0, alpha);
     }
 
+    // What the clip draws itself, before its children.
+    void drawOwnArt(const Clip& c, double alpha) {
+        if (c.isText()) drawField(static_cast<const TextField&>(c), alpha);
+        c.forEachArt([this, alpha](const Shape& s) { drawShape(s, alpha); });
+        if (c.usesDefaultLook()) drawDefaultLook(c, alpha);
+    }
+
+    template <class T>
+    void put(const T& v) {
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void put(const Color& c) {
+        for (auto v : {c.r, c.g, c.b, c.a, std::uint8_t(c.none)}) put(v);
+    }
+    void put(const std::string& text) {
+        put(text.size());
+        key += text;
+    }
+    void put(const Shape& s) {
+        for (double v : {s.x, s.y, s.w, s.h, s.radius, s.lineWidth, s.alpha, s.size}) put(v);
+        put(s.kind), put(s.bold), put(s.align), put(s.image.get()), put(s.fill), put(s.stroke), put(s.text);
+        put(s.points.size());
+        for (const Point& p : s.points) put(p.x), put(p.y);
+    }
+
+    // Fills key with all that decides the pixels of the clip's own art at
+    // this scale and offset; false when it has none.
+    bool artKey(const Clip& c, const Transform& device) {
+        key.clear();
+        for (double v : {device.sx, device.sy, device.tx, device.ty}) put(v);
+        size_t start = key.size();
+        if (c.isText()) {
+            auto& f = static_cast<const TextField&>(c);
+            for (double v : {f.w, f.h, f.size}) put(v);
+            put(f.text), put(f.color), put(f.background), put(f.border), put(f.align), put(f.bold), put(&f == focus);
+        }
+        c.forEachArt([this](const Shape& s) { put(s); });
+        if (c.usesDefaultLook()) put(c.symbol()->name), put(c.symbol()->w), put(c.symbol()->h);
+        return key.size() > start;
+    }
+
+    // Records the art once to find its ink, then replays it into a surface
+    // just that size.
+    std::unique_ptr<CachedArt> rasterise(const Clip& c, const Transform& device) {
+        auto out = std::make_unique<CachedArt>();
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* frameCr = cr;
+        cr = cairo_create(rec);
+        cairo_set_font_options(cr, options);
+        cur = device;
+        setMatrix(device);
+        drawOwnArt(c, 1);
+        cairo_destroy(cr);
+        cr = frameCr;
+        double x, y, w, h;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        int x1 = int(std::ceil(x + w)), y1 = int(std::ceil(y + h));
+        if (double(x1 - x0) * double(y1 - y0) > kMaxCachedScreens * width * height) {
+            out->tooLarge = true;
+        } else if (w > 0 && h > 0) {
+            out->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+            cairo_t* ic = cairo_create(out->surface);
+            cairo_set_source_surface(ic, rec, -x0, -y0);
+            cairo_paint(ic);
+            cairo_destroy(ic);
+            out->dx = x0, out->dy = y0;
+            out->bytes = size_t(cairo_image_surface_get_stride(out->surface)) * size_t(y1 - y0);
+            cacheBytes += out->bytes;
+        }
+        cairo_surface_destroy(rec);
+        c.forEachArt([&](const Shape& s) {
+            if (s.image) out->images.push_back(s.image);
+        });
+        return out;
+    }
+
+    // A clip's alpha fades its own art as one picture, as the cached path does.
+    void drawDirect(const Clip& c, const Transform& t, double alpha) {
+        cur = t;
+        setMatrix(t);
+        if (alpha >= 1) return drawOwnArt(c, 1);
+        cairo_push_group(cr);
+        drawOwnArt(c, 1);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+
+    void drawArt(const Clip& c, const Transform& t, double alpha) {
+        // Whole pixels move the cached picture; the rest is part of its key.
+        double ix = std::floor(t.tx), iy = std::floor(t.ty);
+        Transform device{std::round((t.tx - ix) * kSubpixel) / kSubpixel,
+                         std::round((t.ty - iy) * kSubpixel) / kSubpixel, t.sx, t.sy};
+        if (!artKey(c, device)) return;
+        auto it = artCache.find(key);
+        if (it == artCache.end()) {
+            // Art that changes every frame (a zoom) would be rasterised twice
+            // for nothing: draw it directly until it holds still.
+            auto [miss, first] = misses.try_emplace(&c);
+            size_t hash = std::hash<std::string>{}(key);
+            bool changing = !first && miss->second.frame + 1 == frame && miss->second.key != hash;
+            miss->second = {frame, hash};
+            if (changing) return drawDirect(c, t, alpha);
+            it = artCache.emplace(key, rasterise(c, device)).first;
+        }
+        CachedArt& art = *it->second;
+        art.lastUsed = frame;
+        if (art.tooLarge) return drawDirect(c, t, alpha);
+        if (!art.surface) return;
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, art.surface, ix + art.dx, iy + art.dy);
+        alpha < 1 ? cairo_paint_with_alpha(cr, alpha) : cairo_paint(cr);
+    }
+
+    // Drops cached art last used before the given frame.
+    void dropArtBefore(std::uint64_t keepFrom) {
+        for (auto it = artCache.begin(); it != artCache.end();)
+            if (it->second->lastUsed < keepFrom) {
+                cacheBytes -= it->second->bytes;
+                it = artCache.erase(it);
+            } else {
+                ++it;
+            }
+        std::erase_if(misses, [&](const auto& m) { return m.second.frame < keepFrom; });
+    }
+
     void drawClip(const Clip& c, const Transform& parent, double parentAlpha) {
         if (!c.visible) return;
         double alpha = parentAlpha * c.alpha;
         Transform t = c.transform().then(parent);
         // A zero scale would leave Cairo with a matrix it cannot invert.
         if (!(alpha > 0) || !finite(t) || t.sx == 0 || t.sy == 0) return;
-        cur = t;
-        setMatrix(t);
         alpha = std::min(alpha, 1.0);
-        if (c.isText()) drawField(static_cast<const TextField&>(c), alpha);
-        c.forEachArt([this, alpha](const Shape& s) { drawShape(s, alpha); });
-        if (c.usesDefaultLook()) drawDefaultLook(c, alpha);
+        drawArt(c, t, alpha);
         if (c.children().empty()) return;
         if (c.clipRect) {
             cairo_save(cr);
+            setMatrix(t);
             cairo_rectangle(cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
             cairo_clip(cr);
         }
@@ -359,6 +514,7 @@ struct Renderer::Impl {
     }
 
     void render(const Clip& top) {
+        ++frame;
         cr = cairo_create(surface);
         cairo_set_font_options(cr, options);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -376,6 +532,8 @@ struct Renderer::Impl {
         cr = nullptr;
         focus = nullptr;
         cairo_surface_flush(surface);
+        if (cacheBytes > kMaxCacheBytes) dropArtBefore(frame);
+        else if (frame % kKeepFrames == 0) dropArtBefore(frame - kKeepFrames);
     }
 };
 

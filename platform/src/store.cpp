@@ -190,6 +190,11 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool isUnreadable(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY;
+}
+
 std::string timestamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -238,25 +243,27 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
                 ec.message() + "); kept in memory for this run");
     } else {
         store->path_ = (fs::path(dataDir) / storeFileName(name)).string();
-        if (store->openFile()) return store;
-        store->setAside("cannot be opened");
-        if (store->openFile()) return store;
-        logLine("store " + escapeForLog(name) + ": " + escapeForLog(store->path_) +
-                " cannot be used; kept in memory for this run");
+        int rc = store->openFile();
+        if (rc == SQLITE_OK) return store;
+        // Busy or locked is another process at work on a sound file: keep it.
+        if (isDamage(rc) || isUnreadable(rc)) {
+            store->setAside(sqlite3_errstr(rc));
+            rc = store->openFile();
+            if (rc == SQLITE_OK) return store;
+        }
+        logLine("store " + escapeForLog(name) + ": " + escapeForLog(store->path_) + " cannot be used (" +
+                sqlite3_errstr(rc) + "); kept in memory for this run");
         store->path_.clear();
     }
     store->openMemory();
     return store;
 }
 
-bool LocalStore::openFile() {
+int LocalStore::openFile() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(rc));
-        return false;
-    }
+    if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, 2000);
     return prepareSchema();
 }
@@ -268,7 +275,7 @@ void LocalStore::openMemory() {
     prepareSchema();
 }
 
-bool LocalStore::prepareSchema() {
+int LocalStore::prepareSchema() {
     // WAL with synchronous=FULL: each commit is on disk when it returns.
     int rc = exec(db_, "PRAGMA journal_mode=WAL", {});
     if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA synchronous=FULL", {});
@@ -277,38 +284,33 @@ bool LocalStore::prepareSchema() {
     std::string check;
     if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA quick_check", {}, [&](sqlite3_stmt* st) { check = columnText(st, 0); });
     if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
-    if (rc != SQLITE_OK) {
-        logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(rc));
-        return false;
-    }
-    return true;
+    return rc;
 }
 
-void LocalStore::setAside(const char* why) {
+void LocalStore::setAside(const std::string& why) {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    if (path_.empty()) return;
+    const std::string prefix = "store " + escapeForLog(name_) + ": " + why;
     std::error_code ec;
     std::string aside = path_ + ".damaged-" + timestamp();
     for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
     fs::rename(path_, aside, ec);
     if (ec && fs::exists(path_)) {
-        logLine("store " + escapeForLog(name_) + ": database " + why + " and cannot be set aside (" + ec.message() + ")");
+        logLine(prefix + ", and the file cannot be set aside (" + ec.message() + ")");
         return;
     }
     // Its journal belongs to the old file: left in place it would be replayed into the new one.
     for (const char* companion : {"-wal", "-journal"}) fs::rename(path_ + companion, aside + companion, ec);
     fs::remove(path_ + "-shm", ec);
-    logLine("store " + escapeForLog(name_) + ": database " + why + "; set aside as " +
-            escapeForLog(fs::path(aside).filename().string()) + ", starting empty");
+    logLine(prefix + "; set aside as " + escapeForLog(fs::path(aside).filename().string()) + ", starting empty");
 }
 
 bool LocalStore::run(const char* what, const std::function<int()>& op) {
     int rc = op();
     if (isDamage(rc) && persistent()) {
-        logLine("store " + escapeForLog(name_) + ": " + what + ": " + sqlite3_errstr(rc));
-        setAside("damaged");
-        if (!openFile()) {
+        setAside(std::string(what) + ": " + sqlite3_errstr(rc));
+        if (int again = openFile(); again != SQLITE_OK) {
+            logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(again) + "; kept in memory for this run");
             path_.clear();
             openMemory();
         }

@@ -30,42 +30,24 @@ struct Rng {
     bool chance(double p) { return unit() < p; }
 };
 
-// Sine by table lookup: synthesis must stay in the low milliseconds.
-struct SineTable {
-    static constexpr int kSize = 4096;
-    std::array<float, kSize + 1> v;
-    SineTable() {
-        for (int i = 0; i <= kSize; ++i) v[size_t(i)] = float(std::sin(kTau * i / kSize));
-    }
-    float operator()(double phase) const {  // phase in turns, >= 0
-        double p = (phase - double(std::int64_t(phase))) * kSize;
-        int i = int(p);
-        float f = float(p - i);
-        return v[size_t(i)] + (v[size_t(i) + 1] - v[size_t(i)]) * f;
-    }
-};
-const SineTable& sine() {
-    static const SineTable table;
-    return table;
-}
-
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 enum class Wave { Sine, Triangle, Soft, Bell, Brass };
 
+// One sample of a wave from the sine and cosine of its phase: harmonics by
+// the recurrence sin(kx) = 2 cos(x) sin((k-1)x) - sin((k-2)x), no lookups.
 template <Wave W>
-float waveAt(const SineTable& s, double phase) {
+double waveAt(double c, double s, double phase) {
     if constexpr (W == Wave::Sine) {
-        return s(phase);
+        return s;
     } else if constexpr (W == Wave::Triangle) {
-        return float(4 * std::abs(phase - 0.5) - 1);
-    } else if constexpr (W == Wave::Soft) {
-        return 0.8f * s(phase) + 0.15f * s(2 * phase) + 0.05f * s(3 * phase);
-    } else if constexpr (W == Wave::Bell) {
-        return 0.7f * s(phase) + 0.2f * s(2 * phase) + 0.1f * s(3.01 * phase);
+        return 4 * std::abs(phase - 0.5) - 1;
     } else {
-        return 0.5f * s(phase) + 0.25f * s(2 * phase) + 0.13f * s(3 * phase) + 0.08f * s(4 * phase) +
-               0.04f * s(5 * phase);
+        double s2 = 2 * c * s, s3 = 2 * c * s2 - s;
+        if constexpr (W == Wave::Soft) return 0.8 * s + 0.15 * s2 + 0.05 * s3;
+        if constexpr (W == Wave::Bell) return 0.7 * s + 0.2 * s2 + 0.1 * s3;
+        double s4 = 2 * c * s3 - s2, s5 = 2 * c * s4 - s3;
+        return 0.5 * s + 0.25 * s2 + 0.13 * s3 + 0.08 * s4 + 0.04 * s5;
     }
 }
 
@@ -85,42 +67,49 @@ struct Note {
 
 template <Wave W>
 void renderNote(std::vector<float>& buf, const Note& note) {
-    const SineTable& s = sine();
     const double rate = kSoundRate;
     const size_t n = buf.size();
     const size_t first = size_t(std::lround(note.startSec * rate));
     const size_t held = size_t(note.lengthSec * rate), total = held + size_t(note.env.release * rate);
     const size_t attack = std::min(held, std::max<size_t>(1, size_t(note.env.attack * rate)));
-    const double step = note.hz / rate;
-    const double wobbleStep = 5.0 / rate;
     const size_t wobbleFrom = size_t(0.15 * rate);
-    double phase = 0, wobble = 0;
-    size_t at = first % n;
-    auto emit = [&](size_t i, double level) {
-        buf[at] += float(note.amp * level) * waveAt<W>(s, phase);
-        if (++at == n) at = 0;
-        double f = step;
-        if (note.vibrato > 0 && i >= wobbleFrom) {
-            f *= 1 + note.vibrato * s(wobble);
-            wobble += wobbleStep;
-        }
-        phase += f;
-        if (phase >= 1) phase -= 1;
-    };
+    // The phase turns as a rotation: a multiply-add per sample instead of a sine.
+    double step = note.hz / rate, phase = 0;
+    double c = 1, s = 0, cw = std::cos(kTau * step), sw = std::sin(kTau * step);
     const size_t last = note.wrap ? total : std::min(total, n > first ? n - first : 0);
-    size_t i = 0;
-    for (; i < attack && i < last; ++i) emit(i, double(i) / double(attack));
     const double fallStep = std::exp(-1.0 / (note.env.decay * rate));
-    double fall = 1, level = attack > 0 ? 1 : 0;
-    for (; i < held && i < last; ++i) {
-        level = note.env.sustain + (1 - note.env.sustain) * fall;
-        fall *= fallStep;
-        emit(i, level);
-    }
-    const double releaseLen = double(total - held);
-    for (; i < last; ++i) {
-        double r = double(i - held) / releaseLen;
-        emit(i, level * (1 - r) * (1 - r));
+    const double sustain = note.env.sustain, invAttack = 1.0 / double(attack);
+    const double invRelease = total > held ? 1.0 / double(total - held) : 0;
+    double fall = 1, heldLevel = 0;
+    size_t at = first % n;
+    for (size_t i = 0; i < last; ++i) {
+        double level;
+        if (i < attack) {
+            level = heldLevel = double(i + 1) * invAttack;
+        } else if (i < held) {
+            level = heldLevel = sustain + (1 - sustain) * fall;
+            fall *= fallStep;
+        } else {
+            double r = 1 - double(i - held) * invRelease;
+            level = heldLevel * r * r;
+        }
+        buf[at] += float(note.amp * level * waveAt<W>(c, s, phase));
+        if (++at == n) at = 0;
+        double nc = c * cw - s * sw;
+        s = s * cw + c * sw;
+        c = nc;
+        if ((i & 255) == 255) {  // hold the rotation on the unit circle
+            double r = 1.5 - 0.5 * (c * c + s * s);
+            c *= r, s *= r;
+            if (note.vibrato > 0 && i >= wobbleFrom) {
+                step = note.hz / rate * (1 + note.vibrato * std::sin(kTau * 5 * double(i) / rate));
+                cw = std::cos(kTau * step), sw = std::sin(kTau * step);
+            }
+        }
+        if constexpr (W == Wave::Triangle) {
+            phase += step;
+            if (phase >= 1) phase -= 1;
+        }
     }
 }
 
@@ -143,8 +132,10 @@ PcmPtr toPcm(const std::vector<float>& buf, double peak) {
     double scale = top > 0 ? peak / top : 0;
     auto pcm = std::make_shared<Pcm>();
     pcm->samples.resize(buf.size());
-    for (size_t i = 0; i < buf.size(); ++i)
-        pcm->samples[i] = std::int16_t(std::lround(std::clamp(buf[i] * scale, -1.0, 1.0) * 32767));
+    for (size_t i = 0; i < buf.size(); ++i) {
+        double v = std::clamp(buf[i] * scale, -1.0, 1.0) * 32767;
+        pcm->samples[i] = std::int16_t(v + (v >= 0 ? 0.5 : -0.5));
+    }
     return pcm;
 }
 

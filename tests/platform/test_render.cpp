@@ -17,11 +17,13 @@ using namespace ql;
 
 namespace {
 
-std::uint32_t pixelAt(const Renderer& r, int x, int y) {
+std::uint32_t word(const unsigned char* rows, int stride, int x, int y) {
     std::uint32_t v;
-    std::memcpy(&v, r.pixels() + size_t(y) * size_t(r.stride()) + size_t(x) * 4, 4);
-    return v & 0xffffff;
+    std::memcpy(&v, rows + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+    return v;
 }
+std::uint32_t pixelAt(const Renderer& r, int x, int y) { return word(r.pixels(), r.stride(), x, y) & 0xffffff; }
+std::uint32_t pixelAt(const Image& img, int x, int y) { return word(img.pixels.data(), img.stride, x, y); }
 
 bool near(std::uint32_t a, std::uint32_t b, int tol) {
     for (int shift = 0; shift < 24; shift += 8)
@@ -273,6 +275,62 @@ TEST(RenderPixels, PrimitivesTransformsAndAlpha) {
     }
 }
 
+// Art is cached between frames: every change must show on the next one.
+TEST(RenderCache, ChangesShowOnTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip& c, TextField& f)> change;
+        int x, y;
+        std::uint32_t before, after;
+    } cases[] = {
+        {"fill colour", [](Clip& c, TextField&) { c.art[0].fill = Color::rgb(0x00ff00); }, 20, 20, 0xff0000, 0x00ff00},
+        {"shape size", [](Clip& c, TextField&) { c.art[0].w = 10; }, 30, 20, 0xff0000, 0},
+        {"whole-pixel move", [](Clip& c, TextField&) { c.x += 100; }, 120, 20, 0, 0xff0000},
+        {"sub-pixel move", [](Clip& c, TextField&) { c.x += 0.5; }, 0, 20, 0x800000, 0},
+        {"scale", [](Clip& c, TextField&) { c.scaleX = 2; }, 50, 20, 0, 0xff0000},
+        {"alpha", [](Clip& c, TextField&) { c.alpha = 0.5; }, 20, 20, 0xff0000, 0x800000},
+        {"hidden", [](Clip& c, TextField&) { c.visible = false; }, 20, 20, 0xff0000, 0},
+        {"code art added", [](Clip& c, TextField&) { c.art.push_back(box(ShapeKind::Rect, 60, 0, 20, 40, 0xffffff)); },
+         70, 20, 0, 0xffffff},
+        {"field background", [](Clip&, TextField& f) { f.background = Color::rgb(0x0000ff); }, 450, 20, 0, 0x0000ff},
+        {"field text", [](Clip&, TextField& f) { f.text = "\u2588\u2588\u2588"; }, 412, 15, 0, 0xffffff},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        Clip* clip = addClip(rt.stage(), {box(ShapeKind::Rect, 0.5, 0, 39.5, 40, 0xff0000)}, 0, 0);
+        auto f = std::make_shared<TextField>();
+        f->x = 400, f->w = 100, f->h = 40, f->size = 30, f->color = Color::rgb(0xffffff);
+        auto* field = static_cast<TextField*>(rt.stage().addChild(f));
+        Renderer r;
+        r.render(rt.stage());
+        r.render(rt.stage());  // drawn from the cache
+        EXPECT_TRUE(near(pixelAt(r, c.x, c.y), c.before, 3)) << c.what << " before: " << std::hex << pixelAt(r, c.x, c.y);
+        c.change(*clip, *field);
+        r.render(rt.stage());
+        EXPECT_TRUE(near(pixelAt(r, c.x, c.y), c.after, 3)) << c.what << " after: " << std::hex << pixelAt(r, c.x, c.y);
+    }
+}
+
+// A changing zoom and a huge one are drawn without the cache; all paths
+// agree, and a clip's alpha fades its art as one picture.
+TEST(RenderCache, DirectAndCachedDrawingAgree) {
+    Runtime rt;
+    // The far speck makes the art too large to cache at scale 20.
+    Clip* clip = addClip(rt.stage(), {box(ShapeKind::Rect, 0, 0, 4, 4, 0xff0000), box(ShapeKind::Rect, 2, 0, 4, 4, 0x00ff00),
+                                      box(ShapeKind::Rect, 100, 100, 1, 1, 0xffffff)});
+    clip->alpha = 0.5;
+    Renderer r;
+    const double scales[] = {10, 10, 10.5, 11, 11.5, 20, 20};
+    for (double s : scales) {
+        clip->scaleX = clip->scaleY = s;
+        r.render(rt.stage());
+        int unit = int(s);
+        EXPECT_TRUE(near(pixelAt(r, unit, unit), 0x800000, 3)) << "red alone at scale " << s;
+        EXPECT_TRUE(near(pixelAt(r, 3 * unit, unit), 0x008000, 3)) << "green over red shows only green at scale " << s;
+        EXPECT_EQ(pixelAt(r, unit * 7, unit), 0u) << "nothing past the art at scale " << s;
+    }
+}
+
 TEST(RenderText, AlignsInItsBoxAndBreaksLines) {
     Renderer r;
     struct Case {
@@ -465,11 +523,7 @@ TEST(Png, WriteThenDecodeKeepsThePixels) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->width, 3);
     ASSERT_EQ(back->height, 2);
-    for (int i = 0; i < 6; ++i) {
-        std::uint32_t v;
-        std::memcpy(&v, back->pixels.data() + (i / 3) * back->stride + (i % 3) * 4, 4);
-        EXPECT_EQ(v, px[i]) << "pixel " << i;
-    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pixelAt(*back, i % 3, i / 3), px[i]) << "pixel " << i;
     LogCapture log;
     EXPECT_FALSE(writePng(img, "/nonexistent-folder/x.png"));
     EXPECT_EQ(log.count("png: cannot write"), 1u);
@@ -487,11 +541,6 @@ TEST(Screenshot, WritesAReadableOpaquePngOfTheStage) {
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width, 800);
     ASSERT_EQ(img->height, 480);
-    auto at = [&](int x, int y) {
-        std::uint32_t v;
-        std::memcpy(&v, img->pixels.data() + y * img->stride + x * 4, 4);
-        return v;
-    };
-    EXPECT_EQ(at(750, 450), 0xff3366ccu);
-    EXPECT_EQ(at(10, 10), 0xff000000u) << "opaque black elsewhere";
+    EXPECT_EQ(pixelAt(*img, 750, 450), 0xff3366ccu);
+    EXPECT_EQ(pixelAt(*img, 10, 10), 0xff000000u) << "opaque black elsewhere";
 }

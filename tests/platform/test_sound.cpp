@@ -18,14 +18,7 @@ struct SoundFixture : ::testing::Test {
     Runtime rt;
     std::shared_ptr<RecordingBackend> rec = std::make_shared<RecordingBackend>(rt.scheduler());
 
-    std::vector<std::shared_ptr<Module>> modules;
-
     SoundFixture() { rt.setService(std::make_shared<SoundSystem>(rt, rec)); }
-    // Unloaded here rather than by ~Runtime, which does not survive unloading
-    // more than one module yet.
-    ~SoundFixture() override {
-        for (auto& m : modules) rt.unload(*m);
-    }
     SoundSystem& sound() { return *rt.service<SoundSystem>(); }
 
     // A module whose onCreate fills its library, as a level's does.
@@ -49,7 +42,6 @@ struct SoundFixture : ::testing::Test {
         std::string error;
         auto m = rt.createModule(scene, error);
         EXPECT_TRUE(m) << error;
-        if (m) modules.push_back(m);
         return m;
     }
     TimeMs lengthOf(const SoundRecipe& r) { return synthesize(r)->lengthMs(); }

@@ -25,7 +25,13 @@ std::optional<Target> scriptTarget(const std::string& script) {
     return std::nullopt;
 }
 
-Session::Session(std::string rootDir) : root_(std::move(rootDir)) {}
+Session::Session(std::string rootDir, std::shared_ptr<AudioBackend> audio)
+    : root_(std::move(rootDir)), audio_(std::move(audio)) {}
+
+void Session::installSound() {
+    auto backend = audio_ ? audio_ : std::make_shared<RecordingBackend>(rt_->scheduler());
+    rt_->setService(std::make_shared<SoundSystem>(*rt_, backend));
+}
 
 Session::~Session() {
     driver_.reset();
@@ -38,7 +44,7 @@ bool Session::startModule(const std::string& file, std::string& error) {
     RuntimeConfig cfg;
     cfg.contentDir = full.parent_path().string();
     rt_ = std::make_unique<Runtime>(cfg);
-    rt_->setService(std::make_shared<SoundSystem>(*rt_, std::make_shared<RecordingBackend>(rt_->scheduler())));
+    installSound();
     if (Registrars::registerModules) Registrars::registerModules(rt_->registry());
     driver_ = std::make_unique<Driver>(*rt_);
     std::string bytes;
@@ -58,7 +64,7 @@ bool Session::startApp(std::string& error) {
     RuntimeConfig cfg;
     cfg.contentDir = root_;
     rt_ = std::make_unique<Runtime>(cfg);
-    rt_->setService(std::make_shared<SoundSystem>(*rt_, std::make_shared<RecordingBackend>(rt_->scheduler())));
+    installSound();
     driver_ = std::make_unique<Driver>(*rt_);
     driver_->setAppMode(true);
     if (!Registrars::startApp) {

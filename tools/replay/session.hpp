@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ql/sound.hpp"
 #include "replay.hpp"
 
 namespace ql::replay {
@@ -26,7 +27,8 @@ struct Registrars {
 
 class Session {
 public:
-    explicit Session(std::string rootDir);
+    // audio: the sound back end (a recording one when none is given).
+    explicit Session(std::string rootDir, std::shared_ptr<AudioBackend> audio = nullptr);
     ~Session();
     bool startModule(const std::string& file, std::string& error);
     bool startApp(std::string& error);
@@ -35,7 +37,9 @@ public:
     std::shared_ptr<Module> module() const { return module_; }
 
 private:
+    void installSound();
     std::string root_;
+    std::shared_ptr<AudioBackend> audio_;
     std::unique_ptr<Runtime> rt_;
     std::unique_ptr<Driver> driver_;
     std::shared_ptr<Module> module_;

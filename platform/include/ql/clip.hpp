@@ -219,6 +219,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool removed_ = false;
+    bool initialized_ = false;  // its first frame's scripts have run
     int placement_ = -1;  // index into the parent's symbol placements
     std::uint64_t gen_ = 0;  // bumped on every frame entry
     std::map<int, std::vector<std::function<void()>>> scripts_;

@@ -52,10 +52,10 @@ public:
 
 private:
     LocalStore(std::string name, std::string path);
-    bool openFile();
+    int openFile();  // SQLite result code
     void openMemory();
-    bool prepareSchema();
-    void setAside(const char* why);
+    int prepareSchema();
+    void setAside(const std::string& why);
     // Runs op (an SQLite result code); when the database turns out damaged,
     // sets it aside, starts an empty one and runs op once more.
     bool run(const char* what, const std::function<int()>& op);

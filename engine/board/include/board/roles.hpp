@@ -1,0 +1,163 @@
+#pragma once
+// Clip classes of board levels. Scripted clips keep no state of their own:
+// each frame-1 script rebuilds the clip from the level's flags. A level's
+// class derives from one of these and passes its data:
+//
+//     class Symbol9copy9_37 : public board::DialLock {
+//     public:
+//         Symbol9copy9_37() : DialLock({{3, 1, 4, 2}, {"clue1_seen", "clue2_seen"},
+//                                      {"clue1_apply", "clue2_apply"}, "r1"}) {}
+//     };
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "board/level.hpp"
+#include "ql/clip.hpp"
+#include "ql/module.hpp"
+
+namespace board {
+
+// Registers the classes that several board levels name, under their symbol
+// names: btn1_34, Symbol130_27, Symbol130_29 and the shared pickups below.
+// A level registers its own classes after this call.
+void registerSharedClasses(ql::ModuleDef& def);
+
+// Offers the child `item` of `holder` (an end frame's yield): hidden when
+// the item is taken, otherwise clickable; the click takes it (takeItem).
+// The click handler is named `handler`, by default item + "_fun".
+void offer(ql::Clip& holder, const std::string& item, const std::string& handler = {});
+
+// What an end frame ("end") does: stop, set flags, offer an item.
+struct EndState {
+    std::vector<std::string> flags = {};
+    std::string offer = {};
+};
+
+// Base of the role clips: the level, and the "end" frame script.
+class RoleClip : public ql::Clip {
+public:
+    explicit RoleClip(EndState end = {}, bool hasEnd = true);
+    BoardLevel* level() const { return levelOf(*this); }
+
+protected:
+    void reachEnd();  // the end frame's work
+    EndState end_;
+};
+
+// The board: hand cursor and hover names (fun_overN / fun_outN) on each item.
+class BoardClip : public ql::Clip {
+public:
+    BoardClip();
+};
+
+// Hotspot btnN: its click runs the level's btn_click_fun.
+class btn1_34 : public ql::Clip {
+public:
+    btn1_34();
+};
+
+// Pause panel: frame 1 idle, frame 2 the pause screen with its button MC.
+class PausePanel : public ql::Clip {
+public:
+    explicit PausePanel(bool restoresMusic);
+    void resetpause(ql::Event&);
+
+private:
+    bool restores_;
+};
+class Symbol130_27 : public PausePanel {  // restoring (timed form)
+public:
+    Symbol130_27() : PausePanel(true) {}
+};
+class Symbol130_29 : public PausePanel {  // plain (untimed form)
+public:
+    Symbol130_29() : PausePanel(false) {}
+};
+
+// Pickup: a click collects the item (handler fun_<item>).
+class Pickup : public ql::Clip {
+public:
+    explicit Pickup(std::string item);
+    const std::string& item() const { return item_; }
+
+private:
+    std::string item_;
+};
+// The shared pickups: one class per symbol, each bound to its item.
+template <size_t N>
+struct ItemName {
+    constexpr ItemName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    char text[N];
+};
+template <ItemName Item>
+class SharedPickup : public Pickup {
+public:
+    SharedPickup() : Pickup(Item.text) {}
+};
+using Symbol10copy5_35 = SharedPickup<"p1">;
+using Symbol10copy7_48 = SharedPickup<"p2">;
+using Symbol28copy3_3 = SharedPickup<"lens">;
+using Symbol3copy3_69 = SharedPickup<"s1">;
+using Symbol3copy4_93 = SharedPickup<"s2">;
+using Symbol3copy5_94 = SharedPickup<"s3">;
+using Symbol7copy_56 = SharedPickup<"l1">;
+using Symbol7copy2_55 = SharedPickup<"l2">;
+using Symbol8copy2_86 = SharedPickup<"n1">;
+using Symbol9_58 = SharedPickup<"hammer">;
+using Symbol19_78 = SharedPickup<"stick">;
+
+// Played target: a drop rule plays it from frame 2; shown again with every
+// doneWhen flag set, it goes straight to its end state.
+class PlayedTarget : public RoleClip {
+public:
+    PlayedTarget(std::vector<std::string> doneWhen, EndState end);
+};
+
+// Socket target: one child socket per item, shown once <item>_hitted is set.
+// With an end state it stops on frame 1 and goes to "end" when all are in;
+// without one (a door the last rule moves on from) it only hides sockets.
+class SocketTarget : public RoleClip {
+public:
+    SocketTarget(std::vector<std::string> sockets, EndState end, bool hasEnd = true);
+    void hideEmptySockets();
+
+private:
+    std::vector<std::string> sockets_;
+};
+
+// Click opener: a click sets <instance>_open and plays it open (fun_<instance>).
+class ClickOpener : public RoleClip {
+public:
+    explicit ClickOpener(EndState end);
+};
+
+// Dial lock: dials c1..cN; each press moves a dial one face on (holding on
+// its last); with every clue flag set and every dial on its target face it
+// sets its solved flags and plays open.
+struct DialLockSpec {
+    std::vector<int> targets = {};        // target frame of c1, c2, ...
+    std::vector<std::string> clues = {};  // all needed
+    std::vector<std::string> solved = {};
+    std::string offer = {};
+};
+class DialLock : public RoleClip {
+public:
+    explicit DialLock(DialLockSpec spec);
+    void fun_click1(ql::Event&);
+    bool onTargets() const;
+
+private:
+    DialLockSpec lock_;
+};
+
+// Finale: plays (or waits on frame 1 until a rule plays it); its end frame
+// calls the level's removeAllFun. Untimed levels override onEnd.
+class Finale : public ql::Clip {
+public:
+    explicit Finale(int endFrame, bool waitsOnFirstFrame = false);
+    virtual void onEnd();
+};
+
+}  // namespace board

@@ -1,0 +1,246 @@
+// Clip classes of board levels: board, hotspot, pause panels and the roles
+// that rooms place (pickup, targets, opener, dial lock, finale).
+#include "board/roles.hpp"
+
+#include <algorithm>
+
+#include "ql/log.hpp"
+#include "ql/runtime.hpp"
+
+namespace board {
+
+namespace {
+void log(const std::string& text) { ql::logLine("board: " + ql::escapeForLog(text)); }
+
+BoardLevel* levelOrLog(const ql::Clip& c) {
+    BoardLevel* lvl = levelOf(c);
+    if (!lvl) log("clip '" + c.name + "' is not inside a board level");
+    return lvl;
+}
+}  // namespace
+
+void registerSharedClasses(ql::ModuleDef& def) {
+    def.cls<btn1_34>("btn1_34");
+    def.cls<Symbol130_27>("Symbol130_27");
+    def.cls<Symbol130_29>("Symbol130_29");
+    def.cls<Symbol10copy5_35>("Symbol10copy5_35");
+    def.cls<Symbol10copy7_48>("Symbol10copy7_48");
+    def.cls<Symbol28copy3_3>("Symbol28copy3_3");
+    def.cls<Symbol3copy3_69>("Symbol3copy3_69");
+    def.cls<Symbol3copy4_93>("Symbol3copy4_93");
+    def.cls<Symbol3copy5_94>("Symbol3copy5_94");
+    def.cls<Symbol7copy_56>("Symbol7copy_56");
+    def.cls<Symbol7copy2_55>("Symbol7copy2_55");
+    def.cls<Symbol8copy2_86>("Symbol8copy2_86");
+    def.cls<Symbol9_58>("Symbol9_58");
+    def.cls<Symbol19_78>("Symbol19_78");
+}
+
+void offer(ql::Clip& holder, const std::string& item, const std::string& handler) {
+    BoardLevel* lvl = levelOrLog(holder);
+    ql::Clip* offered = holder.child(item);
+    if (!lvl || !offered) {
+        if (!offered) log("'" + holder.name + "' has no offered item '" + item + "'");
+        return;
+    }
+    if (lvl->flag(item + "_taken")) {
+        offered->visible = false;
+        return;
+    }
+    offered->visible = true;
+    offered->buttonMode = true;
+    std::string key = handler.empty() ? item + "_fun" : handler;
+    offered->on(ql::Ev::Click, offered, key, [item, key](ql::Event& e) {
+        ql::Clip* c = e.currentTarget;
+        c->off(ql::Ev::Click, c, key);
+        c->visible = false;
+        c->buttonMode = false;
+        if (BoardLevel* l = levelOf(*c)) l->takeItem(item);
+    });
+}
+
+// ---- role base ----
+
+RoleClip::RoleClip(EndState end, bool hasEnd) : end_(std::move(end)) {
+    if (hasEnd) addFrameScript("end", [this] { reachEnd(); });
+}
+
+void RoleClip::reachEnd() {
+    stop();
+    BoardLevel* lvl = levelOrLog(*this);
+    if (!lvl) return;
+    for (auto& f : end_.flags) lvl->setFlag(f);
+    if (!end_.offer.empty()) offer(*this, end_.offer);
+}
+
+// ---- board, hotspot, pause ----
+
+BoardClip::BoardClip() {
+    addFrameScript(1, [this] {
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        int n = 0;
+        for (auto& item : lvl->spec().items) {
+            ++n;
+            ql::Clip* c = child(item.name);
+            if (!c) continue;
+            c->buttonMode = true;
+            std::string hover = item.hover;
+            c->on(ql::Ev::RollOver, this, "fun_over" + std::to_string(n), [this, hover](ql::Event&) {
+                if (BoardLevel* l = levelOf(*this)) l->setText("disptxt", hover);
+            });
+            c->on(ql::Ev::RollOut, this, "fun_out" + std::to_string(n), [this](ql::Event&) {
+                if (BoardLevel* l = levelOf(*this)) l->setText("disptxt", "");
+            });
+        }
+    });
+}
+
+btn1_34::btn1_34() {
+    addFrameScript(1, [this] {
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        on(ql::Ev::Click, lvl, &BoardLevel::btn_click_fun);
+        buttonMode = true;
+    });
+}
+
+PausePanel::PausePanel(bool restoresMusic) : restores_(restoresMusic) {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(2, [this] {
+        if (ql::Clip* mc = child("MC")) mc->on(ql::Ev::Click, this, &PausePanel::resetpause);
+        else log("pause panel '" + name + "' has no button 'MC'");
+    });
+}
+
+void PausePanel::resetpause(ql::Event& e) {
+    if (e.currentTarget) e.currentTarget->off(ql::Ev::Click, this, &PausePanel::resetpause);
+    gotoAndStop(1);
+    if (!restores_) return;
+    if (BoardLevel* lvl = levelOrLog(*this)) lvl->setMusic(true);
+}
+
+// ---- pickup ----
+
+Pickup::Pickup(std::string item) : item_(std::move(item)) {
+    addFrameScript(1, [this] {
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        if (lvl->flag(item_ + "_taken")) {
+            visible = false;
+            return;
+        }
+        buttonMode = true;
+        on(ql::Ev::Click, this, "fun_" + item_, [this](ql::Event&) {
+            off(ql::Ev::Click, this, "fun_" + item_);
+            visible = false;
+            if (BoardLevel* l = levelOf(*this)) l->takeItem(item_);
+        });
+    });
+}
+
+// ---- targets, opener, lock ----
+
+PlayedTarget::PlayedTarget(std::vector<std::string> doneWhen, EndState end) : RoleClip(std::move(end)) {
+    addFrameScript(1, [this, doneWhen = std::move(doneWhen)] {
+        stop();
+        BoardLevel* lvl = levelOrLog(*this);
+        if (lvl && !doneWhen.empty() && lvl->allSet(doneWhen)) gotoAndStop("end");
+    });
+}
+
+SocketTarget::SocketTarget(std::vector<std::string> sockets, EndState end, bool hasEnd)
+    : RoleClip(std::move(end), hasEnd), sockets_(std::move(sockets)) {
+    addFrameScript(1, [this, hasEnd] {
+        if (hasEnd) stop();
+        hideEmptySockets();
+        BoardLevel* lvl = levelOf(*this);
+        if (!hasEnd || !lvl) return;
+        bool all = std::all_of(sockets_.begin(), sockets_.end(),
+                               [lvl](const std::string& s) { return lvl->flag(s + "_hitted"); });
+        if (all && !sockets_.empty()) gotoAndStop("end");
+    });
+}
+
+void SocketTarget::hideEmptySockets() {
+    BoardLevel* lvl = levelOrLog(*this);
+    if (!lvl) return;
+    for (auto& s : sockets_) {
+        ql::Clip* socket = child(s);
+        if (!socket) log("'" + name + "' has no socket '" + s + "'");
+        else if (!lvl->flag(s + "_hitted")) socket->visible = false;
+    }
+}
+
+ClickOpener::ClickOpener(EndState end) : RoleClip(std::move(end)) {
+    addFrameScript(1, [this] {
+        stop();
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        if (lvl->flag(name + "_open")) {
+            gotoAndStop("end");
+            return;
+        }
+        buttonMode = true;
+        on(ql::Ev::Click, this, "fun_" + name, [this](ql::Event&) {
+            off(ql::Ev::Click, this, "fun_" + name);
+            buttonMode = false;
+            if (BoardLevel* l = levelOf(*this)) l->setFlag(name + "_open");
+            gotoAndPlay(2);
+        });
+    });
+}
+
+DialLock::DialLock(DialLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock_(std::move(spec)) {
+    addFrameScript(1, [this] {
+        stop();
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        if (!lock_.solved.empty() && lvl->allSet(lock_.solved)) {
+            gotoAndStop("end");
+            return;
+        }
+        for (size_t i = 1; i <= lock_.targets.size(); ++i) {
+            ql::Clip* dial = child("c" + std::to_string(i));
+            if (!dial) {
+                log("dial lock '" + name + "' has no dial 'c" + std::to_string(i) + "'");
+                continue;
+            }
+            dial->stop();  // a dial shows one face until pressed
+            dial->on(ql::Ev::Click, this, &DialLock::fun_click1);
+        }
+        buttonMode = true;
+    });
+}
+
+bool DialLock::onTargets() const {
+    for (size_t i = 0; i < lock_.targets.size(); ++i) {
+        ql::Clip* dial = child("c" + std::to_string(i + 1));
+        if (!dial || dial->currentFrame() != lock_.targets[i]) return false;
+    }
+    return true;
+}
+
+void DialLock::fun_click1(ql::Event& e) {
+    if (e.currentTarget) e.currentTarget->nextFrame();
+    BoardLevel* lvl = levelOrLog(*this);
+    if (!lvl || !lvl->allSet(lock_.clues) || !onTargets()) return;
+    for (auto& f : lock_.solved) lvl->setFlag(f);
+    gotoAndPlay(2);
+}
+
+// ---- finale ----
+
+Finale::Finale(int endFrame, bool waitsOnFirstFrame) {
+    if (waitsOnFirstFrame) addFrameScript(1, [this] { stop(); });
+    addFrameScript(endFrame, [this] {
+        stop();
+        onEnd();
+    });
+}
+
+void Finale::onEnd() {
+    if (BoardLevel* lvl = levelOrLog(*this)) lvl->removeAllFun();
+}
+
+}  // namespace board

@@ -1,0 +1,154 @@
+#pragma once
+// The scripted clip roles of inventory levels. Each is made anew when its
+// view is shown and rebuilds its look from the Data flags on its first frame.
+// A level registers its classes with the add* helpers (pure data) or derives
+// from a role class for a real departure (adding frame scripts in its
+// constructor).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ql/clip.hpp"
+#include "ql/module.hpp"
+
+namespace inventory {
+
+// An item offered by a clip: its child `child` is clicked to take it.
+struct Offer {
+    Offer(int item = 0, std::string takenFlag = {}, std::string child = "ob")
+        : item(item), takenFlag(std::move(takenFlag)), child(std::move(child)) {}
+    int item = 0;
+    std::string takenFlag;
+    std::string child = "ob";
+};
+// Arms (or hides, once taken) the offered child of `owner`.
+void offerPickup(ql::Clip& owner, const Offer& offer);
+
+// What a finished clip does on its last frame.
+struct Ending {
+    Ending(std::vector<Offer> offers = {}, std::string sendController = {}, std::vector<std::string> setFlags = {})
+        : offers(std::move(offers)), sendController(std::move(sendController)), setFlags(std::move(setFlags)) {}
+    std::vector<Offer> offers;          // one or two items
+    std::string sendController;         // a controller label ("main2")
+    std::vector<std::string> setFlags;  // clue flags (not recorded)
+};
+
+// Pickup clip: frame 1 stops and offers its item through `ob`.
+class PickupClip : public ql::Clip {
+public:
+    explicit PickupClip(Offer offer);
+    const Offer& offer() const { return offer_; }
+
+private:
+    Offer offer_;
+};
+
+// The pickup of item 5 "Stick" (stick_taken1), shared by several levels.
+class Symbol39_41 : public PickupClip {
+public:
+    Symbol39_41();
+};
+
+// One waiting state of a target: on arrival, if every `done` flag is set the
+// clip goes on to the next waiting state (after the last: its last frame).
+// With sockets, the waiting clip shows socket k when its flag is set.
+struct Stage {
+    Stage(std::string wait = {}, std::vector<std::string> done = {}, std::string socketFlagPrefix = {},
+          std::string socketChildPrefix = "i", int socketCount = 0)
+        : wait(std::move(wait)), done(std::move(done)), socketFlagPrefix(std::move(socketFlagPrefix)),
+          socketChildPrefix(std::move(socketChildPrefix)), socketCount(socketCount) {}
+    std::string wait;               // "" : frame 1; else a label ("s3")
+    std::vector<std::string> done;  // hit flag(s) of the stage, or a solved flag
+    std::string socketFlagPrefix;   // "" : no sockets
+    std::string socketChildPrefix = "i";
+    int socketCount = 0;
+};
+
+struct TargetSpec {
+    TargetSpec(std::vector<Stage> stages = {}, std::vector<int> inputOff = {}, std::vector<int> inputOn = {},
+               Ending ending = {})
+        : stages(std::move(stages)), inputOff(std::move(inputOff)), inputOn(std::move(inputOn)), ending(std::move(ending)) {}
+    std::vector<Stage> stages;
+    std::vector<int> inputOff;  // frames that turn input off
+    std::vector<int> inputOn;   // frames that turn it back on
+    Ending ending;              // last frame
+};
+
+// Target clip (plain, in stages, socket box): drop rules start it; it turns
+// input off and on at its frames and ends as its spec says.
+class TargetClip : public ql::Clip {
+public:
+    explicit TargetClip(TargetSpec spec);
+    const TargetSpec& spec() const { return spec_; }
+
+private:
+    void arrive(size_t stage);
+    TargetSpec spec_;
+};
+
+struct DialSpec {
+    DialSpec(std::vector<int> targetFaces = {}, std::vector<std::string> clues = {}, std::string solvedFlag = {},
+             int inputOnFrame = 0, Ending ending = {}, int waitMs = 400)
+        : targetFaces(std::move(targetFaces)), clues(std::move(clues)), solvedFlag(std::move(solvedFlag)),
+          inputOnFrame(inputOnFrame), ending(std::move(ending)), waitMs(waitMs) {}
+    std::vector<int> targetFaces;       // dial Lk must show face targetFaces[k-1]
+    std::vector<std::string> clues;     // all must be set when the last dial turns
+    std::string solvedFlag;
+    int inputOnFrame = 0;               // input goes off on frame 2
+    Ending ending;
+    int waitMs = 400;
+};
+
+// Dial lock: dials L1..Ln advance a face per touch; solved, it plays on
+// from frame 2 after a wait (only this clip, only while it is shown).
+class DialLock : public ql::Clip {
+public:
+    explicit DialLock(DialSpec spec);
+    void clickFun7(ql::Event&);
+    void clickFun71();
+    const DialSpec& spec() const { return spec_; }
+
+private:
+    ql::Clip* dial(size_t k) const;
+    DialSpec spec_;
+};
+
+struct FinaleSpec {
+    FinaleSpec(std::string startFlag = {}, std::string playFrom = {}, int inputOffFrame = 0, int delayMs = 500)
+        : startFlag(std::move(startFlag)), playFrom(std::move(playFrom)), inputOffFrame(inputOffFrame), delayMs(delayMs) {}
+    std::string startFlag;      // set: frame 1 plays on
+    std::string playFrom = "";  // "" : frame 2; else a label ("s2")
+    int inputOffFrame = 0;
+    int delayMs = 500;
+};
+
+// Finale clip: its last frame leads, after a delay, to input on, removel,
+// the record cleared and the controller on "cong".
+class FinaleClip : public ql::Clip {
+public:
+    explicit FinaleClip(FinaleSpec spec);
+
+private:
+    FinaleSpec spec_;
+};
+
+// Marks a touchable area with the hand cursor.
+class HandCursorClip : public ql::Clip {
+public:
+    HandCursorClip();
+};
+
+// Shows the frame of the language index (Data::langvar).
+class CaptionClip : public ql::Clip {
+public:
+    CaptionClip();
+};
+
+void addPickup(ql::ModuleDef& def, const std::string& cls, Offer offer);
+void addTarget(ql::ModuleDef& def, const std::string& cls, TargetSpec spec);
+void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec);
+void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec);
+void addHandCursor(ql::ModuleDef& def, const std::string& cls);
+void addCaption(ql::ModuleDef& def, const std::string& cls);
+
+}  // namespace inventory

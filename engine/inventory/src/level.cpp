@@ -1,0 +1,115 @@
+#include "inventory/level.hpp"
+
+#include <charconv>
+
+#include "inventory/data.hpp"
+#include "inventory/game.hpp"
+#include "inventory/panels.hpp"
+#include "inventory/roles.hpp"
+#include "ql/log.hpp"
+
+namespace inventory {
+
+std::string itemId(int item) { return "i" + std::to_string(item); }
+
+int itemOfId(const std::string& id) {
+    if (id.size() < 2 || id[0] != 'i') return 0;
+    int n = 0;
+    auto [p, ec] = std::from_chars(id.data() + 1, id.data() + id.size(), n);
+    if (ec != std::errc() || p != id.data() + id.size() || n < 1) return 0;
+    return n;
+}
+
+namespace {
+
+struct LevelHolder {
+    std::shared_ptr<const LevelDef> def;
+};
+
+void fault(const std::string& what) { ql::logLine("inventory level: " + what); }
+
+// Every fault of the level data against its scene, one line each.
+void checkLevel(const ql::SceneData& scene, const LevelDef& lv, const Data& data) {
+    const ql::Symbol* ctl = scene.find(lv.controllerSymbol);
+    if (!ctl) {
+        fault("no controller symbol '" + ql::escapeForLog(lv.controllerSymbol) + "' in the scene");
+        return;
+    }
+    auto label = [&](const std::string& l, const std::string& what) {
+        if (ctl->frameOfLabel(l) == 0) fault(what + " '" + ql::escapeForLog(l) + "' is not a label of the controller");
+    };
+    auto flag = [&](const std::string& f, const std::string& what) {
+        if (!data.declared(f)) fault(what + " flag '" + ql::escapeForLog(f) + "' is not declared");
+    };
+    int items = int(lv.itemNames.size());
+    auto item = [&](int n, const std::string& what) {
+        if (n < 1 || n > items) fault(what + " names item " + std::to_string(n) + ", not an item of the level");
+    };
+    if (items > kSlots) fault("more items than slots");
+    for (const char* l : {"start", "inst", "game", "cong"}) label(l, "screen");
+    for (auto& v : lv.views) {
+        label(v.label, "view");
+        if (v.kind == ViewKind::Zoom) label(v.back, "back label of " + v.label);
+        for (auto& f : v.sets) flag(f, "view " + v.label);
+    }
+    for (auto& [n, l] : lv.innerViews) {
+        item(n, "inner view " + l);
+        label(l, "inner view");
+    }
+    for (auto& s : lv.spentRules) {
+        item(s.item, "spent rule");
+        item(s.removes, "spent rule");
+        flag(s.flag, "spent rule");
+    }
+    for (size_t i = 0; i < lv.drops.size(); ++i) {
+        const DropRule& r = lv.drops[i];
+        std::string what = "drop rule " + std::to_string(i + 1);
+        label(r.view, what);
+        for (int n : r.items) item(n, what);
+        if (r.targets.empty()) fault(what + " has no target");
+        if (r.shape == DropShape::Socket) {
+            const Sockets& s = r.sockets;
+            if (s.count < 1) fault(what + " has no sockets");
+            for (int k = 1; k <= s.count; ++k) flag(s.flagPrefix + std::to_string(k), what);
+            flag(s.solvedFlag, what);
+            if (!s.itemPerSocket.empty() && int(s.itemPerSocket.size()) != s.count)
+                fault(what + " gives items for " + std::to_string(s.itemPerSocket.size()) + " of " +
+                      std::to_string(s.count) + " sockets");
+        } else {
+            for (auto& t : r.targets) flag(t.hitFlag, what);
+        }
+    }
+}
+
+template <class T>
+void addIfMissing(ql::ModuleDef& def, const std::string& cls) {
+    if (!def.classes.count(cls)) def.cls<T>(cls);
+}
+
+}  // namespace
+
+void registerSharedClasses(ql::ModuleDef& def) {
+    addIfMissing<containermc>(def, "containermc");
+    addIfMissing<soundMc>(def, "soundMc");
+    addIfMissing<Symbol130_37>(def, "Symbol130_37");
+    addIfMissing<Symbol39_41>(def, "Symbol39_41");
+}
+
+void registerLevel(ql::ModuleDef& def, LevelDef level) {
+    registerSharedClasses(def);
+    addIfMissing<GameMc>(def, level.controllerSymbol);
+    if (!level.rootSymbol.empty()) addIfMissing<LevelRoot>(def, level.rootSymbol);
+    auto shared = std::make_shared<const LevelDef>(std::move(level));
+    auto before = std::move(def.onCreate);
+    def.onCreate = [shared, before](ql::Module& m) {
+        m.ext<LevelHolder>().def = shared;
+        Data& data = Data::of(m);
+        data.declare(shared->flags);
+        checkLevel(m.scene(), *shared, data);
+        if (before) before(m);
+    };
+}
+
+const LevelDef* levelOf(ql::Module& m) { return m.ext<LevelHolder>().def.get(); }
+
+}  // namespace inventory

@@ -1,0 +1,220 @@
+// The inventory clip roles.
+#include "inventory/roles.hpp"
+
+#include "inventory/data.hpp"
+#include "inventory/game.hpp"
+#include "ql/log.hpp"
+
+namespace inventory {
+
+namespace {
+
+void inputOff(const ql::Clip& c) {
+    if (Data* d = Data::of(c)) d->enablefalse(&c);
+}
+void inputOn(const ql::Clip& c) {
+    if (Data* d = Data::of(c)) d->enabletrue();
+}
+
+bool allSet(const ql::Clip& c, const std::vector<std::string>& flags) {
+    Data* d = Data::of(c);
+    if (!d) return false;
+    for (auto& f : flags)
+        if (!d->flag(f)) return false;
+    return true;
+}
+
+// Input switches at the given frames.
+void addInputFrames(ql::Clip& c, const std::vector<int>& off, const std::vector<int>& on) {
+    for (int f : off) c.addFrameScript(f, [&c] { inputOff(c); });
+    for (int f : on) c.addFrameScript(f, [&c] { inputOn(c); });
+}
+
+void finish(ql::Clip& c, const Ending& end) {
+    c.stop();
+    for (auto& o : end.offers) offerPickup(c, o);
+    if (Data* d = Data::of(c))
+        for (auto& f : end.setFlags) d->setFlag(f);
+    if (!end.sendController.empty())
+        if (GameMc* g = GameMc::of(c)) g->goToView(end.sendController);
+}
+
+// The last frame is known once the clip is bound; frame 1 runs first.
+void onLastFrame(ql::Clip& c, std::function<void()> fn) {
+    c.addFrameScript(1, [&c, fn = std::move(fn), added = false]() mutable {
+        if (added) return;
+        added = true;
+        c.addFrameScript(c.totalFrames(), fn);
+    });
+}
+
+void gotoWait(ql::Clip& c, const std::string& wait) {
+    if (wait.empty()) c.gotoAndStop(1);
+    else c.gotoAndStop(wait);
+}
+
+}  // namespace
+
+void offerPickup(ql::Clip& owner, const Offer& offer) {
+    owner.stop();
+    ql::Clip* ob = owner.child(offer.child);
+    Data* d = Data::of(owner);
+    if (!ob || !d) {
+        ql::logLine("pickup: no '" + ql::escapeForLog(offer.child) + "' to offer in '" + ql::escapeForLog(owner.path()) + "'");
+        return;
+    }
+    if (d->flag(offer.takenFlag)) {
+        ob->visible = false;
+        return;
+    }
+    ob->buttonMode = true;
+    std::string key = "takeFun1:" + offer.child;
+    ql::Clip* o = &owner;
+    ob->on(ql::Ev::Click, o, key, [o, offer, key](ql::Event& e) {
+        ql::Clip* taken = e.currentTarget;
+        if (GameMc* g = GameMc::of(*o)) {
+            g->playsound("itemcollect");
+            g->clickFunction(offer.item, offer.takenFlag);
+        }
+        if (taken) {
+            taken->visible = false;
+            taken->off(ql::Ev::Click, o, key);
+        }
+    });
+}
+
+PickupClip::PickupClip(Offer offer) : offer_(std::move(offer)) {
+    addFrameScript(1, [this] { offerPickup(*this, offer_); });
+}
+
+Symbol39_41::Symbol39_41() : PickupClip({5, "stick_taken1"}) {}
+
+// ---- targets ----
+
+TargetClip::TargetClip(TargetSpec spec) : spec_(std::move(spec)) {
+    onLastFrame(*this, [this] { finish(*this, spec_.ending); });
+    for (size_t i = 0; i < spec_.stages.size(); ++i) {
+        auto script = [this, i] {
+            stop();
+            arrive(i);
+        };
+        if (spec_.stages[i].wait.empty()) addFrameScript(1, script);
+        else addFrameScript(spec_.stages[i].wait, script);
+    }
+    addInputFrames(*this, spec_.inputOff, spec_.inputOn);
+}
+
+void TargetClip::arrive(size_t i) {
+    const Stage& st = spec_.stages[i];
+    if (!st.done.empty() && allSet(*this, st.done)) {
+        if (i + 1 < spec_.stages.size()) gotoWait(*this, spec_.stages[i + 1].wait);
+        else gotoAndStop(totalFrames());
+        return;
+    }
+    Data* d = Data::of(*this);
+    if (st.socketFlagPrefix.empty() || !d) return;
+    for (int k = 1; k <= st.socketCount; ++k)
+        if (auto* s = child(st.socketChildPrefix + std::to_string(k)))
+            s->visible = d->flag(st.socketFlagPrefix + std::to_string(k));
+}
+
+// ---- dial lock ----
+
+DialLock::DialLock(DialSpec spec) : spec_(std::move(spec)) {
+    onLastFrame(*this, [this] { finish(*this, spec_.ending); });
+    addFrameScript(1, [this] {
+        stop();
+        if (allSet(*this, {spec_.solvedFlag})) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        for (size_t k = 0; k < spec_.targetFaces.size(); ++k)
+            if (ql::Clip* d = dial(k)) {
+                d->stop();
+                d->buttonMode = true;
+                d->on(ql::Ev::Click, this, &DialLock::clickFun7);
+            }
+    });
+    addInputFrames(*this, {2}, {spec_.inputOnFrame});
+}
+
+ql::Clip* DialLock::dial(size_t k) const {
+    ql::Clip* d = child("L" + std::to_string(k + 1));
+    if (!d) ql::logLine("dial lock '" + ql::escapeForLog(path()) + "' has no dial L" + std::to_string(k + 1));
+    return d;
+}
+
+void DialLock::clickFun7(ql::Event& e) {
+    if (e.currentTarget) e.currentTarget->nextFrame();
+    clickFun71();
+}
+
+void DialLock::clickFun71() {
+    for (size_t k = 0; k < spec_.targetFaces.size(); ++k) {
+        ql::Clip* d = dial(k);
+        if (!d || d->currentFrame() != spec_.targetFaces[k]) return;
+    }
+    if (!allSet(*this, spec_.clues)) return;
+    if (GameMc* g = GameMc::of(*this)) g->setRecordedFlag(spec_.solvedFlag);
+    else if (Data* d = Data::of(*this)) d->setFlag(spec_.solvedFlag);
+    for (size_t k = 0; k < spec_.targetFaces.size(); ++k)
+        if (ql::Clip* d = dial(k)) d->off(ql::Ev::Click, this, &DialLock::clickFun7);
+    // Bound to this lock while it is shown; one made anew shows solved from its flag.
+    delay(spec_.waitMs, [this] { gotoAndPlay(2); });
+}
+
+// ---- finale ----
+
+FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
+    onLastFrame(*this, [this] {
+        stop();
+        delay(spec_.delayMs, [this] {
+            inputOn(*this);
+            GameMc* g = GameMc::of(*this);
+            if (!g) return;
+            g->removel();
+            g->sharedobj.clear();
+            g->goToView("cong");
+        });
+    });
+    addFrameScript(1, [this] {
+        stop();
+        if (!allSet(*this, {spec_.startFlag})) return;
+        if (spec_.playFrom.empty()) gotoAndPlay(2);
+        else gotoAndPlay(spec_.playFrom);
+    });
+    if (spec_.inputOffFrame > 0) addInputFrames(*this, {spec_.inputOffFrame}, {});
+}
+
+// ---- marks ----
+
+HandCursorClip::HandCursorClip() { buttonMode = true; }
+
+CaptionClip::CaptionClip() {
+    addFrameScript(1, [this] {
+        stop();
+        buttonMode = true;
+        Data* d = Data::of(*this);
+        int f = d ? d->langvar : 1;
+        if (f >= 1 && f <= totalFrames()) gotoAndStop(f);
+        else ql::logLine("caption: no frame for language " + std::to_string(f));
+    });
+}
+
+// ---- registration ----
+
+namespace {
+template <class T, class Spec>
+void addClass(ql::ModuleDef& def, const std::string& cls, Spec spec) {
+    def.classes[cls] = [spec] { return std::make_shared<T>(spec); };
+}
+}  // namespace
+
+void addPickup(ql::ModuleDef& def, const std::string& cls, Offer offer) { addClass<PickupClip>(def, cls, std::move(offer)); }
+void addTarget(ql::ModuleDef& def, const std::string& cls, TargetSpec spec) { addClass<TargetClip>(def, cls, std::move(spec)); }
+void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec) { addClass<DialLock>(def, cls, std::move(spec)); }
+void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec) { addClass<FinaleClip>(def, cls, std::move(spec)); }
+void addHandCursor(ql::ModuleDef& def, const std::string& cls) { def.cls<HandCursorClip>(cls); }
+void addCaption(ql::ModuleDef& def, const std::string& cls) { def.cls<CaptionClip>(cls); }
+
+}  // namespace inventory

@@ -1,0 +1,151 @@
+// Brisdane: a snowed-in mountain outpost; start the helicopter and fly out.
+// Three rooms, twelve close-ups, fourteen items, three inner views. The level
+// is data on the inventory engine; the scene is Brisdane.scn (made by
+// scene/make_scene.py). See README.md for the map and the puzzle chain.
+#include "inventory/inventory.hpp"
+#include "ql/module.hpp"
+#include "ql/sound.hpp"
+
+namespace {
+
+using namespace inventory;
+
+const std::vector<std::string> kItemNames = {"Stone", "Stone", "Axe",     "Cloth", "Stick",     "Bottle", "Axe",
+                                             "Box",   "Iron",  "Scissor", "Ice",   "Firestick", "Iron",   "Key"};
+
+std::vector<View> views() {
+    std::vector<View> v = {
+        {ViewKind::Room, "main1", "", {}, true},
+        {ViewKind::Room, "main2", "", {}, true},
+        // The shed's frame has no script: it does not become the place where play begins.
+        {ViewKind::Room, "main3", "", {}, false},
+    };
+    const char* backs[] = {"main1", "main3", "main1", "main3", "main2", "main2",
+                           "main2", "main3", "main1", "main3", "main2", "main2"};
+    for (int n = 1; n <= 12; ++n) v.push_back({ViewKind::Zoom, "zoom" + std::to_string(n), backs[n - 1], {}, true});
+    for (int n = 1; n <= 3; ++n) v.push_back({ViewKind::Inner, "iner" + std::to_string(n), "", {}, true});
+    return v;
+}
+
+DropRule plain(std::string view, int item, std::string target, std::string state, std::string hitFlag) {
+    DropRule r;
+    r.shape = DropShape::Plain;
+    r.view = std::move(view);
+    r.items = {item};
+    r.targets = {{std::move(target), std::move(hitFlag)}};
+    r.state = std::move(state);
+    return r;
+}
+
+std::vector<DropRule> drops() {
+    DropRule stones;
+    stones.shape = DropShape::Socket;
+    stones.view = "iner1";
+    stones.items = {1, 2};
+    stones.targets = {{"firestick", ""}};
+    stones.state = "s3";
+    stones.sockets.flagPrefix = "stone_hit";
+    stones.sockets.count = 2;
+    stones.sockets.solvedFlag = "stonesolved";
+    return {
+        plain("zoom4", 3, "barrel", "", "axe_hit1"),
+        plain("zoom8", 7, "stone", "", "axe_hit2"),
+        plain("zoom12", 14, "heli", "", "key_hit1"),
+        plain("iner1", 4, "firestick", "", "cloth_hit1"),
+        stones,
+        plain("iner2", 10, "ironbackect", "", "scissor_hit1"),
+        plain("iner3", 13, "keybox", "s1", "iron_hit1"),
+        plain("iner3", 6, "keybox", "s3", "bottle_hit1"),
+        plain("iner3", 12, "keybox", "s5", "firestick_hit1"),
+        plain("iner3", 11, "keybox", "s7", "cloth_hit2"),
+    };
+}
+
+const std::vector<std::string> kFlags = {
+    "stone_taken1", "stone_taken2", "axe_taken1",   "cloth_taken1",   "stick_taken1",  "bottle_taken1", "axe_taken2",
+    "box_taken1",   "iron_taken1",  "scissor_taken1", "cloth_taken2", "firestick_taken1", "iron_taken2", "key_taken1",
+    "axe_hit1",     "axe_hit2",     "key_hit1",     "cloth_hit1",     "stone_hit1",    "stone_hit2",    "stonesolved",
+    "scissor_hit1", "iron_hit1",    "bottle_hit1",  "firestick_hit1", "cloth_hit2",
+};
+
+LevelDef level() {
+    LevelDef d;
+    d.rootSymbol = "Brisdane";
+    d.listeners = ListenerForm::Stage;
+    d.restart = RestartForm::Root;
+    d.viewFrames = ViewFrames::Recording;
+    d.itemNames = kItemNames;
+    d.views = views();
+    d.innerViews = {{5, "iner1"}, {9, "iner2"}, {8, "iner3"}};
+    d.spentRules = {{5, "firestick_taken1", 5}, {9, "iron_taken2", 9}, {8, "key_taken1", 8}};
+    d.drops = drops();
+    d.flags = kFlags;
+    return d;
+}
+
+TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
+    TargetSpec t;
+    t.stages = {{"", {hitFlag}}};
+    t.inputOff = {2};
+    t.inputOn = {inputOn};
+    t.ending.offers = {std::move(product)};
+    return t;
+}
+
+void addClips(ql::ModuleDef& def) {
+    addPickup(def, "Symbol2_64", {1, "stone_taken1"});
+    addPickup(def, "Symbol36_59", {2, "stone_taken2"});
+    addPickup(def, "Symbol37_7", {3, "axe_taken1"});
+    addPickup(def, "Symbol40_43", {6, "bottle_taken1"});
+    addPickup(def, "Symbol13_71", {7, "axe_taken2"});
+    addPickup(def, "Symbol19_72", {9, "iron_taken1"});
+    addPickup(def, "Symbol21_73", {10, "scissor_taken1"});
+    addPickup(def, "Symbol22_74", {11, "cloth_taken2"});
+
+    addTarget(def, "Symbol1copy10_57", plainTarget("axe_hit1", 44, {4, "cloth_taken1"}));     // barrel
+    addTarget(def, "Symbol14_58", plainTarget("axe_hit2", 44, {8, "box_taken1"}));           // stone
+    addTarget(def, "Symbol42_81", plainTarget("scissor_hit1", 31, {13, "iron_taken2"}));     // ironbackect
+
+    TargetSpec firestick;  // cloth first, then a socket box of two stones
+    firestick.stages = {{"", {"cloth_hit1"}}, {"s3", {"stonesolved"}, "stone_hit", "i", 2}};
+    firestick.inputOff = {2, 22};
+    firestick.inputOn = {20, 48};
+    firestick.ending.offers = {{12, "firestick_taken1"}};
+    addTarget(def, "Symbol10_77", firestick);
+
+    TargetSpec keybox;  // four stages: iron, bottle, firestick, ice
+    keybox.stages = {{"", {"iron_hit1"}}, {"s3", {"bottle_hit1"}}, {"s5", {"firestick_hit1"}}, {"s7", {"cloth_hit2"}}};
+    keybox.inputOff = {2, 41, 93, 176};
+    keybox.inputOn = {39, 91, 174, 217};
+    keybox.ending.offers = {{14, "key_taken1"}};
+    addTarget(def, "Symbol44_84", keybox);
+
+    TargetSpec heli;  // the cockpit: the key starts the engine, then out to the helipad
+    heli.stages = {{"", {"key_hit1"}}};
+    heli.inputOff = {2};
+    heli.inputOn = {109};
+    heli.ending.sendController = "main2";
+    addTarget(def, "Symbol49copy_75", heli);
+
+    addFinale(def, "Symbol49_46", {"key_hit1", "s2", 74, 500});
+    addHandCursor(def, "Symbol41_39");
+    addCaption(def, "Symbol59copy2_268");
+}
+
+void addSounds(ql::Module& m) {
+    auto& lib = m.ext<ql::SoundLibrary>();
+    lib.add("soundBg", ql::SoundRecipe::music(0xB215DA9E));
+    lib.add("itemcollect", ql::SoundRecipe::chime(1.0));
+    lib.add("arrowsnd", ql::SoundRecipe::whoosh(1.0));
+}
+
+}  // namespace
+
+void registerBrisdane(ql::ModuleRegistry& reg) {
+    ql::ModuleDef def;
+    def.name = "Brisdane";
+    addClips(def);
+    def.onCreate = addSounds;
+    registerLevel(def, level());
+    reg.add(std::move(def));
+}

@@ -1,0 +1,259 @@
+// Olvenrise on the board engine: its data, and one class per scripted clip
+// (named after the clip's symbol in Olvenrise.scn).
+#include "Olvenrise.hpp"
+
+#include "board/board.hpp"
+#include "ql/sound.hpp"
+#include "shared_pickups.hpp"
+
+namespace olvenrise {
+
+const std::vector<int> kChestCode = {6, 5, 8, 3};
+const std::vector<int> kClockBoxCode = {3, 5, 6};
+const std::vector<int> kMailboxCode = {4, 5, 2};
+const std::vector<int> kWardrobeCode = {5, 2, 4};
+
+using namespace board;
+
+namespace {
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+}  // namespace
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    s.forms = Forms{Listeners::Stage, TimerForm::Timed,        WinStep::Withdrawing,
+                    DragForm::Overlay, Suffix::SecondCharacter, HotspotTest::SixPage};
+    s.roomPages = 2;  // no final page: the bridge finale plays on page1
+    s.zoomViews = 35;
+    // In the board's hover order (fun_over1 .. fun_over30).
+    for (int k = 1; k <= 18; ++k) s.items.push_back({"l" + std::to_string(k), "Ladder Step"});
+    s.items[15].spendsOnTake = {"roll"};  // l16 comes from the roll's lock
+    s.items.push_back({"ladder", "Ladder", {}, {{"close_ban", false}}});
+    for (const char* n : {"n1", "n2"}) s.items.push_back({n, "Nail"});
+    s.items.push_back({"thread", "Thread"});
+    s.items.push_back({"hook", "Hook"});
+    s.items.push_back({"hammer", "Hammer"});
+    for (const char* n : {"s1", "s2", "s3"}) s.items.push_back({n, "Stone"});
+    s.items.push_back({"stick", "Stick"});
+    s.items.push_back({"roll", "Roll Clue"});
+    s.items.push_back({"bait", "Bait", {}, {{"bait_hitted", true}}});  // the stick is spent
+
+    const auto steps = numbered("l", 1, 18);
+    const auto stepsIn = numbered("l", 1, 18, "_hitted");
+    const std::vector<std::string> clue1 = {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen",
+                                            "clue1e_seen"};
+    s.flags = joined(joined(joined(stepsIn, clue1), numbered("clue", 1, 4, "_apply")),
+                     {"n1_hitted", "n2_hitted", "hammer_hitted", "thread_hitted", "hook_hitted", "bait_hitted",
+                      "bait1_hitted", "s1_hitted", "s2_hitted", "s3_hitted", "stone_hitted", "clue2_seen",
+                      "clue3_seen", "clue4_seen"});
+    s.frameFlags = {{"z17", {"clue1a_seen"}}, {"z18", {"clue1b_seen"}}, {"z19", {"clue1c_seen"}},
+                    {"z20", {"clue1d_seen"}}, {"z21", {"clue1e_seen"}}, {"z23", {"clue2_seen"}},
+                    {"z30", {"clue4_seen"}},  {"z37", {"clue3_seen"}}};
+
+    s.views = {
+        {"z37", ViewKind::Single, {"roll"}, "currFrame", "close_btn1", "close_fun1", {plainClose("roll")}},
+        {"z36", ViewKind::Single, {"stick"}, "preFrame", "close_btn", "close_fun",
+         {spentClose("stick", {"bait_hitted"})}},
+        {"z38", ViewKind::GuardedMulti, steps, "preFrame1", "close_btn2", "close_fun2", {}, "close_ban",
+         "ladder_taken"},
+    };
+
+    DropRule nails{"z16", {"n1", "n2"}, "nail", 2, {setFlag(suffixed("n", "_hitted")), hideItem(), showSocket("n")}};
+    nails.completeWhen = {"n1_hitted", "n2_hitted"};
+    nails.onComplete = {stopTarget("end")};
+    DropRule ladder{"z38", steps, "lad", 1, {setFlag(suffixed("l", "_hitted")), hideItem(), showSocket("l")}};
+    ladder.completeWhen = stepsIn;
+    ladder.onComplete = {setFlag("close_ban"), stopTarget(2)};
+    DropRule bridge{"page1", {"ladder"}, "bridge", 1, {hideItem(), playTarget(2)}};
+    // The player stays on page1 while the bridge plays, so the win cannot be
+    // walked away from; "cong" gives the pointer back.
+    bridge.departure = [](BoardLevel& lvl, const Drop&) { lvl.mouseChildren = false; };
+    s.rules = {
+        nails,
+        {"z16", {"hammer"}, "nail", 3, {setFlag("hammer_hitted"), hideItem(), playTarget(4)}},
+        {"z36", {"thread"}, "stick", 1, {setFlag("thread_hitted"), hideItem(), playTarget(2)}},
+        {"z36", {"hook"}, "stick", 20, {setFlag("hook_hitted"), hideItem(), playTarget(21)}},
+        {"z35", {"bait"}, "pond", 1, {setFlag("bait1_hitted"), hideItem(), playTarget(2)}},
+        {"z28", {"s1", "s2", "s3"}, "water", 1, {setFlag(suffixed("s", "_hitted")), hideItem(), playTarget(2)}},
+        ladder,
+        bridge,
+    };
+    return s;
+}
+
+namespace {
+
+class Olvenrise : public BoardLevel {
+public:
+    Olvenrise() : BoardLevel(boardSpec()) {
+        addFrameScript("cong", [this] { mouseChildren = true; });
+    }
+};
+
+// Clips with a second stored state "end1": "end" waits for `flag`, then the
+// clip goes on to "end1", which offers `item`.
+class TwoStageClip : public RoleClip {
+public:
+    TwoStageClip(std::string flag, std::string item) : RoleClip(EndState{}) {
+        addFrameScript("end", [this, flag = std::move(flag)] {
+            if (BoardLevel* lvl = level(); lvl && lvl->flag(flag)) gotoAndStop("end1");
+        });
+        addFrameScript("end1", [this, item = std::move(item)] {
+            stop();
+            offer(*this, item);
+        });
+    }
+
+protected:
+    void hideUnhit(const std::vector<std::string>& children) {
+        BoardLevel* lvl = level();
+        for (auto& c : children)
+            if (ql::Clip* child = this->child(c); child && lvl && !lvl->flag(c + "_hitted")) child->visible = false;
+    }
+};
+
+// nail: the split step in z16. Frame 1 plays on; the nails go in on frame
+// 2, the hammer on "end".
+class Symbol10copy4_59 : public TwoStageClip {
+public:
+    Symbol10copy4_59() : TwoStageClip("hammer_hitted", "l13") {
+        addFrameScript(2, [this] {
+            stop();
+            hideUnhit({"n1", "n2"});
+            if (BoardLevel* lvl = level(); lvl && lvl->allSet({"n1_hitted", "n2_hitted"})) gotoAndStop("end");
+        });
+    }
+};
+
+// stick: the stick itself in z36; the thread winds on to "end", the hook
+// goes on to "end1", where the finished rod is offered as the bait.
+class Symbol3copy13_102 : public TwoStageClip {
+public:
+    Symbol3copy13_102() : TwoStageClip("hook_hitted", "bait") {
+        addFrameScript(1, [this] {
+            stop();
+            if (BoardLevel* lvl = level(); lvl && lvl->flag("thread_hitted")) gotoAndStop("end");
+        });
+    }
+};
+
+class Symbol13_100 : public PlayedTarget {  // pond: the bait brings up l18
+public:
+    Symbol13_100() : PlayedTarget({"bait1_hitted"}, {{}, "l18"}) {}
+};
+
+// water: the well in z28. Each stone splashes in (frames 2..9) and lies on
+// the bottom; with all three the water rises (10..49) and floats the roll up.
+// Frame 1 goes to "end" as soon as all three are in, not only once the rise
+// has set stone_hitted, so leaving during the rise keeps the roll.
+class Symbol41copy_70 : public PlayedTarget {
+public:
+    Symbol41copy_70() : PlayedTarget({"s1_hitted", "s2_hitted", "s3_hitted"}, {{}, "roll"}) {
+        addFrameScript(1, [this] { showStones(); });
+        addFrameScript(9, [this] {
+            if (BoardLevel* lvl = level(); lvl && lvl->allSet({"s1_hitted", "s2_hitted", "s3_hitted"}))
+                gotoAndPlay(10);
+            else
+                gotoAndStop(1);
+        });
+        addFrameScript(10, [this] {
+            if (BoardLevel* lvl = level()) lvl->setFlag("stone_hitted");
+        });
+    }
+
+private:
+    // The stones already in lie on the bottom, and the water stands higher.
+    void showStones() {
+        BoardLevel* lvl = level();
+        if (!lvl) return;
+        int in = 0;
+        for (const char* s : {"s1", "s2", "s3"}) {
+            bool hit = lvl->flag(std::string(s) + "_hitted");
+            in += hit;
+            if (ql::Clip* stone = child(s)) stone->visible = hit;
+        }
+        if (ql::Clip* surface = child("surface")) {
+            if (!surface->hasProp("baseY")) surface->setProp("baseY", surface->y);
+            surface->y = surface->propNumber("baseY") - 18 * in;
+        }
+    }
+};
+
+class Symbol26copy2_105 : public SocketTarget {  // lad: the ladder rails in z38
+public:
+    Symbol26copy2_105() : SocketTarget(numbered("l", 1, 18), {{}, "ladder"}) {}
+};
+
+// Dial locks.
+class Symbol4copy8_65 : public DialLock {  // the chest in the cabin
+public:
+    Symbol4copy8_65()
+        : DialLock({kChestCode,
+                    {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen", "clue1e_seen"},
+                    {"clue1_apply"},
+                    "l14"}) {}
+};
+class Symbol42_90 : public DialLock {  // the clock box on the table
+public:
+    Symbol42_90() : DialLock({kClockBoxCode, {"clue2_seen"}, {"clue2_apply"}, "l15"}) {}
+};
+class Symbol21_72 : public DialLock {  // the mailbox by the river
+public:
+    Symbol21_72() : DialLock({kMailboxCode, {"clue3_seen"}, {"clue3_apply"}, "l16"}) {}
+};
+class Symbol2_75 : public DialLock {  // the box in the wardrobe
+public:
+    Symbol2_75() : DialLock({kWardrobeCode, {"clue4_seen"}, {"clue4_apply"}, "l17"}) {}
+};
+
+class Symbol1copy3_48 : public Finale {  // bridge: waits for the ladder
+public:
+    Symbol1copy3_48() : Finale(100, true) {}
+};
+class Symbol25copy2_7 : public BoardClip {};
+
+// Pickups of this level alone, by symbol (the shared ones are classes of
+// their own in shared_pickups.hpp).
+constexpr std::pair<const char*, const char*> kPickups[] = {
+    {"Symbol7copy3_53", "l3"},  {"Symbol7copy4_52", "l4"},   {"Symbol7copy5_54", "l5"},
+    {"Symbol7copy6_51", "l6"},  {"Symbol7copy7_57", "l7"},   {"Symbol7copy8_81", "l8"},
+    {"Symbol7copy9_83", "l9"},  {"Symbol7copy10_84", "l10"}, {"Symbol7copy11_80", "l11"},
+    {"Symbol7copy12_82", "l12"}, {"Symbol8copy3_85", "n2"},  {"Symbol25_99", "thread"},
+    {"Symbol62_98", "hook"},
+};
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x4F4C5652;
+
+}  // namespace
+}  // namespace olvenrise
+
+void registerOlvenrise(ql::ModuleRegistry& reg) {
+    using namespace olvenrise;
+    ql::ModuleDef def;
+    def.name = "Olvenrise";
+    board::registerSharedClasses(def);
+    registerSharedPickups(def);
+    def.cls<Olvenrise>("Olvenrise");
+    def.cls<Symbol25copy2_7>("Symbol25copy2_7");
+    def.cls<Symbol1copy3_48>("Symbol1copy3_48");
+    def.cls<Symbol10copy4_59>("Symbol10copy4_59");
+    def.cls<Symbol3copy13_102>("Symbol3copy13_102");
+    def.cls<Symbol13_100>("Symbol13_100");
+    def.cls<Symbol41copy_70>("Symbol41copy_70");
+    def.cls<Symbol26copy2_105>("Symbol26copy2_105");
+    def.cls<Symbol4copy8_65>("Symbol4copy8_65");
+    def.cls<Symbol42_90>("Symbol42_90");
+    def.cls<Symbol21_72>("Symbol21_72");
+    def.cls<Symbol2_75>("Symbol2_75");
+    for (auto [cls, item] : kPickups) def.classes[cls] = [item] { return std::make_shared<board::Pickup>(item); };
+    def.onCreate = [](ql::Module& m) {
+        auto& sounds = m.ext<ql::SoundLibrary>();
+        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
+        sounds.add("ShootingSound", ql::SoundRecipe::click(0.9));
+    };
+    reg.add(std::move(def));
+}

@@ -1,0 +1,138 @@
+// Tarnwick on the board engine: its data, and its scripted clips registered
+// under their symbols' names in Tarnwick.scn.
+#include "Tarnwick.hpp"
+
+#include "board/board.hpp"
+#include "ql/sound.hpp"
+
+namespace tarnwick {
+
+// Digit dials show 0..9 on frames 1..10; shape dials circle, triangle,
+// square, star, moon on 1..5; dice dials 1..6 pips on 1..6.
+const std::vector<int> kSafeCode = {4, 9, 2, 6};
+const std::vector<int> kTinCode = {4, 2, 5};
+const std::vector<int> kDiceCode = {2, 5, 3, 6};
+
+using namespace board;
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    s.forms = Forms{Listeners::Timeline, TimerForm::Timed,      WinStep::Keeping,
+                    DragForm::Overlay,   Suffix::SecondCharacter, HotspotTest::SixPage};
+    s.roomPages = 4;
+    s.finalPage = "page5";
+    s.zoomViews = 19;  // z18 and z19 open from hotspots inside the bookshelf and desk pictures
+    s.items = {
+        {"eraser", "Eraser"},
+        {"p1", "Pink Stone"},
+        {"p2", "Pink Stone"},
+        {"lens", "lens"},
+        {"d1", "Dice"},
+        {"d2", "Dice"},
+        {"d3", "Dice"},
+        {"card", "card"},
+        {"card2", "Chip Card"},
+        {"r1", "Heart", {"card", "card2"}},
+        {"r2", "Diamond"},
+        {"r3", "Spade"},
+        {"screw", "Screw"},
+        {"d4", "Dice"},
+        {"r4", "Ace", {"d1"}},
+    };
+    s.flags = {"p1_hitted",    "p2_hitted",     "eraser_hitted", "eraser1_hitted", "lens_hitted", "screw_hitted",
+               "card_hitted1", "card2_hitted1", "box2_open",     "box5_open",      "door1_open"};
+    for (auto& group : {numbered("d", 1, 4, "_hitted"), numbered("r", 1, 4, "_hitted"), numbered("clue", 1, 4, "_seen"),
+                        numbered("clue", 1, 4, "_apply")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
+
+    // Closing a card view: the card comes back; the eraser too once taken,
+    // until both cards are rubbed clean.
+    const CloseItem eraserBack = spentClose("eraser", {"card_hitted1", "card2_hitted1"}, {"eraser_taken"});
+    s.views = {
+        {"z20", ViewKind::Single, {"card"}, "preFrame3", "close_btn", "close_fun", {plainClose("card"), eraserBack}},
+        {"z21", ViewKind::Single, {"card2"}, "preFrame2", "close_btn1", "close_fun1", {plainClose("card2"), eraserBack}},
+        {"z22", ViewKind::OpenMulti, numbered("d", 1, 4), "currFrame", "close_btn2", "close_fun2"},
+    };
+
+    DropRule stones{"z4", {"p1", "p2"}, "box1", 1, {setFlag(suffixed("p", "_hitted")), hideItem(), showSocket()}};
+    stones.completeWhen = {"p1_hitted", "p2_hitted"};
+    stones.onComplete = {playTarget(2)};
+    DropRule symbols{"z17", numbered("r", 1, 4), "door", 1, {setFlag(suffixed("r", "_hitted")), hideItem(), showSocket()}};
+    symbols.completeWhen = numbered("r", 1, 4, "_hitted");
+    symbols.onComplete = {goToFinalPage()};
+    s.rules = {
+        stones,
+        {"z20", {"eraser"}, "card", 1, {hideItem(), setFlag("eraser_hitted"), playTarget(2)}},
+        {"z21", {"eraser"}, "card2", 1, {setFlag("eraser1_hitted"), hideItem(), playTarget(2)}},
+        {"z8", {"lens"}, "clue", 1, {setFlag("lens_hitted"), hideItem(), playTarget(2)}},
+        {"z15", {"screw"}, "door2", 1, {setFlag("screw_hitted"), hideItem(), playTarget(2)}},
+        {"z22", numbered("d", 1, 4), "inbo", 1, {setFlag(suffixed("d", "_hitted")), hideItem(), showSocket()}},
+        symbols,
+    };
+    return s;
+}
+
+namespace {
+
+class Tarnwick : public BoardLevel {
+public:
+    Tarnwick() : BoardLevel(boardSpec()) {}
+};
+
+// inbo, the dice tray: its engraved faces are the clue, seen whenever it shows.
+class Symbol112_56 : public SocketTarget {
+public:
+    Symbol112_56() : SocketTarget(numbered("d", 1, 4), {{"clue4_seen"}}) {
+        addFrameScript(1, [this] {
+            if (BoardLevel* lvl = level()) lvl->setFlag("clue4_seen");
+        });
+    }
+};
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x54524E57;
+
+template <class Role, class... Args>
+ql::ClassFactory make(Args... args) {
+    return [=] { return std::make_shared<Role>(args...); };
+}
+using Flags = std::vector<std::string>;
+
+}  // namespace
+}  // namespace tarnwick
+
+void registerTarnwick(ql::ModuleRegistry& reg) {
+    using namespace tarnwick;
+    using namespace board;
+    ql::ModuleDef def;
+    def.name = "Tarnwick";
+    registerSharedClasses(def);  // hotspot, pause panel, pickups p1, p2, lens
+    def.cls<Tarnwick>("Tarnwick");
+    def.cls<BoardClip>("Symbol25copy2_8");
+    def.cls<Symbol112_56>("Symbol112_56");
+    // The level's clips by symbol: role and data (see README.md for where each stands).
+    auto& c = def.classes;
+    c["Symbol15copy_32"] = make<Pickup>(std::string("d1"));
+    c["Symbol16copy7_39"] = make<Pickup>(std::string("d2"));
+    c["Symbol17copy4_50"] = make<Pickup>(std::string("d3"));
+    c["Symbol2copy9_42"] = make<Pickup>(std::string("eraser"));
+    c["Symbol11copy7_43"] = make<PlayedTarget>(Flags{"lens_hitted"}, EndState{{"clue3_seen"}});  // clue: painting
+    c["Symbol6copy7_53"] = make<PlayedTarget>(Flags{"eraser_hitted"}, EndState{{"clue1_seen", "card_hitted1"}});
+    c["Symbol8copy7_55"] = make<PlayedTarget>(Flags{"eraser1_hitted"}, EndState{{"clue2_seen", "card2_hitted1"}});
+    c["Symbol21copy5_41"] = make<PlayedTarget>(Flags{"screw_hitted"}, EndState{{}, "d4"});  // door2: cellar door
+    c["Symbol4copy10_29"] = make<SocketTarget>(Flags{"p1", "p2"}, EndState{{}, "card"}, true);  // box1: jewel box
+    c["Symbol22copy5_52"] = make<SocketTarget>(numbered("r", 1, 4), EndState{}, false);  // door: front door
+    c["Symbol23copy3_33"] = make<ClickOpener>(EndState{{}, "screw"});  // door1: hall cupboard
+    c["Symbol6copy8_31"] = make<ClickOpener>(EndState{{}, "r3"});      // box5: kitchen cupboard
+    c["Symbol7copy4_36"] = make<ClickOpener>(EndState{{}, "card2"});   // box2: sideboard drawer
+    c["Symbol9copy9_37"] = make<DialLock>(DialLockSpec{kSafeCode, {"clue1_seen", "clue2_seen"}, {"clue1_apply", "clue2_apply"}, "r1"});
+    c["Symbol9copy10_49"] = make<DialLock>(DialLockSpec{kTinCode, {"clue3_seen"}, {"clue3_apply"}, "r2"});
+    c["Symbol19copy4_40"] = make<DialLock>(DialLockSpec{kDiceCode, {"clue4_seen"}, {"clue4_apply"}, "r4"});
+    c["Symbol22copy4_51"] = make<Finale>(130, false);
+    def.onCreate = [](ql::Module& m) {
+        auto& sounds = m.ext<ql::SoundLibrary>();
+        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
+        sounds.add("ShootingSound", ql::SoundRecipe::click(1.15));
+    };
+    reg.add(std::move(def));
+}

@@ -1,0 +1,296 @@
+// The SDL window: the Renderer's frame on one texture, letterboxed; mouse,
+// touch and keyboard into the Runtime; the real-time loop.
+#include "window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ql/log.hpp"
+#include "ql/render.hpp"
+#include "ql/runtime.hpp"
+
+namespace ql {
+
+namespace {
+
+constexpr TimeMs kMaxStepMs = 100;   // catch-up cap after a stall
+constexpr TimeMs kIdleWaitMs = 100;  // longest sleep between looks at the clock
+
+struct SdlFree {
+    void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
+    void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
+    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+    void operator()(SDL_Cursor* p) const { SDL_FreeCursor(p); }
+};
+template <class T>
+using Sdl = std::unique_ptr<T, SdlFree>;
+
+bool realVideoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && std::string_view(d) != "dummy" && std::string_view(d) != "offscreen";
+}
+
+[[maybe_unused]] bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+class Frontend {
+public:
+    Frontend(Runtime& rt, const WindowOptions& opt)
+        : rt_(rt), opt_(opt), stageW_(rt.config().width), stageH_(rt.config().height),
+          canvas_(int(stageW_), int(stageH_)) {}
+
+    bool open() {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (opt_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_.reset(SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       canvas_.width(), canvas_.height(), flags));
+        if (!window_) return fail("cannot open a window");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) return fail("cannot make a renderer");
+        if (!makeTexture()) return false;
+        arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+        hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+        typing_ = SDL_IsTextInputActive();
+        return true;
+    }
+
+    void run() {
+        Uint64 start = SDL_GetTicks64(), last = start;
+        rt_.markDirty();
+        while (running_) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, int(waitMs(SDL_GetTicks64() - start)))) {
+                handle(e);
+                while (SDL_PollEvent(&e)) handle(e);
+            }
+            updatePause();
+            Uint64 now = SDL_GetTicks64();
+            // While paused the wall time is dropped, so the clock does not jump on return.
+            if (!paused_) rt_.advance(std::min(TimeMs(now - last), kMaxStepMs));
+            last = now;
+            if (opt_.quitAfterMs > 0 && TimeMs(now - start) >= opt_.quitAfterMs) running_ = false;
+            updateCursor();
+            updateTextInput();
+            if (rt_.dirty()) {
+                canvas_.render(rt_.stage());
+                rt_.clearDirty();
+                SDL_UpdateTexture(texture_.get(), nullptr, canvas_.pixels(), canvas_.stride());
+                needPresent_ = true;
+            }
+            if (needPresent_) present();
+        }
+        if (!opt_.screenshotOnExit.empty()) canvas_.screenshot(rt_.stage(), opt_.screenshotOnExit);
+    }
+
+private:
+    bool fail(const char* what) {
+        logLine(std::string("window: ") + what + ": " + SDL_GetError());
+        return false;
+    }
+
+    bool makeTexture() {
+        // Cairo's RGB24 is SDL's RGB888: 32-bit native-endian xRGB.
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                         canvas_.width(), canvas_.height()));
+        if (!texture_) return fail("cannot make the frame texture");
+        rt_.markDirty();
+        return true;
+    }
+
+    // Until the next timer is due, a quit deadline comes, or the idle limit.
+    TimeMs waitMs(Uint64 elapsed) const {
+        TimeMs wait = kIdleWaitMs;
+        TimeMs due = rt_.scheduler().nextDue();
+        if (!paused_ && due >= 0) wait = std::min(wait, due - rt_.now());
+        if (opt_.quitAfterMs > 0) wait = std::min(wait, opt_.quitAfterMs - TimeMs(elapsed));
+        return std::max<TimeMs>(wait, 0);
+    }
+
+    void present() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        Letterbox b = fitStage(w, h, stageW_, stageH_);
+        SDL_Rect dst{int(std::lround(b.offsetX)), int(std::lround(b.offsetY)), int(std::lround(b.viewW())),
+                     int(std::lround(b.viewH()))};
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
+        SDL_RenderPresent(renderer_.get());
+        needPresent_ = false;
+    }
+
+    // Window coordinates (as input reports them) to the stage; none in the bars.
+    std::optional<Point> stagePoint(double wx, double wy) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        return toStage(fitStage(w, h, stageW_, stageH_), wx, wy);
+    }
+    std::optional<Point> fingerPoint(const SDL_TouchFingerEvent& f) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        return stagePoint(f.x * w, f.y * h);
+    }
+
+    // One pointer at a time: the mouse, or the first finger down.
+    void press(std::optional<Point> p, bool finger, SDL_FingerID id) {
+        if (held_ || !p) return;  // a press in the bars is ignored
+        held_ = true;
+        heldByFinger_ = finger;
+        finger_ = id;
+        rt_.pointerDown(p->x, p->y);
+    }
+    void release(std::optional<Point> p) {
+        held_ = false;
+        // Released in the bars: where the pointer last was on the stage.
+        Point at = p ? *p : rt_.pointer();
+        rt_.pointerUp(at.x, at.y);
+    }
+    void move(std::optional<Point> p) {
+        if (p) rt_.pointerMove(p->x, p->y);
+    }
+    bool isHeldFinger(const SDL_TouchFingerEvent& f) const {
+        return held_ && heldByFinger_ && f.fingerId == finger_;
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT: windowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: background_ = true; break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
+        case SDL_RENDER_TARGETS_RESET: needPresent_ = true; break;
+        case SDL_RENDER_DEVICE_RESET: makeTexture(); break;
+        // Touch arrives as finger events; the mouse copies SDL makes of it are dropped.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                press(stagePoint(e.button.x, e.button.y), false, 0);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && held_ && !heldByFinger_)
+                release(stagePoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !(held_ && heldByFinger_))
+                move(stagePoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                double delta = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+                if (auto p = stagePoint(mx, my)) rt_.wheel(p->x, p->y, delta);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) press(fingerPoint(e.tfinger), true, e.tfinger.fingerId);
+            break;
+        case SDL_FINGERMOTION:
+            if (isHeldFinger(e.tfinger)) move(fingerPoint(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (isHeldFinger(e.tfinger)) release(fingerPoint(e.tfinger));
+            break;
+        case SDL_TEXTINPUT: rt_.textInput(e.text.text); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) rt_.key("Backspace");
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) rt_.key("Enter");
+            break;
+        default: break;
+        }
+    }
+
+    void windowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_LEAVE: rt_.pointerLeave(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED: needPresent_ = true; break;
+        default: break;
+        }
+    }
+
+    void updatePause() {
+        bool p = !focused_ || minimised_ || background_;
+        if (p == paused_) return;
+        paused_ = p;
+        if (opt_.onPause) opt_.onPause(p);
+    }
+
+    void updateCursor() {
+        bool hand = rt_.wantsHandCursor();
+        if (hand == handShown_) return;
+        handShown_ = hand;
+        SDL_SetCursor(hand ? hand_.get() : arrow_.get());
+    }
+
+    // The on-screen keyboard of a phone shows only while a field has focus.
+    void updateTextInput() {
+        bool want = rt_.focus() != nullptr;
+        if (want == typing_) return;
+        typing_ = want;
+        want ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
+    Runtime& rt_;
+    const WindowOptions& opt_;
+    double stageW_, stageH_;
+    Renderer canvas_;
+    Sdl<SDL_Window> window_;
+    Sdl<SDL_Renderer> renderer_;
+    Sdl<SDL_Texture> texture_;
+    Sdl<SDL_Cursor> arrow_, hand_;
+    bool running_ = true, needPresent_ = true;
+    bool focused_ = true, minimised_ = false, background_ = false, paused_ = false;
+    bool held_ = false, heldByFinger_ = false;
+    SDL_FingerID finger_ = 0;
+    bool handShown_ = false, typing_ = false;
+};
+
+}  // namespace
+
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) return false;
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool ok = realVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+int runWindow(Runtime& rt, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logLine(std::string("window: cannot start video: ") + SDL_GetError());
+        return 1;
+    }
+    int rc = 1;
+    {
+        Frontend f(rt, options);
+        if (f.open()) {
+            f.run();
+            rc = 0;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return rc;
+}
+
+}  // namespace ql

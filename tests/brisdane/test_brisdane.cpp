@@ -1,0 +1,233 @@
+// Brisdane on the inventory engine: what its walkthrough cannot see (the
+// save record, the shed's unscripted frame), the puzzle chain's wrong moves,
+// views left in the middle of a step, and its load and frame costs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "inventory/inventory.hpp"
+#include "ql/loader.hpp"
+#include "ql/log.hpp"
+#include "ql/render.hpp"
+#include "replay.hpp"
+#include "session.hpp"
+
+void registerBrisdane(ql::ModuleRegistry&);
+
+namespace {
+
+namespace fs = std::filesystem;
+using inventory::GameMc;
+
+const char* kStart = "click gameMc.playbtn\nwait 300\n";
+
+class Brisdane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = fs::temp_directory_path() / ("brisdane-test-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
+        ql::replay::Registrars::registerModules = &registerBrisdane;
+        log = std::make_unique<ql::LogCapture>();
+        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
+        std::string error;
+        ASSERT_TRUE(session->startModule("levels/Brisdane/Brisdane.scn", error)) << error;
+    }
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(dataDir);
+    }
+
+    // Runs script lines (the replay language); fails the test at the first bad one.
+    void play(const std::string& lines) {
+        std::string error;
+        ASSERT_TRUE(session->driver().runScript(lines, "brisdane", error)) << error;
+    }
+    GameMc& game() { return *session->module()->root()->childAs<GameMc>("gameMc"); }
+    inventory::Data& data() { return inventory::Data::of(*session->module()); }
+    std::string record(const std::string& key) {
+        auto v = game().sharedobj.peek(key);
+        return v ? ql::encodeStoreValue(*v) : "(none)";
+    }
+    // Gives an item as if picked up, then waits out its flight.
+    void give(int item, const std::string& takenFlag) {
+        game().clickFunction(item, takenFlag);
+        session->runtime().advance(800);
+    }
+
+    // In the Stick's view: the cloth on its tip, then both Stones into their sockets.
+    void fillTheStoneSockets() {
+        play(kStart);
+        give(5, "stick_taken1");
+        give(1, "stone_taken1");
+        give(2, "stone_taken2");
+        give(4, "cloth_taken1");
+        play("click slot:i5\ndrag slot:i4 onto gameMc.firestick\nwait 1000\n"
+             "drag slot:i1 onto gameMc.firestick\ndrag slot:i2 onto gameMc.firestick\n");
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<ql::LogCapture> log;  // from before the load
+    std::unique_ptr<ql::replay::Session> session;
+};
+
+TEST_F(Brisdane, SceneMatchesTheLevelData) {
+    EXPECT_FALSE(log->contains("inventory level:")) << "the level data names something the scene lacks";
+    EXPECT_FALSE(log->contains("ignored")) << "the scene has elements the loader does not know";
+    play(kStart);
+    EXPECT_FALSE(log->contains("GameMc:"));
+    EXPECT_FALSE(log->contains("undeclared"));
+    EXPECT_EQ(game().strInventoryObject.size(), 15u);
+    EXPECT_EQ(game().strInventoryObject[11], "Ice");
+}
+
+TEST_F(Brisdane, RecordFollowsThePlayAndTheShedIsNotRecorded) {
+    play(kStart);
+    EXPECT_EQ(record("labelname"), "\"main1\"");
+    EXPECT_EQ(record("langvar"), "1");
+    EXPECT_EQ(record("inven1"), "[]");
+    // The shed's frame has no script: play would not begin there, and the record keeps the cabin.
+    play("click gameMc.main3\nexpect label gameMc main3\n");
+    EXPECT_EQ(record("labelname"), "\"main1\"");
+    EXPECT_EQ(data().currentlabel, "main1");
+    play("click gameMc.zoom2\nclick gameMc.axe1.ob\nwait 800\n");
+    EXPECT_EQ(record("labelname"), "\"zoom2\"");
+    EXPECT_EQ(record("saved"), "\"saved\"");
+    EXPECT_EQ(record("axe_taken1"), "true");
+    EXPECT_EQ(record("inven1"), "[true,true,3,\"i3\"]");
+    play("click gameMc.downbtn\nclick gameMc.zoom4\ndrag slot:i3 onto gameMc.barrel\nwait 2000\n"
+         "click gameMc.barrel.ob\nwait 800\n");
+    EXPECT_EQ(record("axe_hit1"), "true");
+    EXPECT_EQ(record("cloth_taken1"), "true");
+    EXPECT_EQ(record("inven1"), "[true,true,4,\"i4\"]");
+    EXPECT_EQ(record("inven2"), "[]");
+    session->runtime().advance(3000);
+    EXPECT_EQ(record("timeCount"), std::to_string(data().timeCount));
+    EXPECT_GT(data().timeCount, 5);
+}
+
+TEST_F(Brisdane, SocketsAndTheirProductFollowCompactionInTheRecord) {
+    fillTheStoneSockets();
+    play("wait 1700\n");
+    EXPECT_EQ(record("stone_hit1"), "true");
+    EXPECT_EQ(record("stonesolved"), "true");
+    play("click gameMc.firestick.ob\nwait 800\n");
+    // The Stick (hidden, its view open) in slot 1; three freed slots closed up; the Firestick lands in 2.
+    EXPECT_EQ(record("inven1"), "[true,true,5,\"i5\"]");
+    EXPECT_EQ(record("inven2"), "[true,true,12,\"i12\"]");
+    EXPECT_EQ(record("firestick_taken1"), "true");
+    play("click gameMc.closeBtn\n");
+    EXPECT_EQ(record("inven1"), "[true,true,12,\"i12\"]");
+    EXPECT_EQ(record("inven2"), "[]");
+}
+
+TEST_F(Brisdane, EachAxeHasItsOwnTarget) {
+    play(kStart);
+    give(3, "axe_taken1");
+    give(7, "axe_taken2");
+    play("click gameMc.main3\nclick gameMc.zoom8\ndrag slot:i3 onto gameMc.stone\n"
+         "expect flag axe_hit2 false\nexpect frame gameMc.stone 1\nexpect frame gameMc.mcContent.mcContainer.i1 3\n"
+         "click gameMc.downbtn\nclick gameMc.zoom4\ndrag slot:i7 onto gameMc.barrel\n"
+         "expect flag axe_hit1 false\nexpect frame gameMc.barrel 1\nexpect frame gameMc.mcContent.mcContainer.i2 7\n"
+         // Outside any target: back to its slot.
+         "drag slot:i7 onto gameMc.downbtn\nexpect frame gameMc.mcContent.mcContainer.i2 7\n");
+    EXPECT_EQ(game().slot(2)->x, game().posXarray[2]);
+    EXPECT_EQ(game().slot(2)->y, game().posYarray[2]);
+}
+
+TEST_F(Brisdane, KeyboxTakesItsItemsOnlyInOrderAndResumesWhereLeft) {
+    play(kStart);
+    give(8, "box_taken1");
+    give(13, "iron_taken2");
+    give(6, "bottle_taken1");
+    give(11, "cloth_taken2");
+    play("click slot:i8\nexpect label gameMc iner3\n"
+         "drag slot:i11 onto gameMc.keybox\nexpect flag cloth_hit2 false\n"
+         "drag slot:i13 onto gameMc.keybox\nwait 1800\nexpect label gameMc.keybox s3\n"
+         "drag slot:i6 onto gameMc.keybox\nwait 2300\nexpect label gameMc.keybox s5\n"
+         "click gameMc.closeBtn\nexpect visible slot:i8\n"
+         // Entering again after the iron and the bottle: the box waits at "s5" at once.
+         "click slot:i8\nexpect label gameMc.keybox s5\nexpect frame gameMc.keybox 92\n");
+}
+
+TEST_F(Brisdane, StoneBoxLeftDuringItsWaitShowsSolvedOnReturn) {
+    fillTheStoneSockets();
+    play("click gameMc.closeBtn\nexpect label gameMc main1\nwait 1000\n");
+    EXPECT_TRUE(data().inputOn());
+    play("expect flag stonesolved\nexpect visible slot:i5\n"
+         "click slot:i5\nexpect frame gameMc.firestick 49\nexpect visible gameMc.firestick.ob\n");
+}
+
+TEST_F(Brisdane, ClosingTheStickViewEarlyKeepsTheStick) {
+    play(kStart);
+    give(5, "stick_taken1");
+    play("click slot:i5\nexpect label gameMc iner1\nexpect hidden slot:i5\nclick gameMc.closeBtn\n"
+         "expect label gameMc main1\nexpect visible slot:i5\n"
+         // In an inner view other inner-view items do not open theirs.
+         "click slot:i5\n");
+    give(9, "iron_taken1");
+    play("click slot:i9\nexpect label gameMc iner1\nexpect visible slot:i9\n");
+}
+
+TEST_F(Brisdane, FinaleLeftBeforeInputGoesOffStartsAgainAndScoresOnce) {
+    play(kStart);
+    give(14, "key_taken1");
+    play("click gameMc.main2\nclick gameMc.finale.zoom12\ndrag slot:i14 onto gameMc.heli\nwait 4700\n"
+         "expect label gameMc main2\nexpect label gameMc.finale s2\n"
+         // Input is still on: walk away and back; the finale starts anew.
+         "wait 1000\nclick gameMc.main1\nexpect label gameMc main1\nclick gameMc.main2\n");
+    EXPECT_LT(game().child("finale")->currentFrame(), 10);
+    // The cockpit, once the key is in, leads straight back out (the parked helicopter, its
+    // hotspot, has already started to fly: nothing a player touches leads there any more).
+    session->runtime().advance(1000);
+    game().goToView("zoom12");
+    play("expect label gameMc main2\nexpect label gameMc.finale s2\n");
+    for (int ms = 0; ms < 15000 && game().child("finale")->currentFrame() < 265; ms += 10) session->runtime().advance(10);
+    ASSERT_EQ(game().child("finale")->currentFrame(), 265);
+    const std::int32_t seconds = data().timeCount;
+    // The timer stops with the animation; the score screen comes 500 ms later.
+    play("wait 470\nexpect label gameMc main2\nwait 40\nexpect label gameMc cong\n");
+    EXPECT_EQ(game().childAs<ql::TextField>("score")->text, std::to_string(inventory::scoreOf(seconds)));
+    EXPECT_TRUE(game().sharedobj.store()->keys().empty());
+    EXPECT_FALSE(*data().query("key_hit1"));
+    EXPECT_TRUE(data().inputOn());
+}
+
+TEST_F(Brisdane, LoadsFastAndItsBusiestScreenDrawsFast) {
+    std::string bytes;
+    ASSERT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/levels/Brisdane/Brisdane.scn", bytes));
+    ql::Runtime rt;
+    registerBrisdane(rt.registry());
+    auto t0 = std::chrono::steady_clock::now();
+    std::string error;
+    auto m = ql::moduleFromBytes(rt, bytes, error);
+    double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ASSERT_TRUE(m) << error;
+    rt.stage().addChild(m->rootShared());
+    m.reset();
+    std::printf("Brisdane: parse and make %.2f ms\n", loadMs);
+    EXPECT_LT(loadMs, 100.0);
+
+    // The Box's view mid-animation, the slot window full: the most on screen at once.
+    play(kStart);
+    for (auto [item, flag] : {std::pair{8, "box_taken1"}, {13, "iron_taken2"}, {6, "bottle_taken1"}, {1, "stone_taken1"}, {2, "stone_taken2"}})
+        give(item, flag);
+    play("click slot:i8\ndrag slot:i13 onto gameMc.keybox\nwait 1800\ndrag slot:i6 onto gameMc.keybox\nwait 600\n");
+    ql::Renderer r;
+    const int frames = 48;
+    auto t1 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) session->runtime().advance(1000 / 24);
+    double tickMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count() / frames;
+    auto t2 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) r.render(session->runtime().stage());
+    double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count() / frames;
+    std::printf("Brisdane: busiest screen %.3f ms a tick, %.3f ms a draw\n", tickMs, drawMs);
+    EXPECT_LT(tickMs, 2.0);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The sound panel (switches, its own music, the volume slider) and the
+// clip roles: pickups, targets, dial locks, the finale and captions.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "level_fixture.hpp"
+#include "ql/log.hpp"
+
+namespace invtest {
+namespace {
+
+soundMc* panel(Level& lv) { return dynamic_cast<soundMc*>(lv.at("soundPanel")); }
+
+TEST(SoundPanel, ArrivesHiddenWithItsKnobWhereTheVolumeIs) {
+    for (double volume : {1.0, 0.5, 0.333, 0.0}) {
+        Level lv;
+        lv.data().volumse = volume;
+        lv.play();
+        lv.click("main2");
+        soundMc* p = panel(lv);
+        ASSERT_TRUE(p);
+        EXPECT_FALSE(p->visible);
+        ql::Clip* knob = p->find("volumeslider.mc");
+        EXPECT_NEAR(knob->x, volume * 200, 1e-9);
+        lv.rt.advance(500);
+        EXPECT_EQ(lv.data().volumse, volume);  // nothing changes on its own
+    }
+}
+
+TEST(SoundPanel, KnobSetsTheVolumeInSteps) {
+    Level lv;
+    lv.play();
+    lv.click("main2");
+    soundMc* p = panel(lv);
+    p->visible = true;
+    ql::Clip* knob = p->find("volumeslider.mc");
+    struct Case {
+        double dx, volume;
+    } cases[] = {{-100, 0.5}, {-100, 0}, {-50, 0}, {200.4, 1}, {-33.3, 0.835}};
+    for (auto& c : cases) {
+        ql::Point from = Level::centre(*knob);
+        lv.rt.pointerDown(from.x, from.y);
+        lv.rt.pointerMove(from.x + c.dx, from.y + 30);
+        lv.rt.pointerUp(from.x + c.dx, from.y + 30);
+        lv.rt.advance(50);
+        EXPECT_DOUBLE_EQ(lv.data().volumse, c.volume) << c.dx;
+        EXPECT_EQ(knob->y, 0);  // horizontal only
+    }
+    lv.rt.advance(50);
+    lv.game()->playsound("itemcollect");
+    EXPECT_DOUBLE_EQ(lv.audio->plays().back().volume, 0.835);
+}
+
+TEST(SoundPanel, MusicSwitchPlaysItsOwnLoopOrSilencesEverything) {
+    Level lv;
+    lv.play();  // the controller's music is on
+    lv.click("main2");
+    ASSERT_EQ(lv.audio->countPlays("soundBg"), 2u);  // the panel arrived: its own loop too
+    EXPECT_EQ(lv.audio->plays().back().loops, INT_MAX);
+    soundMc* p = panel(lv);
+    p->visible = true;
+    EXPECT_EQ(p->child("bgsoundBtn")->currentFrame(), 1);
+    lv.click("soundPanel.bgsoundBtn");
+    EXPECT_FALSE(lv.data().bgsoundon);
+    EXPECT_TRUE(lv.audio->playing().empty());
+    EXPECT_EQ(p->child("musicMc")->currentFrame(), 2);
+    EXPECT_EQ(lv.at("btnMute")->currentFrame(), 1);  // the panel leaves the controller's button alone
+    lv.click("soundPanel.bgsoundBtn");
+    EXPECT_TRUE(lv.data().bgsoundon);
+    EXPECT_EQ(lv.audio->playing(), std::vector<std::string>{"soundBg"});
+
+    EXPECT_EQ(p->child("effectsoundBtn")->currentFrame(), 1);
+    lv.click("soundPanel.effectsoundBtn");
+    EXPECT_FALSE(lv.data().effctsound);
+    EXPECT_EQ(p->child("effectMc")->currentFrame(), 2);
+    lv.click("main1");
+    EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 1u);  // only the one before
+}
+
+TEST(SoundPanel, ArrivingWithMusicOffStopsEverySound) {
+    Level lv;
+    lv.play();
+    lv.click("btnMute");
+    int stops = lv.audio->stopAllCalls();
+    lv.click("main2");  // the panel arrives
+    EXPECT_GT(lv.audio->stopAllCalls(), stops);
+    EXPECT_EQ(panel(lv)->child("bgsoundBtn")->currentFrame(), 2);
+    lv.at("soundPanel")->visible = true;
+    lv.click("soundPanel._closeBtn");
+    EXPECT_FALSE(lv.at("soundPanel")->visible);
+}
+
+TEST(Roles, PickupsAndTargetsRebuildFromTheirFlags) {
+    Level lv;
+    lv.play();
+    lv.take("pickA");
+    lv.click("main2");
+    lv.click("main1");
+    EXPECT_FALSE(lv.at("pickA.ob")->visible);  // taken on an earlier visit
+    EXPECT_TRUE(lv.at("pickB.ob")->visible);
+    EXPECT_TRUE(lv.at("pickB.ob")->buttonMode);
+
+    lv.data().setFlag("axe_hit1");
+    lv.click("zoom1");
+    ql::Clip* box = lv.at("box");
+    EXPECT_EQ(box->currentFrame(), box->totalFrames());  // used: its end at once
+    EXPECT_TRUE(lv.at("box.ob")->visible);              // product still offered
+    EXPECT_TRUE(lv.game()->mouseChildren);
+
+    lv.data().setFlag("wood_hit1");
+    lv.data().setFlag("hammer_hit1");
+    lv.data().setFlag("wood_hit2");
+    lv.click("downbtn");
+    lv.click("zoom1");
+    EXPECT_EQ(lv.at("tree.i1")->currentFrame(), 6);  // both stages done
+    EXPECT_EQ(lv.at("tree.i2")->currentLabel(), "s2");  // waits where it was left
+
+    lv.data().setFlag("stone_hit2");
+    lv.game()->goToView("zoom2");
+    EXPECT_FALSE(lv.at("box.c1")->visible);
+    EXPECT_TRUE(lv.at("box.c2")->visible);
+    lv.data().setFlag("stonesolved");
+    lv.game()->goToView("main2");
+    lv.game()->goToView("zoom2");
+    EXPECT_EQ(lv.at("box")->currentFrame(), 6);
+}
+
+TEST(Roles, DialLockOpensOnlyWithItsClueAndItsFaces) {
+    Level lv;
+    lv.play();
+    GameMc* g = lv.game();
+    auto* lock = dynamic_cast<DialLock*>(lv.at("lock"));
+    ASSERT_TRUE(lock);
+    lv.click("lock.L1");
+    lv.click("lock.L2");
+    lv.click("lock.L2");  // faces 2 and 3: right, but the clue is not seen
+    EXPECT_FALSE(lv.data().flag("clickNum1_Corrected"));
+    lv.click("lock.L2");  // overshoot: the last face holds
+    EXPECT_EQ(lv.at("lock.L2")->currentFrame(), 3);
+    lv.click("zoom1");  // the clue
+    lv.click("downbtn");
+    lock = dynamic_cast<DialLock*>(lv.at("lock"));
+    EXPECT_EQ(lv.at("lock.L1")->currentFrame(), 1);  // made anew
+    lv.click("lock.L1");
+    lv.click("lock.L2");
+    EXPECT_FALSE(lv.data().flag("clickNum1_Corrected"));
+    lv.click("lock.L2");  // this touch brings the last dial to its face
+    EXPECT_TRUE(lv.data().flag("clickNum1_Corrected"));
+    EXPECT_EQ(lv.recordText("clickNum1_Corrected"), "true");
+    lv.click("lock.L1");  // its dials are spent
+    EXPECT_EQ(lv.at("lock.L1")->currentFrame(), 2);
+    EXPECT_EQ(lock->currentFrame(), 1);
+    lv.rt.advance(300);  // 400 ms after the solving touch
+    EXPECT_GE(lock->currentFrame(), 2);
+    lv.rt.advance(300);
+    EXPECT_EQ(lock->currentFrame(), 5);
+    EXPECT_TRUE(g->mouseChildren);
+}
+
+TEST(Roles, ALockLeftDuringItsWaitShowsSolvedNextVisit) {
+    Level lv;
+    lv.play();
+    lv.data().setFlag("Clue2_Saw");
+    lv.click("lock.L1");
+    lv.click("lock.L2");
+    lv.click("lock.L2");
+    ASSERT_TRUE(lv.data().flag("clickNum1_Corrected"));
+    lv.click("main2");  // within the 400 ms
+    lv.rt.advance(1000);
+    EXPECT_TRUE(lv.game()->mouseChildren);
+    lv.click("main1");
+    EXPECT_EQ(lv.at("lock")->currentFrame(), 5);
+    EXPECT_TRUE(lv.game()->mouseChildren);
+}
+
+TEST(Roles, FinaleLeadsToTheWinScreen500msAfterItsLastFrame) {
+    Level lv;
+    lv.play();
+    lv.click("main2");
+    ql::Clip* finale = lv.at("finale");
+    EXPECT_EQ(finale->currentFrame(), 1);
+    EXPECT_FALSE(finale->isPlaying());
+    lv.data().setFlag("key_hit1");
+    lv.click("main1");
+    lv.click("main2");
+    finale = lv.at("finale");
+    lv.rt.advance(500);
+    ASSERT_EQ(finale->currentFrame(), 10);
+    EXPECT_FALSE(lv.game()->mouseChildren);
+    EXPECT_EQ(lv.game()->currentLabel(), "main2");
+    lv.rt.advance(450);
+    EXPECT_EQ(lv.game()->currentLabel(), "cong");
+    EXPECT_TRUE(lv.game()->mouseChildren);
+}
+
+TEST(Roles, CaptionShowsTheLanguageFrame) {
+    Level lv;
+    lv.play();
+    EXPECT_EQ(lv.at("caption")->currentFrame(), 1);
+    EXPECT_TRUE(lv.at("caption")->buttonMode);
+    lv.data().langvar = 2;
+    lv.click("main2");
+    lv.click("main1");
+    EXPECT_EQ(lv.at("caption")->currentFrame(), 2);
+    ql::LogCapture log;
+    lv.data().langvar = 7;
+    lv.click("main2");
+    lv.click("main1");
+    EXPECT_TRUE(log.contains("no frame for language 7"));
+}
+
+TEST(LevelData, FaultsAreLoggedWhenTheLevelLoads) {
+    ql::LogCapture log;
+    Level lv([](LevelDef& d) {
+        d.views.push_back({ViewKind::Zoom, "zoom7", "main9"});
+        d.drops.push_back({DropShape::Plain, "zoom1", {12}, {{"box", "undeclared_hit"}}});
+        d.innerViews[6] = "iner4";
+    });
+    for (const char* want : {"view 'zoom7' is not a label", "back label of zoom7 'main9'", "names item 12",
+                             "'undeclared_hit' is not declared", "inner view 'iner4'"})
+        EXPECT_TRUE(log.contains(want)) << want;
+    lv.play();  // and the level still plays
+    EXPECT_EQ(lv.game()->currentLabel(), "main1");
+}
+
+}  // namespace
+}  // namespace invtest

@@ -1,0 +1,148 @@
+// Loading modules, text and pictures: success, progress and every error.
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoaderTest : ::testing::Test {
+    fs::path dir;
+    std::unique_ptr<ql::Runtime> rt;
+    std::shared_ptr<ql::Clip> owner;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ql-loader-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir / "content" / "sub");
+        ql::RuntimeConfig cfg;
+        cfg.contentDir = (dir / "content").string();
+        rt = std::make_unique<ql::Runtime>(cfg);
+        ql::ModuleDef def;
+        def.name = "Good";
+        rt->registry().add(def);
+        owner = std::make_shared<ql::Clip>();
+        rt->stage().addChild(owner);
+    }
+    void TearDown() override {
+        owner.reset();
+        rt.reset();
+        fs::remove_all(dir);
+    }
+    void write(const std::string& rel, const std::string& bytes) {
+        std::ofstream(dir / "content" / rel, std::ios::binary) << bytes;
+    }
+    struct Result {
+        std::string error;
+        std::shared_ptr<ql::Module> module;
+        std::string text;
+        bool gotText = false;
+        std::vector<std::pair<size_t, size_t>> progress;
+    };
+    Result loadModule(const std::string& path) {
+        Result r;
+        ql::LoadEvents ev;
+        ev.error = [&](const std::string& e) { r.error = e.empty() ? "?" : e; };
+        ev.module = [&](std::shared_ptr<ql::Module> m) { r.module = m; };
+        ev.progress = [&](size_t a, size_t b) { r.progress.push_back({a, b}); };
+        auto req = ql::loadModule(owner.get(), path, ev);
+        EXPECT_TRUE(r.error.empty() && !r.module) << "nothing may arrive inside the call";
+        rt->advance(100);
+        return r;
+    }
+};
+
+const char* kGood = R"(<scene module="Good" root="Main"><symbol name="Main" frames="3"><label frame="1" name="start"/></symbol></scene>)";
+
+TEST_F(LoaderTest, LoadsAModuleInChunksWithProgressOnItsFirstFrame) {
+    std::string big = kGood;
+    big.insert(big.find("<symbol"), std::string(100000, ' '));
+    write("sub/level.scn", "\xEF\xBB\xBF" + big);
+    auto r = loadModule("sub/level.scn");
+    ASSERT_TRUE(r.module) << r.error;
+    EXPECT_EQ(r.module->root()->currentFrame(), 1);
+    EXPECT_EQ(r.module->root()->currentLabel(), "start");
+    EXPECT_GE(r.progress.size(), 3u);
+    EXPECT_EQ(r.progress.back().first, r.progress.back().second);
+    EXPECT_EQ(fs::path(r.module->baseDir).filename(), "sub");
+}
+
+TEST_F(LoaderTest, EveryBadModuleFileIsAnErrorEvent) {
+    write("malformed.scn", "<scene module=\"Good\" root=\"Main\"><symbol");
+    write("unregistered.scn", R"(<scene module="Nobody" root="M"><symbol name="M"/></scene>)");
+    write("notscene.scn", "<html/>");
+    write("empty.scn", "");
+    write("noroot.scn", R"(<scene module="Good" root="Missing"><symbol name="M"/></scene>)");
+    write("entity.scn", R"(<!DOCTYPE s [<!ENTITY x SYSTEM "file:///etc/passwd">]><scene module="Good" root="M"><symbol name="M">&x;</symbol></scene>)");
+    fs::create_directories(dir / "content" / "adir.scn");
+    fs::create_directories(dir / "outside");
+    std::ofstream(dir / "outside" / "x.scn") << kGood;
+    fs::create_symlink(dir / "outside" / "x.scn", dir / "content" / "link.scn");
+    for (auto path : {"missing.scn", "malformed.scn", "unregistered.scn", "notscene.scn", "empty.scn", "noroot.scn",
+                      "adir.scn", "", "/etc/passwd", "../outside/x.scn", "sub/../../outside/x.scn", "link.scn"}) {
+        auto r = loadModule(path);
+        EXPECT_FALSE(r.module) << path;
+        EXPECT_FALSE(r.error.empty()) << path;
+    }
+    // The entity is not expanded: either an error or a module without the file's text.
+    auto r = loadModule("entity.scn");
+    EXPECT_EQ(r.error.find("root:"), std::string::npos);
+}
+
+TEST_F(LoaderTest, TextDropsTheByteOrderMarkAndAnEmptyFileReportsZeroTotal) {
+    write("a.txt", "\xEF\xBB\xBFhello");
+    write("empty.txt", "");
+    for (auto [path, want] : {std::pair{"a.txt", "hello"}, std::pair{"empty.txt", ""}}) {
+        Result r;
+        ql::LoadEvents ev;
+        ev.text = [&](const std::string& t) {
+            r.text = t;
+            r.gotText = true;
+        };
+        ev.progress = [&](size_t a, size_t b) { r.progress.push_back({a, b}); };
+        ql::loadText(owner.get(), path, ev);
+        rt->advance(10);
+        EXPECT_TRUE(r.gotText) << path;
+        EXPECT_EQ(r.text, want);
+    }
+}
+
+TEST_F(LoaderTest, ALoadOfAGoneOwnerOrUnloadedModuleCallsNothing) {
+    write("a.txt", "x");
+    bool called = false;
+    ql::LoadEvents ev;
+    ev.text = [&](const std::string&) { called = true; };
+    ev.error = [&](const std::string&) { called = true; };
+    ql::loadText(owner.get(), "a.txt", ev);
+    owner->removeFromParent();
+    owner.reset();
+    rt->advance(10);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(LoaderTest, CancelledRequestsStaySilent) {
+    write("a.txt", "x");
+    bool called = false;
+    ql::LoadEvents ev;
+    ev.text = [&](const std::string&) { called = true; };
+    auto req = ql::loadText(owner.get(), "a.txt", ev);
+    req->cancel();
+    rt->advance(10);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(req->active());
+}
+
+TEST(ContentPath, RefusesEscapes) {
+    std::string out, why;
+    struct Case {
+        const char* rel;
+        bool ok;
+    };
+    for (auto c : {Case{"Thumb/1.png", true}, Case{"a/./b", true}, Case{"a/../b", true}, Case{"", false},
+                   Case{"/abs", false}, Case{"..", false}, Case{"a/../../b", false}, Case{"\\\\server", false}}) {
+        EXPECT_EQ(ql::resolveContentPath("/tmp/base", c.rel, out, why), c.ok) << c.rel << " " << why;
+    }
+}
+
+}  // namespace

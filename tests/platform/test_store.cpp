@@ -1,0 +1,262 @@
+// Local store: round trips of every value type, clearing, reopening by a
+// fresh object, damaged files, hostile names and the data folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <sqlite3.h>
+
+#include "ql/log.hpp"
+#include "ql/store.hpp"
+
+using namespace ql;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StoreFixture : ::testing::Test {
+    fs::path dir;
+    StoreFixture() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("ql-store-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+    }
+    ~StoreFixture() override { fs::remove_all(dir); }
+    std::unique_ptr<LocalStore> open(const std::string& name = "abcd") { return LocalStore::open(name, dir.string()); }
+    std::vector<std::string> filesIn(const fs::path& d) {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+const std::vector<std::pair<std::string, StoreValue>>& sampleValues() {
+    static const std::vector<std::pair<std::string, StoreValue>> values{
+        {"saved", StoreValue{std::string("saved")}},
+        {"firestick_taken1", StoreValue{true}},
+        {"offFlag", StoreValue{false}},
+        {"timeCount", StoreValue{std::int64_t{128}}},
+        {"zero", StoreValue{std::int64_t{0}}},
+        {"min", StoreValue{std::int64_t{LLONG_MIN}}},
+        {"max", StoreValue{std::int64_t{LLONG_MAX}}},
+        {"emptyText", StoreValue{std::string()}},
+        {"quotes", StoreValue{std::string("say \"hi\" \\ back\\slash")}},
+        {"control", StoreValue{std::string("line\nbreak\ttab\x01\x7f")}},
+        {"utf8", StoreValue{std::string("Fl\xc3\xb6te \xe2\x98\x83")}},
+        {"inven1", StoreValue{StoreList{}}},
+        {"inven3", StoreValue{StoreList{true, true, std::int64_t{12}, std::string("i12")}}},
+        {"mixed", StoreValue{StoreList{false, std::int64_t{-5}, std::string(""), std::string("[\"x\",1]")}}},
+        {"x'); DROP TABLE entries;--", StoreValue{std::string("'; DELETE FROM entries; --")}},
+        {"", StoreValue{true}},
+    };
+    return values;
+}
+
+TEST_F(StoreFixture, EveryValueTypeRoundTripsAndSurvivesANewObject) {
+    {
+        auto store = open();
+        for (auto& [key, value] : sampleValues()) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(store->set(key, value));
+            EXPECT_TRUE(store->has(key));
+            EXPECT_EQ(store->get(key), value);
+        }
+    }
+    // A new process, as far as the store can tell: a fresh object on the same file.
+    auto again = open();
+    EXPECT_TRUE(again->persistent());
+    for (auto& [key, value] : sampleValues()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(again->get(key), value);
+    }
+    EXPECT_EQ(again->keys().size(), sampleValues().size());
+    EXPECT_FALSE(again->has("missing"));
+    EXPECT_EQ(again->get("missing"), std::nullopt);
+}
+
+TEST_F(StoreFixture, OverwritingChangesValueAndType) {
+    auto store = open();
+    store->set("k", std::int64_t{5});
+    store->set("k", "text");
+    EXPECT_EQ(store->get("k"), StoreValue{std::string("text")});
+    store->set("k", StoreList{std::int64_t{1}});
+    EXPECT_EQ(store->get("k"), StoreValue{StoreList{std::int64_t{1}}});
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"k"});
+}
+
+TEST_F(StoreFixture, ClearRemovesEveryKeyForGood) {
+    {
+        auto store = open();
+        for (auto& [key, value] : sampleValues()) store->set(key, value);
+        auto other = open("other");
+        other->set("kept", true);
+        ASSERT_TRUE(store->clear());
+        EXPECT_FALSE(store->has("saved"));
+        EXPECT_TRUE(store->keys().empty());
+    }
+    EXPECT_TRUE(open()->keys().empty());
+    EXPECT_TRUE(open("other")->has("kept")) << "a clear touches its own store only";
+}
+
+TEST(StoreEncoding, TextFormIsStableAndGarbageIsRefused) {
+    EXPECT_EQ(encodeStoreValue(StoreList{true, true, std::int64_t{12}, std::string("i12")}), R"([true,true,12,"i12"])");
+    EXPECT_EQ(encodeStoreValue(std::string("a\"b\\\n")), R"("a\"b\\\u000a")");
+    EXPECT_EQ(encodeStoreValue(std::int64_t{-7}), "-7");
+    EXPECT_EQ(encodeStoreValue(StoreList{}), "[]");
+    for (const char* bad : {"", "tru", "truex", "[1,", "[1,]", "[,1]", "\"open", "\"bad \\q\"", "12x", "--1",
+                            "99999999999999999999", "[[1]]", "1 ", "\"\\u00e9\""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(decodeStoreValue(bad), std::nullopt);
+    }
+}
+
+// Damage of several kinds: each is logged, set aside and replaced by an
+// empty store that works and keeps what is written next.
+TEST_F(StoreFixture, DamagedFileIsSetAsideAndReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    };
+    auto overwrite = [](const fs::path& p, std::streamoff at, const std::string& bytes) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(at);
+        f.write(bytes.data(), std::streamsize(bytes.size()));
+    };
+    const Case cases[] = {
+        {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(5000, 'G'); }},
+        {"header", [&](const fs::path& p) { overwrite(p, 0, std::string(100, '\xff')); }},
+        {"pages", [&](const fs::path& p) { overwrite(p, 4096, std::string(8192, '\x5a')); }},
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, 5000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::path file;
+        {
+            auto store = open();
+            for (int i = 0; i < 300; ++i) store->set("key" + std::to_string(i), std::string(100, 'v'));
+            file = store->path();
+        }
+        c.damage(file);
+        LogCapture log;
+        auto store = open();
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("set aside"));
+        EXPECT_TRUE(store->persistent());
+        EXPECT_TRUE(store->keys().empty());
+        EXPECT_TRUE(store->set("saved", "saved"));
+        store.reset();
+        EXPECT_EQ(open()->get("saved"), StoreValue{std::string("saved")});
+        auto files = filesIn(dir);
+        EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                                [](const std::string& f) { return f.find("abcd.sqlite.damaged-") == 0; }),
+                  1);
+    }
+}
+
+// Another process holding the file is no damage: the file is left alone.
+TEST_F(StoreFixture, LockedFileIsKeptAndTheRunUsesMemory) {
+    fs::create_directories(dir);
+    const std::string file = (dir / storeFileName("abcd")).string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, "
+                           "value TEXT NOT NULL); INSERT INTO entries VALUES('saved', '\"saved\"');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        auto store = open();
+        EXPECT_FALSE(store->persistent());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_FALSE(log.contains("set aside"));
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"abcd.sqlite"});
+    EXPECT_EQ(open()->get("saved"), StoreValue{std::string("saved")});
+}
+
+TEST_F(StoreFixture, HostileNamesStayInsideTheDataFolder) {
+    const std::string names[] = {"",        ".",      "..",          "../escape", "../../etc/passwd", "/etc/passwd",
+                                 "a/b",     "a\\b",   std::string("nul\0byte", 8), "%41", "A",   "con",
+                                 "tr\xc3\xa8s", "a b", std::string(300, 'x'), std::string(300, 'x') + "y", "~x"};
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(escapeForLog(name));
+        std::string file = storeFileName(name);
+        EXPECT_EQ(file.find('/'), std::string::npos);
+        EXPECT_EQ(file.find('\\'), std::string::npos);
+        EXPECT_NE(file, ".");
+        EXPECT_NE(file, "..");
+        EXPECT_LE(file.size(), 255u);
+        EXPECT_TRUE(files.insert(file).second) << "two names share " << file;
+        auto store = open(name);
+        EXPECT_EQ(fs::path(store->path()).parent_path(), dir);
+        EXPECT_TRUE(store->set("k", name));
+        EXPECT_EQ(store->get("k"), StoreValue{name});
+    }
+    EXPECT_EQ(storeFileName("abcd"), "abcd.sqlite");
+    // Nothing was made beside the data folder.
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.sqlite"));
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "escape"));
+}
+
+TEST_F(StoreFixture, UnusableFolderGivesAStoreInMemory) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    LogCapture log;
+    auto store = LocalStore::open("abcd", (dir / "file" / "sub").string());
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_TRUE(store->set("saved", "saved"));
+    EXPECT_TRUE(store->has("saved"));
+    EXPECT_TRUE(store->clear());
+}
+
+TEST(StoreFolder, DataFolderFromTheEnvironment) {
+    struct Env {
+        const char* name;
+        std::optional<std::string> saved;
+    };
+    Env vars[] = {{"QL_DATA_DIR", {}}, {"XDG_DATA_HOME", {}}, {"HOME", {}}};
+    for (auto& v : vars)
+        if (const char* s = std::getenv(v.name)) v.saved = s;
+    struct Case {
+        const char *dataDir, *xdg, *home, *expected;
+    };
+    const Case cases[] = {
+        {"/tmp/q", "/x", "/h", "/tmp/q"},
+        {nullptr, "/x", "/h", "/x/quenlow"},
+        {"", "relative", "/h", "/h/.local/share/quenlow"},
+        {nullptr, nullptr, "/h", "/h/.local/share/quenlow"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const char* values[] = {c.dataDir, c.xdg, c.home};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i])
+                ::setenv(vars[i].name, values[i], 1);
+            else
+                ::unsetenv(vars[i].name);
+        }
+        EXPECT_EQ(defaultDataDir(), c.expected);
+    }
+    for (auto& v : vars) {
+        if (v.saved)
+            ::setenv(v.name, v.saved->c_str(), 1);
+        else
+            ::unsetenv(v.name);
+    }
+}
+
+}  // namespace
