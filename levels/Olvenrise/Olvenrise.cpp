@@ -2,6 +2,9 @@
 // (named after the clip's symbol in Olvenrise.scn).
 #include "Olvenrise.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "board/board.hpp"
 #include "ql/sound.hpp"
 #include "shared_pickups.hpp"

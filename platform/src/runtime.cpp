@@ -326,14 +326,18 @@ void Runtime::textInput(const std::string& utf8) {
     TextField* f = focus();
     if (!f) return;
     for (size_t i = 0; i < utf8.size();) {
-        size_t len = 1;
-        unsigned char c = utf8[i];
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool valid = len > 0 && i + len <= utf8.size();
+        for (size_t k = 1; valid && k < len; ++k)
+            valid = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        if (!valid) {  // a stray or cut-off byte is dropped, never stored
+            ++i;
+            continue;
+        }
         std::string cp = utf8.substr(i, len);
         i += len;
-        if (cp[0] == '\n' || cp[0] == '\r') continue;
+        if (c < 0x20 || c == 0x7f) continue;  // new lines and other controls
         if (f->maxChars > 0 && int(codepoints(f->text)) >= f->maxChars) break;
         f->text += cp;
     }

@@ -109,3 +109,23 @@ TEST(BoardRoles, TakingAnItemSpendsOthersAndSetsItsFlags) {
     EXPECT_FALSE(g.shown("board.l1") || g.shown("board.l2"));
     EXPECT_FALSE(g.flag("close_ban"));
 }
+
+// Levels rely on each shared class collecting its own item.
+TEST(BoardRoles, SharedPickupClassesCollectTheirItems) {
+    const std::pair<const char*, const char*> shared[] = {
+        {"Symbol10copy5_35", "p1"}, {"Symbol10copy7_48", "p2"}, {"Symbol28copy3_3", "lens"},
+        {"Symbol3copy3_69", "s1"},  {"Symbol3copy4_93", "s2"},  {"Symbol3copy5_94", "s3"},
+        {"Symbol7copy_56", "l1"},   {"Symbol7copy2_55", "l2"},  {"Symbol8copy2_86", "n1"},
+        {"Symbol9_58", "hammer"},   {"Symbol19_78", "stick"},
+    };
+    ql::ModuleDef def;
+    board::registerSharedClasses(def);
+    for (auto& [cls, item] : shared) {
+        ASSERT_TRUE(def.classes.count(cls)) << cls;
+        auto clip = def.classes.at(cls)();
+        auto* pickup = dynamic_cast<board::Pickup*>(clip.get());
+        ASSERT_TRUE(pickup) << cls;
+        EXPECT_EQ(pickup->item(), item) << cls;
+    }
+    for (const char* cls : {"btn1_34", "Symbol130_27", "Symbol130_29"}) EXPECT_TRUE(def.classes.count(cls)) << cls;
+}

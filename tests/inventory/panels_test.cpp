@@ -57,7 +57,10 @@ TEST(SoundPanel, MusicSwitchPlaysItsOwnLoopOrSilencesEverything) {
     lv.play();  // the controller's music is on
     lv.click("main2");
     ASSERT_EQ(lv.audio->countPlays("soundBg"), 2u);  // the panel arrived: its own loop too
-    EXPECT_EQ(lv.audio->plays().back().loops, INT_MAX);
+    for (auto& play : lv.audio->plays())
+        if (play.className == "soundBg") {
+            EXPECT_EQ(play.loops, INT_MAX);
+        }
     soundMc* p = panel(lv);
     p->visible = true;
     EXPECT_EQ(p->child("bgsoundBtn")->currentFrame(), 1);

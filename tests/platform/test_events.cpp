@@ -195,3 +195,19 @@ TEST(Geometry, BoundsHitTestsAndSizes) {
 }
 
 }  // namespace
+
+namespace {
+TEST(TextInput, BadUtf8IsDroppedAndTheLimitCountsCharacters) {
+    qltest::ModuleFixture fx;
+    auto* r = fx.load(qltest::scene(R"(<textfield name="code" x="0" y="0" w="200" h="30" input="1" max="4"/>)"));
+    fx.click(r->child("code"));
+    ASSERT_NE(fx.rt.focus(), nullptr);
+    fx.rt.textInput(std::string("a\x80\xC3") + "\xC3\xA9" + "\n" + "b\xE2\x82");
+    EXPECT_EQ(r->childAs<ql::TextField>("code")->text, "a\xC3\xA9" "b");
+    fx.rt.textInput("xyz");
+    EXPECT_EQ(r->childAs<ql::TextField>("code")->text, "a\xC3\xA9" "bx");
+    fx.rt.key("Backspace");
+    fx.rt.key("Backspace");
+    EXPECT_EQ(r->childAs<ql::TextField>("code")->text, "a\xC3\xA9");
+}
+}  // namespace

@@ -33,6 +33,7 @@ struct Options {
 
 int demo(const Options& o) {
     std::printf("No display found: playing a headless demonstration; screenshots go to %s\n", o.shots.c_str());
+    std::fflush(stdout);
     std::string script = (fs::path(o.root) / "tools/game/demo.replay").string();
     std::string text, error;
     if (!ql::readFile(script, text)) {

@@ -420,20 +420,36 @@ void Driver::monkey(std::uint64_t seed, int events) {
     std::mt19937_64 rng(seed);
     double W = rt_.config().width, H = rt_.config().height;
     std::uniform_real_distribution<double> ux(0, W), uy(0, H);
-    std::uniform_int_distribution<int> kind(0, 9), ms(1, 400);
+    std::uniform_int_distribution<int> kind(0, 11), ms(1, 400);
+    // Half the clicks go to a clip a player can see, so small buttons get found.
+    auto someClip = [&](Point& p) {
+        std::vector<Clip*> seen;
+        std::function<void(Clip&)> walk = [&](Clip& c) {
+            if (!c.visible) return;
+            if (&c != &rt_.stage() && c.mouseEnabled) seen.push_back(&c);
+            for (auto& ch : c.children()) walk(*ch);
+        };
+        walk(rt_.stage());
+        if (seen.empty()) return false;
+        Rect b = seen[std::uniform_int_distribution<size_t>(0, seen.size() - 1)(rng)]->stageBounds();
+        p = {b.x + b.w / 2, b.y + b.h / 2};
+        return b.intersects(Rect{0, 0, W, H});
+    };
     for (int i = 0; i < events; ++i) {
-        double x = ux(rng), y = uy(rng);
+        Point p{ux(rng), uy(rng)};
         switch (kind(rng)) {
-            case 0: case 1: case 2:
-                rt_.pointerMove(x, y);
-                rt_.pointerDown(x, y);
-                rt_.pointerUp(x, y);
+            case 0: case 1: case 2: case 3:
+                if (kind(rng) < 6) someClip(p);
+                rt_.pointerMove(p.x, p.y);
+                rt_.pointerDown(p.x, p.y);
+                rt_.pointerUp(p.x, p.y);
                 break;
-            case 3: rt_.pointerMove(x, y); rt_.pointerDown(x, y); break;
-            case 4: rt_.pointerUp(x, y); break;
-            case 5: case 6: rt_.pointerMove(x, y); break;
-            case 7: rt_.pointerLeave(); break;
-            case 8: rt_.textInput("7"); rt_.key("Backspace"); break;
+            case 4: if (kind(rng) < 6) someClip(p); rt_.pointerMove(p.x, p.y); rt_.pointerDown(p.x, p.y); break;
+            case 5: rt_.pointerUp(p.x, p.y); break;
+            case 6: case 7: rt_.pointerMove(p.x, p.y); break;
+            case 8: rt_.pointerLeave(); break;
+            case 9: rt_.textInput("7"); rt_.key("Backspace"); break;
+            case 10: rt_.wheel(p.x, p.y, kind(rng) < 6 ? 1 : -1); break;
             default: rt_.advance(ms(rng)); break;
         }
         rt_.advance(5);
