@@ -13,7 +13,13 @@ struct LogState {
     bool quiet = std::getenv("QL_LOG_QUIET") != nullptr;
 };
 LogState& state() {
-    static LogState s;
+    static LogState s = [] {
+        LogState fresh;
+        // A setting, so a player's run can be looked at afterwards.
+        if (const char* path = std::getenv("QL_LOG_FILE"); path && *path)
+            fresh.file = std::make_unique<std::ofstream>(path, std::ios::app);
+        return fresh;
+    }();
     return s;
 }
 }  // namespace

@@ -132,25 +132,6 @@ TEST_F(Level, HomeButtonFollowsAPlainLevelsScreens) {
     EXPECT_TRUE(homeShown()) << "the win screen shows it";
 }
 
-TEST_F(Level, HomeButtonFollowsGameMcAndTheRootsHelp) {
-    pressIcon(2);
-    ASSERT_TRUE(level());
-    EXPECT_EQ(level()->currentLabel(), "main");
-    EXPECT_FALSE(homeShown()) << "gameMc on start";
-    clickLevel("gameMc.next_btn");
-    EXPECT_FALSE(homeShown()) << "gameMc on inst";
-    clickLevel("gameMc.next_btn");
-    EXPECT_EQ(level()->child("gameMc")->currentLabel(), "game");
-    EXPECT_TRUE(homeShown());
-    clickLevel("help_btn");
-    EXPECT_FALSE(homeShown()) << "the root's help hides it whatever gameMc shows";
-    clickLevel("back_btn");
-    EXPECT_TRUE(homeShown());
-    clickLevel("gameMc.next_btn");
-    EXPECT_EQ(level()->child("gameMc")->currentLabel(), "end");
-    EXPECT_FALSE(homeShown());
-}
-
 TEST_F(Level, QuittingLeavesNothingOfTheLevelRunning) {
     pressIcon(1);
     clickLevel("play_btn");

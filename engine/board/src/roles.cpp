@@ -184,7 +184,6 @@ ClickOpener::ClickOpener(EndState end) : RoleClip(std::move(end)) {
         buttonMode = true;
         on(ql::Ev::Click, this, "fun_" + name, [this](ql::Event&) {
             off(ql::Ev::Click, this, "fun_" + name);
-            buttonMode = false;
             if (BoardLevel* l = levelOf(*this)) l->setFlag(name + "_open");
             gotoAndPlay(2);
         });

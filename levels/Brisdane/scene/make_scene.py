@@ -123,10 +123,11 @@ def inst_screen():
              "Drag an item from the inventory onto the thing you want to use it on.",
              "The Stick, the Iron bracket and the Box open a close view when",
              "pressed: drop other items on them there, then close it with X.",
-             "Roll the pointer over an item to see its name. Be quick: the",
-             "sooner you fly out, the higher your score."]
+             "Drag the bar beside the inventory to see more items; roll the",
+             "pointer over an item to see its name. Be quick: the sooner you",
+             "fly out, the higher your score."]
     s = [rect(0, 0, 800, 480, "#1d2a3d"), text(0, 30, 800, 50, "How to play", 40, bold=True)]
-    s += [text(70, 100 + k * 34, 660, 28, t, 19, "#e6edf5", align="left") for k, t in enumerate(lines)]
+    s += [text(70, 96 + k * 31, 660, 28, t, 19, "#e6edf5", align="left") for k, t in enumerate(lines)]
     return s
 
 
