@@ -117,7 +117,8 @@ bool Driver::pointOn(Clip* c, Point& out, std::string& why) const {
     }
     auto ok = [&](Point p) {
         Clip* h = rt_.hitTest(p.x, p.y);
-        return h && (c->contains(h) || h->contains(c));
+        // An ancestor counts only when it takes its children's input itself.
+        return h && (c->contains(h) || (h->contains(c) && !h->mouseChildren));
     };
     Point centre{b.x + b.w / 2, b.y + b.h / 2};
     if (ok(centre)) {

@@ -3,8 +3,11 @@
 
 Run it after editing any file of this folder: python3 make_scene.py"""
 import os
+import sys
 
-import clips
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import clips  # noqa: E402
 import rooms
 from items import ICONS
 from scn import art, circ, ell, label, line, place, poly, rect, rrect, scene, symbol, text, textfield
