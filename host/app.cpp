@@ -4,6 +4,7 @@
 
 #include "host.hpp"
 #include "ql/loader.hpp"
+#include "ql/log.hpp"
 #include "ql/sound.hpp"
 
 void registerAllLevels(ql::ModuleRegistry& reg);
@@ -17,8 +18,13 @@ bool startApp(ql::Runtime& rt, const AppOptions& options, std::string& error) {
         rt.setService(std::make_shared<ql::SoundSystem>(rt, std::make_shared<ql::SilentBackend>()));
     if (!rt.service<ql::AdSettings>())
         rt.setService(std::make_shared<ql::AdSettings>(ql::AdSettings::load(options.adSettingsFile)));
-    if (!rt.service<ql::AdService>())
-        rt.setService(ql::makeAdService(rt, *rt.service<ql::AdSettings>(), options.simulatedAds));
+    // Without advert identifiers the advert set-up is skipped altogether.
+    if (!rt.service<ql::AdService>()) {
+        if (rt.service<ql::AdSettings>()->configured())
+            rt.setService(ql::makeAdService(rt, *rt.service<ql::AdSettings>(), options.simulatedAds));
+        else
+            ql::logLine("advert identifiers not set: no adverts");
+    }
 
     registerHost(rt.registry());
     registerAllLevels(rt.registry());

@@ -282,6 +282,8 @@ void Pellmoor::Game_fun() {
     ev.error = [this](const std::string& error) { SwfError_fun(error); };
     ev.progress = [this](size_t loaded, size_t total) { SwfProgress_fun(loaded, total); };
     ev.module = [this](std::shared_ptr<ql::Module> level) { SwfComplete_fun(level); };
+    // A host module is refused before any of its code runs.
+    ev.accept = [](const std::string& module) { return !isHostModule(module); };
     loaderSWF = ql::loadModule(this, path, std::move(ev));
     if (!loaderSWF) SwfError_fun("the load could not start");
 }

@@ -166,14 +166,22 @@ def span(a, b=None):
 
 
 def keys(*rows):
-    """keys((frame, x, y[, scale[, alpha]]), ...) for a keyed placement."""
-    out = []
+    """keys((frame, x, y[, scale[, alpha]]), ...) for a keyed placement.
+    A key holds every value that any key gives (scale and alpha carry on
+    from the key before, from 1 at the first), so none jumps."""
+    out, scale, alpha = [], 1, 1
+    has_scale = any(len(r) > 3 and r[3] is not None for r in rows)
+    has_alpha = any(len(r) > 4 for r in rows)
     for r in rows:
         k = dict(frame=r[0], x=r[1], y=r[2])
         if len(r) > 3 and r[3] is not None:
-            k["scale"] = r[3]
+            scale = r[3]
         if len(r) > 4:
-            k["alpha"] = r[4]
+            alpha = r[4]
+        if has_scale:
+            k["scale"] = scale
+        if has_alpha:
+            k["alpha"] = alpha
         out.append(k)
     return out
 
@@ -236,9 +244,11 @@ PICKUP_CLASSES = {
 ICON = {**{s: "IconStep" for s in STEPS}, "ladder": "IconLadder", "n1": "IconNail", "n2": "IconNail",
         "thread": "IconThread", "hook": "IconHook", "hammer": "IconHammer", "s1": "IconStone", "s2": "IconStone",
         "s3": "IconStone", "stick": "IconStick", "roll": "IconRoll", "bait": "IconBait"}
+HALO = [C(0, 0, 22, fill="#fff6b0", alpha=0.3), C(0, 0, 22, stroke="#fff6b0", line=1.5, alpha=0.6)]
 for item, cls in PICKUP_CLASSES.items():
-    sym(cls, hand=True, children=False).art(C(0, 0, 22, fill="#fff6b0", alpha=0.3),
-                                            C(0, 0, 22, stroke="#fff6b0", line=1.5, alpha=0.6)).place("", ICON[item])
+    sym(cls, hand=True, children=False).art(*HALO).place("", ICON[item])
+# A step that a lock or the pond offers: the same halo, so it reads as "take me".
+sym("OfferStep", children=False).art(*HALO).place("", "IconStep")
 
 # ------------------------------------------------------------ buttons
 
@@ -323,17 +333,15 @@ for k, kind in enumerate(SHAPES):
     shp.art(shape_glyph(kind, 0, 0, 16, "#4a2a10", "#e8d2a6"), frames=span(k + 1))
 
 
-def dial_lock(cls, end, dial, n, body, lid, lid_keys, dial_at, pitch, offer, offer_at, offer_scale=2.6, extra=()):
+def dial_lock(cls, end, dial, n, body, lid, lid_keys, dial_at, pitch, offer, offer_at, offer_scale=2.6):
     """A dial lock: body art, a lid that moves away on frames 2..end-1,
     dials c1..cN on frames 1..end-1, the offered item on "end"."""
     s = sym(cls, frames=end).label(end, "end")
     s.art(*body)
-    for a in extra:
-        s.art(*a[1], frames=a[0])
     s.place("", lid, frames=span(1, end - 1), keys=lid_keys)
     for i in range(n):
         s.place(f"c{i + 1}", dial, frames=span(1, end - 1), x=dial_at[0] + i * pitch, y=dial_at[1])
-    s.place(offer, ICON[offer], frames=str(end), x=offer_at[0], y=offer_at[1], scale=offer_scale)
+    s.place(offer, "OfferStep", frames=str(end), x=offer_at[0], y=offer_at[1], scale=offer_scale)
     return s
 
 
@@ -359,8 +367,7 @@ dial_lock("Symbol42_90", 15, "DialDigit", 3,
            RR(100, 96, 206, 78, 10, fill="#e8e2c8", stroke="#2c3a22", line=2),
            C(170, 125, 4, fill="#222"), C(170, 146, 4, fill="#222"),
            T(100, 178, 206, 20, "when did it stop?", size=14, color="#1e2a16", bold=True)],
-          "BoxLid", keys((1, 0, 22), (14, 0, -50, None, 0.1)), (135, 136), 66, "l15", (160, 80),
-          extra=[("1", [T(0, 0, 0, 0, "")])])
+          "BoxLid", keys((1, 0, 22), (14, 0, -50, None, 0.1)), (135, 136), 66, "l15", (160, 80))
 
 # The mailbox (z34): three colour dials on its front.
 sym("MailFlap").art(RR(0, 0, 200, 44, 8, fill="#2f5fa8", stroke="#14284a", line=3),
@@ -405,8 +412,7 @@ def well(x, y):
 
 def mailbox(x, y):
     return [R(x + 16, y + 50, 10, 80, fill="#5a3a20"), RR(x, y, 42, 56, 12, fill="#3a72c8", stroke="#14284a", line=2),
-            R(x + 8, y + 18, 26, 5, fill="#0c1426"), *[C(x + 11 + i * 10, y + 40, 3.5, fill=c) for i, c in
-                                                       enumerate(["#d8342c", "#3a9a48", "#f2d22a"])]]
+            R(x + 8, y + 18, 26, 5, fill="#0c1426"), *[C(x + 11 + i * 10, y + 40, 3.5, fill="#dbe6f4") for i in range(3)]]
 
 
 def signpost(x, y):
@@ -452,12 +458,12 @@ def pebbles(x, y):
 river = sym("RiverBank")
 river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(560, 60, 30, fill="#fff2a0"),
           P([(0, 200), (90, 130), (200, 180), (300, 120), (430, 190), (520, 140), (660, 190), (660, 240), (0, 240)], fill="#9ac0a0"),
-          P([(0, 220), (460, 226), (470, 480), (0, 480)], fill=GRASS),
-          P([(0, 300), (200, 290), (470, 300), (470, 480), (0, 480)], fill="#86c264"),
+          P([(0, 220), (440, 226), (446, 480), (0, 480)], fill=GRASS),
+          P([(0, 300), (200, 290), (446, 300), (446, 480), (0, 480)], fill="#86c264"),
           # the gorge, its river, and the far bank with the path home
-          P([(460, 226), (596, 226), (590, 480), (470, 480)], fill="#5d5248"),
-          P([(470, 240), (500, 300), (490, 380), (474, 480)], fill="#4a4038"), P([(596, 240), (570, 320), (586, 480)], fill="#4a4038"),
-          R(472, 410, 116, 70, fill="#3f86b8"), *[L([(480 + k * 24, 428 + (k % 2) * 18), (494 + k * 24, 428 + (k % 2) * 18)], "#a8d4f0", 2) for k in range(4)],
+          P([(440, 226), (596, 226), (590, 480), (446, 480)], fill="#5d5248"),
+          P([(446, 240), (476, 300), (466, 380), (450, 480)], fill="#4a4038"), P([(596, 240), (570, 320), (586, 480)], fill="#4a4038"),
+          R(448, 410, 140, 70, fill="#3f86b8"), *[L([(456 + k * 30, 452 + (k % 2) * 14), (472 + k * 30, 452 + (k % 2) * 14)], "#a8d4f0", 2) for k in range(4)],
           P([(596, 226), (660, 222), (660, 480), (590, 480)], fill=GRASS),
           P([(600, 232), (660, 226), (660, 246), (606, 244)], fill="#d8c090"),
           R(618, 176, 34, 30, fill="#e8d8b8", stroke="#5a3512", line=1.5), P([(612, 178), (635, 158), (658, 178)], fill="#a8452c"),
@@ -465,14 +471,14 @@ river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(560, 60, 30, fill="#fff2a0"),
 
 # The bridge deck, broken in the middle (the finale clip and the title).
 deck = sym("BridgeDeck")
-deck.art(R(454, 214, 10, 50, fill="#6a4424"), R(590, 214, 10, 50, fill="#6a4424"),
-         *[R(462 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
-         *[R(556 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
-         L([(459, 218), (500, 236)], "#8a6a40", 2.5), L([(595, 218), (552, 236)], "#8a6a40", 2.5),
-         P([(498, 240), (506, 262), (500, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1),
-         P([(554, 240), (548, 266), (542, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1))
-sym("LadderSide").art(L([(0, 0), (112, 0)], WOOD_EDGE, 4), L([(0, 8), (112, 8)], WOOD_EDGE, 4),
-                      *[L([(4 + k * 6.2, 0), (4 + k * 6.2, 8)], WOOD, 2.5) for k in range(18)])
+deck.art(R(434, 206, 10, 58, fill="#6a4424"), R(592, 206, 10, 58, fill="#6a4424"),
+         *[R(442 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
+         *[R(558 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
+         L([(439, 210), (478, 236)], "#8a6a40", 2.5), L([(597, 210), (556, 236)], "#8a6a40", 2.5),
+         P([(478, 240), (486, 262), (480, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1),
+         P([(556, 240), (550, 266), (544, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1))
+sym("LadderSide").art(R(0, -2, 150, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
+                      *[L([(5 + k * 8.2, -2), (5 + k * 8.2, 10)], WOOD_EDGE, 1.5) for k in range(18)])
 sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
                   P([(-8, -26), (8, -26), (10, -6), (-10, -6)], fill="#d8342c", stroke="#5a1a12", line=1.5),
                   L([(-4, -6), (-7, 8)], "#2a3a5a", 3.5), L([(4, -6), (7, 8)], "#2a3a5a", 3.5))
@@ -481,9 +487,9 @@ sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
 # slides over the gap, the player's walker crosses, and frame 100 wins.
 bridge = sym("Symbol1copy3_48", frames=100)
 bridge.place("", "BridgeDeck")
-bridge.art(RR(430, 276, 190, 40, 10, fill="#000", alpha=0.45),
-           T(430, 280, 190, 32, "A ladder could span the gap", size=13, color="#fff", bold=True), frames="1")
-bridge.place("", "LadderSide", frames="2-100", keys=keys((2, 300, 236), (24, 470, 236), (100, 470, 236)))
+bridge.art(RR(450, 276, 136, 50, 10, fill="#000", alpha=0.5),
+           T(450, 280, 136, 42, "A long ladder\ncould span the gap", size=13, color="#fff", bold=True), frames="1")
+bridge.place("", "LadderSide", frames="2-100", keys=keys((2, 250, 236), (24, 443, 236), (100, 443, 236)))
 bridge.place("", "Walker", frames="34-92", keys=keys((34, 420, 238), (80, 640, 234), (92, 652, 234, None, 0)))
 bridge.art(RR(380, 120, 260, 60, 14, fill="#1f3b2e", stroke="#8fd16a", line=3),
            T(380, 134, 260, 34, "The way is open!", size=24, color="#8fd16a", bold=True), frames="70-100")
@@ -502,13 +508,15 @@ split_plank = [P([(0, 60), (212, 60), (200, 96), (216, 132), (0, 132)], fill=WOO
 nail.art(*split_plank, *[C(x, y, 8, fill="#2a1a0c", stroke="#fff6b0", line=2) for x, y in NAIL_HOLES], frames="1-29")
 nail.art(T(0, 140, 430, 24, "two nail holes", size=16, color="#fff6b0", bold=True), frames="1-2")
 nail.art(T(0, 140, 430, 24, "now hammer them in", size=16, color="#fff6b0", bold=True), frames="3")
-nail.art(RR(0, 60, 430, 72, 6, fill=WOOD, stroke=WOOD_EDGE, line=3), *[L([(14, y), (416, y)], WOOD_DARK, 2) for y in (76, 112)],
-         *[C(x, y, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=2) for x, y in NAIL_HOLES], frames="30-43")
+sym("MendedStep").art(RR(0, 60, 430, 72, 6, fill=WOOD, stroke=WOOD_EDGE, line=3), *[L([(14, y), (416, y)], WOOD_DARK, 2) for y in (76, 112)],
+                      *[C(x, y, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=2) for x, y in NAIL_HOLES])
+nail.place("", "MendedStep", frames="30-43")
 nail.place("n1", "NailIn", frames="2-29", x=NAIL_HOLES[0][0], y=NAIL_HOLES[0][1])
 nail.place("n2", "NailIn", frames="2-29", x=NAIL_HOLES[1][0], y=NAIL_HOLES[1][1])
 nail.place("", "IconHammer", frames="4-28", keys=keys((4, 180, -60, 3), (9, 150, 30, 3), (13, 180, -50, 3), (18, 320, 30, 3),
                                                       (22, 330, -50, 3), (26, 320, 30, 3), (28, 330, -40, 3, 0.3)))
-nail.place("l13", "IconStep", frames="44", x=215, y=96, scale=6)
+nail.place("l13", "MendedStep", frames="44")
+nail.art(T(0, 140, 430, 24, "mended! take the step", size=16, color="#fff6b0", bold=True), frames="44")
 
 # stick: the stick in its own view (z36). The thread winds down from its
 # tip (to "end"), then the hook and a worm go on (to "end1"), and the
@@ -539,12 +547,12 @@ stick.place("bait", "FishingRod", frames="44")
 
 # pond: the bait goes in, the bobber bobs, and the line brings up a step.
 pond = sym("Symbol13_100", frames=77).label(77, "end")
-pond.art(*pond_shape(40, 150, 500, 220), R(60, 380, 300, 40, fill="#6a8a4a"), frames="1-77")
-for k in range(4):
-    pond.art(*[L([(130 + i * 90, 120 - i * 12), (126 + i * 90, 170 - i * 8)], "#3e7a2a", 4) for i in range(5)], frames=str(1))
-pond.art(*[L([(130 + i * 90, 120 - i * 12), (126 + i * 90, 170 - i * 8)], "#3e7a2a", 4) for i in range(5)], frames="2-77")
+sym("Fish").art(E(-18, -8, 30, 16, fill="#f08a1c"), P([(10, 0), (20, -8), (20, 8)], fill="#f08a1c"), C(-10, -2, 2, fill="#222"))
+pond.art(*pond_shape(40, 150, 500, 220), R(270, 246, 110, 22, fill="#6a4a2a", alpha=0.35),
+         *[L([(130 + i * 90, 120 - i * 12), (126 + i * 90, 170 - i * 8)], "#3e7a2a", 4) for i in range(5)])
 sym("Bobber").art(C(0, 0, 10, fill="#fff", stroke="#333", line=1.5), P([(-10, 0), (10, 0), (0, 10)], fill="#d8342c"), R(-1, -16, 2, 8, fill="#333"))
 sym("RodHeld").art(L([(0, 0), (200, -120)], "#7a4c22", 7))
+pond.place("", "Fish", frames="1-77", keys=keys((1, 180, 310), (40, 420, 200), (77, 180, 310)))
 pond.place("", "RodHeld", frames="2-76", keys=keys((2, 40, 470), (10, 40, 420), (76, 40, 420)))
 for f in range(10, 60):
     bx, by = 320, 250 + (6 * math.sin(f) if 20 <= f < 44 else 0)
@@ -556,13 +564,14 @@ for f, r in ((21, 18), (26, 30), (31, 18), (36, 30), (41, 42)):
     pond.art(E(320 - r * 1.6, 256 - r * 0.5, r * 3.2, r, stroke="#bfe0f4", line=2.5), frames=span(f, f + 3))
 pond.art(RR(140, 60, 360, 40, 10, fill="#000", alpha=0.45), T(140, 66, 360, 28, "Something heavy bites!", size=20, color="#fff", bold=True), frames="38-60")
 pond.place("", "IconStep", frames="44-76", keys=keys((44, 320, 270, 3), (60, 330, 130, 3), (76, 220, 396, 3)))
-pond.place("l18", "IconStep", frames="77", x=220, y=396, scale=3)
+pond.place("l18", "OfferStep", frames="77", x=220, y=396, scale=3)
 
 # water: the well seen cut open (z28). Stones lie on the bottom, each
 # raising the water; with the third the water rises to the top and
 # floats up the roll.
 WELL_W, WELL_H, WATER_Y = 220, 330, 250
 sym("WellWater").art(R(0, 0, WELL_W, WELL_H, fill="#3f86b8", alpha=0.78), R(0, 0, WELL_W, 6, fill="#9ccfee"))
+sym("WellSurface").place("", "WellWater").place("", "IconRoll", x=110, y=-6, scale=2.4)
 water = sym("Symbol41copy_70", frames=49).label(49, "end")
 water.art(R(-60, -30, 60, WELL_H + 60, fill="#8a8a84", stroke="#4a4a46", line=2), R(WELL_W, -30, 60, WELL_H + 60, fill="#8a8a84", stroke="#4a4a46", line=2),
           *[L([(-60, y), (0, y)], "#5e5e58", 2) for y in range(0, WELL_H + 30, 36)],
@@ -570,13 +579,15 @@ water.art(R(-60, -30, 60, WELL_H + 60, fill="#8a8a84", stroke="#4a4a46", line=2)
           R(0, -30, WELL_W, WELL_H + 30, fill="#1e2a34"))
 for i, s in enumerate(["s1", "s2", "s3"]):
     water.place(s, "IconStone", frames="1-49", x=50 + i * 60, y=WELL_H - 22, scale=1.8)
-water.place("surface", "WellWater", frames="1-9", x=0, y=WATER_Y)
+water.place("surface", "WellSurface", frames="1-9", x=0, y=WATER_Y)
 water.place("", "IconStone", frames="2-8", keys=keys((2, 110, -40, 1.8), (8, 110, WATER_Y - 30, 1.8)))
 water.art(*[C(110 + dx, WATER_Y - 60 + abs(dx) * 0.4, 5, fill="#9ccfee") for dx in (-40, -20, 20, 40)], frames="7-9")
-water.place("", "WellWater", frames="10-49", keys=keys((10, 0, WATER_Y - 54), (44, 0, 10), (49, 0, 10)))
-water.place("", "IconRoll", frames="10-48", keys=keys((10, 110, WATER_Y - 60, 2.4), (44, 110, 4, 2.4), (48, 110, 4, 2.4)))
-water.art(R(-64, WELL_H, WELL_W + 128, 30, fill="#5e5e58"), frames="1-49")
+water.place("", "WellSurface", frames="10-48", keys=keys((10, 0, WATER_Y - 54), (44, 0, 10), (48, 0, 10)))
+water.place("", "WellWater", frames="49", y=10)
+sym("WellFloor").art(R(-64, 0, WELL_W + 128, 30, fill="#5e5e58"), R(-64, 30, WELL_W + 128, 200, fill="#3a2a1e"))
+water.place("", "WellFloor", frames="1-49", y=WELL_H)
 water.place("roll", "IconRoll", frames="49", x=110, y=4, scale=2.4)
+water.art(T(0, -28, WELL_W, 22, "take the roll", size=15, color="#fff6b0", bold=True), frames="49")
 
 # lad: the ladder rails in z38, one rung per step; the finished ladder is
 # offered on frame 2.
@@ -609,11 +620,13 @@ def panel(x, y, w, h, title, lines, size=18):
 
 
 # Title.
-main.place("", "RiverBank", frames="1-8").place("", "BridgeDeck", frames="1-8")
-main.art(*panel(130, 40, 540, 250, "Olvenrise",
-                ["The old bridge over the river is broken.", "Gather eighteen ladder steps, build a ladder,", "lay it over the gap and walk home."]),
-         frames="1-8")
-main.place("play_btn", "PlayButton", frames="1-8", x=200, y=330).place("help_btn", "HelpButton", frames="1-8", x=410, y=330)
+sym("TitlePanel").art(*panel(30, 30, 500, 220, "Olvenrise",
+                            ["The old bridge over the river is broken.", "Gather eighteen ladder steps, build a ladder,",
+                             "lay it over the gap and walk home."]))
+WIDE = 800 / ROOM_W  # the title and win screens stretch the river bank over the whole stage
+main.place("", "RiverBank", frames="1-8", sx=WIDE, sy=1).place("", "BridgeDeck", frames="1-8", sx=WIDE, sy=1)
+main.place("", "TitlePanel", frames="1-8")
+main.place("play_btn", "PlayButton", frames="1-8", x=70, y=300).place("help_btn", "HelpButton", frames="1-8", x=290, y=300)
 # Help.
 HELP = ["Tap a glowing frame to look closer; the green arrow", "at the bottom takes you back. The side arrows walk",
         "between the river bank and the cabin.",
@@ -622,24 +635,20 @@ HELP = ["Tap a glowing frame to look closer; the green arrow", "at the bottom ta
         "Pressing the stick, the roll or a step opens it up close.",
         "Dials turn one face per tap and stop at their last face:",
         "went too far? Step back and look again."]
-main.art(R(0, 0, 800, 480, fill="#1a3326"), *panel(60, 16, 680, 390, "How to play", HELP, size=17),
-         *[f'' for _ in ()], frames="9-15")
+main.art(R(0, 0, 800, 480, fill="#1a3326"), *panel(60, 16, 680, 390, "How to play", HELP, size=17), frames="9-15")
 main.place("back_btn", "BackButton", frames="9-15", x=305, y=412)
 # Set-up frame and unused frames between screens share the panel colour.
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="16-18")
 
 # page1: the river bank.
-main.place("", "RiverBank", frames="19")
-page1 = [*tree(20, 40), *well(160, 240), *mailbox(262, 240), *signpost(390, 180), *fence(214, 336, 112),
-         *pond_shape(30, 378, 160, 60), *pebbles(350, 400), *rocks(250, 418), *boat(470, 428, 100)]
-main.art(*page1, frames="19")
-
-
 def room_title(s):
     return RR(230, 6, 200, 28, 12, fill="#000", alpha=0.42) + T(230, 9, 200, 22, s, size=16, color="#fff", bold=True)
 
 
-main.art(room_title("River bank"), frames="19")
+sym("RiverProps").art(*tree(20, 40), *well(160, 240), *mailbox(278, 246), *signpost(346, 180), *fence(216, 372, 112),
+                      *pond_shape(30, 378, 160, 60), *pebbles(352, 402), *boat(456, 430, 110),
+                      room_title("River bank"))
+main.place("", "RiverBank", frames="19").place("", "RiverProps", frames="19")
 
 # page2: the cabin.
 cabin = [R(0, 0, ROOM_W, 340, fill="#b98a58"), *[L([(0, y), (ROOM_W, y)], "#9a6e40", 2) for y in range(24, 340, 28)],
@@ -655,7 +664,7 @@ cabin = [R(0, 0, ROOM_W, 340, fill="#b98a58"), *[L([(0, y), (ROOM_W, y)], "#9a6e
          RR(300, 310, 56, 30, 6, fill="#a0703f", stroke="#4a2a10", line=2),
          # shelf with books and a clock
          R(400, 110, 220, 10, fill="#6a4424"), *[R(410 + i * 16, 70, 13, 40, fill=c) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a"])],
-         C(560, 88, 20, fill="#fffaf0", stroke="#3e2410", line=3), RR(594, 80, 22, 30, 4, fill="#7fa066", stroke="#2c3a22", line=1.5),
+         C(560, 88, 20, fill="#fffaf0", stroke="#3e2410", line=3), L([(560, 88), (566, 92)], "#222", 2.5), L([(560, 88), (546, 88)], "#222", 2), RR(594, 80, 22, 30, 4, fill="#7fa066", stroke="#2c3a22", line=1.5),
          # workbench with its vice
          R(20, 250, 150, 14, fill="#8a5a2a", stroke="#3e2410", line=2), R(30, 264, 12, 76, fill="#6a4424"), R(150, 264, 12, 76, fill="#6a4424"),
          R(40, 236, 60, 14, fill=WOOD, stroke=WOOD_EDGE, line=1.5), RR(120, 224, 40, 26, 4, fill="#c8302a", stroke="#5a1010", line=1.5),
@@ -689,13 +698,10 @@ BG = {
     "floor": [R(0, 0, ROOM_W, 480, fill="#7a5230"), *[L([(x, 0), (x - 60, 480)], "#5a3a20", 2) for x in range(60, 760, 90)]],
     "dark": [R(0, 0, ROOM_W, 480, fill="#3a2a1e")],
 }
-for name, shapes in BG.items():
-    sym(f"Bg_{name}").art(*shapes)
 
 
 def zoom(k, bg, title, *shapes):
-    main.place("", f"Bg_{bg}", frames=str(zf(k)))
-    main.art(*shapes, caption(title), frames=str(zf(k)))
+    main.art(*BG[bg], *shapes, caption(title), frames=str(zf(k)))
 
 
 def clue_badge(cx, cy, r, colour, digit):
@@ -706,10 +712,12 @@ def clue_badge(cx, cy, r, colour, digit):
 zoom(1, "sky", "The old oak. There is a hollow in its trunk.",
      R(250, 120, 160, 360, fill="#7a4c22", stroke="#3e2410", line=3), E(300, 250, 60, 90, fill="#2a1a0c"),
      C(330, 40, 170, fill="#4f9a3c"), C(160, 110, 90, fill="#5aa844"), C(520, 100, 100, fill="#5aa844"),
-     E(500, 90, 110, 50, fill="#9a6a38", stroke="#5a3512", line=3))
+     E(500, 90, 110, 50, fill="#9a6a38", stroke="#5a3512", line=3), *[L([(505 + k * 14, 100 + (k % 2) * 8), (520 + k * 12, 124)], "#5a3512", 2) for k in range(7)],
+     T(490, 140, 130, 20, "a nest", size=14, color="#fff", bold=True))
 zoom(2, "sky", "A bird's nest, high in the branches.",
      C(330, 200, 260, fill="#4f9a3c"), E(170, 240, 320, 150, fill="#9a6a38", stroke="#5a3512", line=4),
-     E(200, 250, 260, 80, fill="#5a3a20"), *[L([(180 + k * 30, 280), (220 + k * 26, 360)], "#7a4c22", 3) for k in range(10)])
+     E(200, 250, 260, 80, fill="#5a3a20"), *[L([(180 + k * 30, 280), (220 + k * 26, 360)], "#7a4c22", 3) for k in range(10)],
+     *[L([(170 + k * 34, 330 - (k % 2) * 14), (230 + k * 30, 300 + (k % 3) * 12)], "#c8a070", 2.5) for k in range(9)])
 zoom(3, "grass", "A pile of firewood behind the fence.",
      *[E(120 + (k % 4) * 100 + (k // 4) * 50, 300 - (k // 4) * 70, 90, 70, fill="#a0703f", stroke="#5a3512", line=3) for k in range(9)],
      *[C(165 + (k % 4) * 100 + (k // 4) * 50, 335 - (k // 4) * 70, 20, fill="#e0b880", stroke="#9a6a38", line=2) for k in range(9)])
@@ -732,7 +740,7 @@ zoom(26, "dark", "The tackle box.",
 zoom(27, "gorge", "The stony shore under the bridge.",
      R(0, 280, ROOM_W, 100, fill="#b8a890"), *pebbles(40, 320), *pebbles(400, 330),
      R(470, 60, 60, 240, fill="#6a4424", stroke="#3e2410", line=3), R(120, 60, 120, 130, fill="#5d5248", stroke="#3a3028", line=2))
-zoom(28, "dark", "The well. Its water lies far down.")
+zoom(28, "dark", "The well. Something floats far down, out of reach.")
 zoom(29, "gorge", "Under the bridge pier.",
      R(250, 0, 160, 380, fill="#6a4424", stroke="#3e2410", line=4), *[L([(250, y), (410, y)], "#3e2410", 2) for y in (80, 180, 280)],
      R(0, 320, ROOM_W, 60, fill="#b8a890"), *pebbles(90, 330))
@@ -747,7 +755,8 @@ zoom(32, "grass", "Stones at the foot of the signpost.",
 zoom(33, "grass", "The fence. Someone left a stick here.",
      *fence(40, 170, 580), E(0, 390, ROOM_W, 120, fill="#6aa84a"))
 zoom(34, "sky", "A mailbox with three colour dials.")
-zoom(35, "grass", "The pond. Fish swim in it.")
+zoom(35, "grass", "The pond. Something lies on the bottom, out of reach.",
+     *[C(560 + (k % 3) * 28, 400 + (k // 3) * 30, 12, fill=["#e25b7a", "#f2d22a", "#fff"][k % 3], stroke="#5a3512", line=1) for k in range(6)])
 
 # Cabin views.
 zoom(7, "wall", "The fireplace and its wood basket.",
@@ -826,10 +835,13 @@ main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="61-67")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="71-77")
 
 # Win screen.
-main.place("", "RiverBank", frames="78").place("", "BridgeDeck", frames="78").place("", "LadderSide", frames="78", x=470, y=236)
-main.art(RR(150, 60, 500, 300, 24, fill="#13261c", alpha=0.9), RR(150, 60, 500, 300, 24, stroke="#8fd16a", line=4),
-         T(150, 86, 500, 60, "Well done!", size=48, color="#8fd16a", bold=True),
-         T(150, 158, 500, 30, "You crossed the river in", size=22, color="#fff"), frames="78")
+sym("WinPanel").art(RR(30, 50, 480, 300, 24, fill="#13261c", alpha=0.9), RR(30, 50, 480, 300, 24, stroke="#8fd16a", line=4),
+                    T(30, 76, 480, 60, "Well done!", size=48, color="#8fd16a", bold=True),
+                    T(30, 148, 480, 30, "You crossed the river in", size=22, color="#fff"),
+                    RR(662, 28, 68, 56, 12, fill="#13261c", alpha=0.85))
+main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", frames="78", sx=WIDE, sy=1)
+main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
+main.place("", "WinPanel", frames="78")
 
 # ---- placements on the rooms and views (depth order: room content, then
 # the panel, then the pause panel on top)
@@ -844,14 +856,14 @@ def pickup(item, view, x, y, scale=2.0):
 
 
 # River bank (page1).
-hot(1, 19, 14, 44, 136, 290)
-hot(28, 19, 146, 204, 124, 178)
-hot(34, 19, 254, 232, 58, 140)
-hot(30, 19, 380, 168, 92, 156)
-hot(33, 19, 206, 326, 130, 80)
-hot(35, 19, 18, 368, 184, 84)
-hot(27, 19, 340, 392, 100, 62)
-hot(25, 19, 462, 414, 120, 50)
+hot(1, 19, 10, 40, 140, 296)
+hot(28, 19, 152, 200, 114, 140)
+hot(34, 19, 270, 238, 58, 102)
+hot(30, 19, 336, 170, 94, 152)
+hot(33, 19, 208, 362, 128, 84)
+hot(35, 19, 16, 364, 188, 88)
+hot(27, 19, 344, 390, 92, 64)
+hot(25, 19, 448, 418, 128, 50)
 main.place("bridge", "Symbol1copy3_48", frames="19")
 # Cabin (page2).
 hot(13, 20, 20, 42, 178, 126)
@@ -878,7 +890,7 @@ pickup("l7", 7, 520, 330, 2.0)
 pickup("l8", 8, 420, 260, 2.0)
 hot(21, zf(8), 80, 140, 190, 90)
 pickup("l9", 9, 330, 420, 2.2)
-hot(20, zf(9), 130, 110, 150, 80)
+hot(20, zf(9), 140, 96, 130, 124)
 hot(24, zf(9), 400, 100, 130, 90)
 main.art(C(205, 160, 52, fill="#f8f4e8", stroke="#c9a227", line=4), C(205, 160, 36, stroke=COLOUR["yellow"], line=5),
          RR(420, 122, 90, 58, 6, fill="#7fa066", stroke="#2c3a22", line=2), C(446, 151, 14, fill="#fffaf0", stroke="#2c3a22", line=1.5), frames=str(zf(9)))
@@ -893,11 +905,11 @@ pickup("n1", 13, 180, 330, 2.2)
 hot(18, zf(13), 450, 90, 160, 190)
 pickup("n2", 14, 330, 260, 2.4)
 pickup("hammer", 15, 330, 300, 2.6)
-main.place("nail", "Symbol10copy4_59", frames=str(zf(16)), x=116, y=160)
-hot(15, zf(16), 40, 400, 140, 76)
-hot(14, zf(16), 500, 190, 120, 110)
-main.art(RR(520, 210, 80, 90, 16, fill="#d8eef4", stroke="#7a9aa4", line=3), R(514, 200, 92, 16, fill="#a0703f"),
-         RR(70, 420, 90, 50, 6, fill="#c8302a", stroke="#5a1010", line=2), frames=str(zf(16)))
+main.place("nail", "Symbol10copy4_59", frames=str(zf(16)), x=40, y=160)
+hot(15, zf(16), 400, 390, 160, 84)
+hot(14, zf(16), 500, 170, 130, 130)
+main.art(RR(530, 200, 80, 90, 16, fill="#d8eef4", stroke="#7a9aa4", line=3), R(524, 190, 92, 16, fill="#a0703f"),
+         RR(420, 410, 120, 56, 6, fill="#c8302a", stroke="#5a1010", line=2), R(420, 428, 120, 6, fill="#8a1a1a"), frames=str(zf(16)))
 main.place("chest", "Symbol4copy8_65", frames=str(zf(22)), x=140, y=130)
 main.place("clockbox", "Symbol42_90", frames=str(zf(24)), x=170, y=150)
 pickup("thread", 25, 250, 222, 2.0)
@@ -922,7 +934,7 @@ main.place("lad", "Symbol26copy2_105", frames="70", x=20, y=130)
 main.place("close_btn", "CloseButton", frames="68", x=606, y=10)
 main.place("close_btn1", "CloseButton", frames="69", x=606, y=10)
 main.place("close_btn2", "CloseButton", frames="70", x=606, y=10)
-main.place("playagnbtn", "PlayAgainButton", frames="78", x=305, y=280)
+main.place("playagnbtn", "PlayAgainButton", frames="78", x=175, y=270)
 
 # The panel: one placement each across the play frames, so they keep state.
 main.art(R(660, 0, 140, 480, fill="#1c2a22"), L([(661, 0), (661, 480)], "#8b6a44", 2), frames="16-77")
@@ -934,7 +946,7 @@ main.place("btnMute", "MuteButton", frames="16-78", x=670, y=36)
 main.place("pausebut", "PauseButton", frames=PLAY, x=734, y=36)
 # On the win screen the stopped timer moves into the middle to show the time.
 main.textfield("txt", "16-78", 664, 4, 132, 26, 20, "#8fd16a", bold=True, content="00:00",
-               keys=[dict(frame=16, x=664, y=4), dict(frame=77, x=664, y=4), dict(frame=78, x=334, y=196, scale=1.8)])
+               keys=[dict(frame=16, x=664, y=4, scale=1), dict(frame=77, x=664, y=4, scale=1), dict(frame=78, x=151, y=186, scale=1.8)])
 main.textfield("disptxt", "16-77", 662, 80, 136, 22, 15, "#fff2c0", bold=True)
 main.place("pauseMc", "Symbol130_27", frames=PLAY, x=0, y=0)
 

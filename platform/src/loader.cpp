@@ -194,7 +194,10 @@ private:
             return;
         }
         std::string error;
-        auto m = moduleFromBytes(rt_, stripBom(std::move(data_)), error);
+        std::shared_ptr<Module> m;
+        auto scene = parseScene(data_.data(), data_.size(), error);
+        if (scene && ev.accept && !ev.accept(scene->module)) error = "module '" + escapeForLog(scene->module) + "' refused";
+        else if (scene) m = rt_.createModule(scene, error);
         active_ = false;
         ev_ = {};
         if (!m) {

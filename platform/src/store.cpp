@@ -350,6 +350,27 @@ bool LocalStore::set(const std::string& key, const StoreValue& value) {
     });
 }
 
+bool LocalStore::setMany(const std::vector<std::pair<std::string, StoreValue>>& entries) {
+    std::vector<std::pair<std::string, std::string>> encoded;
+    encoded.reserve(entries.size());
+    for (auto& [key, value] : entries) encoded.emplace_back(key, encodeStoreValue(value));
+    return run("write", [&] {
+        int rc = exec(db_, "BEGIN IMMEDIATE", {});
+        if (rc != SQLITE_OK) return rc;
+        for (auto& [key, text] : encoded) {
+            rc = exec(db_, "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                      {key, text});
+            if (rc != SQLITE_OK) {
+                exec(db_, "ROLLBACK", {});
+                return rc;
+            }
+        }
+        rc = exec(db_, "COMMIT", {});
+        if (rc != SQLITE_OK) exec(db_, "ROLLBACK", {});
+        return rc;
+    });
+}
+
 bool LocalStore::clear() {
     return run("clear", [&] { return exec(db_, "DELETE FROM entries", {}); });
 }

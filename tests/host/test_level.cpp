@@ -198,7 +198,7 @@ const BadLevelFile kBadLevelFiles[] = {
     {"Quenlow - 03.scn", "file not found: 'Quenlow - 03.scn'"},
     {"garbage.scn", "level not loaded: module load failed"},
     {"nobody.scn", "no code registered for module 'NoSuchLevel'"},
-    {"menu-again.scn", "'Pellmoor' is not a level module"},
+    {"menu-again.scn", "module 'Pellmoor' refused"},
     {"", "load refused: empty path"},
     {"/etc/hostname", "load refused: absolute path"},
     {"../Publish/Quenlow - 01.scn", "load refused: path leaves the content folder"},

@@ -1,5 +1,6 @@
-// Replay scripts played on the host: tests/data/host/ with the test levels,
-// and tests/walkthroughs/host_*.replay with the shipped catalogue.
+// Replay scripts of the test app (tests/data/host/): they need the test
+// levels, so they play here rather than in ql-replay, which plays
+// tests/walkthroughs/host_*.replay on the shipped catalogue.
 #include "host_fixture.hpp"
 #include "ql/loader.hpp"
 #include "replay.hpp"
@@ -41,23 +42,6 @@ TEST_F(Replay, PlainLevelQuitMidDragLeavesNothingRunning) {
 TEST_F(Replay, GameMcLevelAndAMissingLevelFile) {
     publishTestApp();
     play(testScript("app_gamemc_level.replay"));
-}
-
-// The walkthroughs run here on a copy of Publish/ with the menu published,
-// as the build publishes it.
-TEST_F(Replay, ShippedWalkthroughs) {
-    const fs::path source(QL_SOURCE_DIR);
-    fs::copy(source / "Publish", appDir / "Publish", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    publishMenu();
-    int played = 0;
-    for (auto& entry : fs::directory_iterator(source / "tests/walkthroughs")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("host_", 0) != 0 || entry.path().extension() != ".replay") continue;
-        SCOPED_TRACE(name);
-        play(entry.path());
-        ++played;
-    }
-    EXPECT_GE(played, 1);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     addPickup(def, "PickStone1", {1, "stone_taken1"});
     addPickup(def, "PickStone2", {2, "stone_taken2"});
     addPickup(def, "PickAxe", {3, "axe_taken1"});
-    addTarget(def, "TargetBox", {{{"", {"axe_hit1"}}}, {2}, {4}, {{{4, "cloth_taken1"}}}});
+    addTarget(def, "TargetBox", {{{"", {"axe_hit1"}}}, {2}, {4}, {{{4, "cloth_taken1"}, {2, "stone_taken2", "ob2"}}}});
     def.cls<Nail1>("Nail1");
     def.cls<Nail2>("Nail2");
     addTarget(def, "SockBox", {{{"s1", {"stonesolved"}, "stone_hit", "c", 2}}, {2}, {5}, {{{6, "key_taken1"}}}});

@@ -129,6 +129,26 @@ TEST(Roles, PickupsAndTargetsRebuildFromTheirFlags) {
     EXPECT_EQ(lv.at("box")->currentFrame(), 6);
 }
 
+TEST(Roles, ATargetCanRewardTwoItems) {
+    Level lv;
+    lv.play();
+    lv.hold({3});
+    lv.click("zoom1");
+    lv.drag(3, "box");
+    lv.rt.advance(300);
+    lv.take("box");  // its `ob`
+    lv.click("box.ob2");
+    lv.rt.advance(800);
+    EXPECT_TRUE(lv.data().flag("cloth_taken1"));
+    EXPECT_TRUE(lv.data().flag("stone_taken2"));
+    EXPECT_EQ(lv.slot(1)->item(), 4);
+    EXPECT_EQ(lv.slot(2)->item(), 2);
+    lv.click("downbtn");
+    lv.click("zoom1");
+    EXPECT_FALSE(lv.at("box.ob")->visible);
+    EXPECT_FALSE(lv.at("box.ob2")->visible);
+}
+
 TEST(Roles, DialLockOpensOnlyWithItsClueAndItsFaces) {
     Level lv;
     lv.play();

@@ -82,6 +82,20 @@ TEST_F(StoreFixture, EveryValueTypeRoundTripsAndSurvivesANewObject) {
     EXPECT_EQ(again->get("missing"), std::nullopt);
 }
 
+TEST_F(StoreFixture, SeveralKeysInOneCommitSurviveANewObject) {
+    {
+        auto store = open();
+        store->set("timeCount", std::int64_t{1});
+        ASSERT_TRUE(store->setMany(sampleValues()));
+    }
+    auto again = open();
+    for (auto& [key, value] : sampleValues()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(again->get(key), value);
+    }
+    EXPECT_TRUE(again->setMany({}));
+}
+
 TEST_F(StoreFixture, OverwritingChangesValueAndType) {
     auto store = open();
     store->set("k", std::int64_t{5});

@@ -61,6 +61,7 @@ void GameMc::hideinventary() {
     if (ql::Clip* c = content()) c->clipRect = ql::Rect{-kWide / 2, 0, kWide, kWindowH};
     posXarray.assign(1, 0);
     posYarray.assign(1, 0);
+    SaveRecord::Batch batch(sharedobj);
     for (int n = 1; n <= kSlots; ++n) {
         sharedobj.setSlotFree(n);
         placed[size_t(n)] = false;
@@ -226,6 +227,7 @@ void GameMc::rearrange() {
 }
 
 void GameMc::restore() {
+    SaveRecord::Batch batch(sharedobj);
     for (int n = 1; n <= kSlots; ++n) {
         containermc* s = slot(n);
         if (placed[size_t(n)] && s) {

@@ -174,7 +174,11 @@ void GameMc::endDragOf(ql::Clip* c) {
 void GameMc::sendHome(int n) {
     containermc* s = slot(n);
     ql::Clip* box = container();
-    if (!s || !box) return;
+    if (!s) return;
+    if (!box) {  // the panel has gone (win screen): nothing may stay in the drag layer
+        if (s->parent() == dragLayer_.get()) s->removeFromParent();
+        return;
+    }
     if (s->parent() != box) {
         box->addChild(s->shared_from_this());
         s->scaleX = s->scaleY = 1;

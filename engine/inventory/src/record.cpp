@@ -14,6 +14,7 @@ bool SaveRecord::hasSaved() { return store_ && store_->has("saved"); }
 void SaveRecord::clear() {
     if (store_) store_->clear();
     written_.clear();
+    pending_.clear();
 }
 
 void SaveRecord::write(const std::string& key, const ql::StoreValue& v) {
@@ -21,8 +22,28 @@ void SaveRecord::write(const std::string& key, const ql::StoreValue& v) {
     std::string text = ql::encodeStoreValue(v);
     auto it = written_.find(key);
     if (it != written_.end() && it->second == text) return;
+    if (batching_ > 0) {
+        for (auto& p : pending_)
+            if (p.first == key) {
+                p.second = v;
+                return;
+            }
+        pending_.emplace_back(key, v);
+        return;
+    }
     if (store_->set(key, v)) written_[key] = std::move(text);
     else written_.erase(key);
+}
+
+void SaveRecord::flush() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    if (!store_ || pending.empty()) return;
+    bool ok = store_->setMany(pending);
+    for (auto& [key, v] : pending) {
+        if (ok) written_[key] = ql::encodeStoreValue(v);
+        else written_.erase(key);
+    }
 }
 
 void SaveRecord::markSaved() { write("saved", std::string("saved")); }

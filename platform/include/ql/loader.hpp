@@ -19,6 +19,9 @@ struct LoadEvents {
     std::function<void(const std::string& text)> text;           // text loads
     std::function<void(std::shared_ptr<const Image>)> image;     // picture loads
     std::function<void(const std::string& error)> error;
+    // Module loads: asked with the file's module name before any of its code
+    // runs; false makes the load an error.
+    std::function<bool(const std::string& module)> accept;
 };
 
 class LoadRequest {

@@ -44,6 +44,8 @@ public:
     // False when the write could not be made (logged).
     bool set(const std::string& key, const StoreValue& value);
     bool clear();
+    // Writes several keys in one durable commit (all or none).
+    bool setMany(const std::vector<std::pair<std::string, StoreValue>>& entries);
     std::vector<std::string> keys();
 
     const std::string& name() const { return name_; }

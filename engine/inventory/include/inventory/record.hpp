@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ql/store.hpp"
 
@@ -29,13 +30,31 @@ public:
     void setSlot(int slot, int item, const std::string& id);
     void setSlotFree(int slot);
 
+    // Writes made while a Batch lives go to the store in one durable commit
+    // when the outermost Batch ends (a pass over all 49 slots).
+    class Batch {
+    public:
+        explicit Batch(SaveRecord& r) : r_(r) { ++r_.batching_; }
+        ~Batch() {
+            if (--r_.batching_ == 0) r_.flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SaveRecord& r_;
+    };
+
     // For tests and tools: the stored value, no decoding into a play.
     std::optional<ql::StoreValue> peek(const std::string& key);
     ql::LocalStore* store() const { return store_.get(); }
 
 private:
     void write(const std::string& key, const ql::StoreValue& v);
+    void flush();
     std::unique_ptr<ql::LocalStore> store_;
+    int batching_ = 0;
+    std::vector<std::pair<std::string, ql::StoreValue>> pending_;
     // What this record wrote since it was opened or cleared: a write of the
     // same value again is skipped (each write is a durable commit, and a
     // compaction rewrites all 49 slot entries).

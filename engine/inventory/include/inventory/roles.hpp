@@ -75,7 +75,7 @@ struct TargetSpec {
 };
 
 // Target clip (plain, in stages, socket box): drop rules start it; it turns
-// input off and on at its frames and ends as its spec says.
+// input off and on at its frames and ends with its Ending.
 class TargetClip : public ql::Clip {
 public:
     explicit TargetClip(TargetSpec spec);

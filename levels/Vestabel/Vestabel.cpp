@@ -1,0 +1,252 @@
+// Vestabel: a hunting lodge and its yard; open the lodge door. Two rooms,
+// 32 close-ups, one inner view (the Scroll), 21 items, ten dial locks and a
+// colour-tile door panel. The level is data on the inventory engine plus a
+// few clips of its own; the scene is Vestabel.scn (made by scene/make_scene.py).
+// README.md has the map, the clue answers and the puzzle chain.
+#include "colour_tiles.hpp"
+#include "inventory/inventory.hpp"
+#include "ql/module.hpp"
+#include "ql/sound.hpp"
+
+namespace vestabel {
+
+using namespace inventory;
+
+namespace {
+
+constexpr int kFirstHammer = 3;
+constexpr int kScroll = 8;
+
+const std::vector<std::string> kItemNames = {
+    "stick",  "Spade", "Hammer", "Stick",  "Stick", "Arrow",  "Key",    "Scroll", "Hammer", "Button", "Bow",
+    "Hook",   "Symbol", "Cutter", "Leaf",  "Fire",  "Symbol", "Symbol", "Button", "Button", "Button",
+};
+
+std::vector<View> views() {
+    std::vector<View> v = {{ViewKind::Room, "main1"}, {ViewKind::Room, "main2"}};
+    struct Zoom {
+        const char* back;
+        const char* clue;
+    };
+    // zoom1..zoom32: where the down arrow leads, and the clue a view shows.
+    const Zoom zooms[] = {
+        {"main2", "Clue1_Saw"}, {"main1", ""}, {"main2", ""},          {"main2", "Clue3_Saw"}, {"main1", ""},
+        {"main1", ""},          {"main1", "Clue4_Saw"}, {"main1", ""}, {"main1", "Clue5_Saw"}, {"main2", "Clue6_Saw"},
+        {"main2", ""},          {"main2", ""}, {"main2", ""},          {"main1", "Clue8_Saw"}, {"main1", ""},
+        {"main2", ""},          {"main1", ""}, {"main2", ""},          {"main1", "Clue10_Saw"}, {"main2", ""},
+        {"main1", ""},          {"main1", ""}, {"main2", ""},          {"main2", ""},          {"main1", ""},
+        {"main2", ""},          {"main1", ""}, {"main2", ""},          {"main1", ""},          {"main1", ""},
+        {"main1", ""},          {"main1", ""},
+    };
+    int n = 0;
+    for (const Zoom& z : zooms) {
+        std::vector<std::string> sets;
+        if (*z.clue) sets.push_back(z.clue);
+        v.push_back({ViewKind::Zoom, "zoom" + std::to_string(++n), z.back, sets});
+    }
+    v.push_back({ViewKind::Inner, "iner1", "", {"Clue9_Saw"}});
+    return v;
+}
+
+DropRule onBox(DropShape shape, std::string view, int item, std::string target, std::string hitFlag,
+               std::string state = "s1") {
+    return {shape, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, std::move(state)};
+}
+
+// The three nails of the tree in zoom12, tried in order.
+std::vector<DropTarget> nails(const std::string& flagStem) {
+    std::vector<DropTarget> t;
+    for (int k = 1; k <= 3; ++k) t.push_back({"tree.i" + std::to_string(k), flagStem + std::to_string(k)});
+    return t;
+}
+
+std::vector<DropRule> drops() {
+    return {
+        onBox(DropShape::Plain, "zoom6", 2, "box", "spade_hit1"),
+        {DropShape::Step, "zoom12", {1, 4, 5}, nails("wood_hit"), "s1", "tree"},
+        {DropShape::HideOnly, "zoom12", {kFirstHammer}, nails("hammer_hit"), "s2", "tree"},
+        onBox(DropShape::Plain, "zoom16", 7, "box", "key_hit1"),
+        onBox(DropShape::Plain, "zoom18", 9, "box", "plier_hit1"),
+        onBox(DropShape::Plain, "zoom22", 12, "box", "hook_hit1"),
+        onBox(DropShape::Plain, "zoom24", 14, "tree", "cutter_hit1"),
+        onBox(DropShape::Plain, "zoom25", 15, "fire", "leaf_hit1"),
+        onBox(DropShape::Plain, "zoom26", 16, "fire", "fire_hit1"),
+        {DropShape::Socket, "zoom28", {13, 17, 18}, {{"box", ""}}, "s1", "",
+         {"symbol_hit", "c", 3, {13, 17, 18}, "symbolhitsolved", true, 300}},
+        onBox(DropShape::Step, "zoom29", 11, "board", "bow_hit1"),
+        onBox(DropShape::Plain, "zoom29", 6, "board", "arrow_hit1", "s2"),
+        {DropShape::Socket, "zoom32", {10, 19, 20, 21}, {{"box", ""}}, "s1", "",
+         {"button_hit", "c", 4, {}, "buttonhitsolved", false, 300}},
+    };
+}
+
+std::vector<std::string> flags() {
+    std::vector<std::string> f = {
+        "wood_taken1", "spade_taken1", "hammer_taken1", "wood_taken2",   "wood_taken3",   "arrow_taken1",
+        "key_taken1",  "scroll_taken1", "hammer_taken2", "button_taken1", "bow_taken1",   "hook_taken1",
+        "symbol_taken1", "cutter_taken1", "leaf_taken1", "fire_taken1",  "symbol_taken2", "symbol_taken3",
+        "button_taken2", "button_taken3", "button_taken4",
+        "spade_hit1",  "wood_hit1",  "wood_hit2",  "wood_hit3",  "hammer_hit1", "hammer_hit2", "hammer_hit3",
+        "key_hit1",    "plier_hit1", "hook_hit1",  "cutter_hit1", "leaf_hit1",  "fire_hit1",   "symbol_hit1",
+        "symbol_hit2", "symbol_hit3", "bow_hit1",  "arrow_hit1", "button_hit1", "button_hit2", "button_hit3",
+        "button_hit4", "symbolhitsolved", "buttonhitsolved",
+    };
+    for (int n = 1; n <= 10; ++n) f.push_back("clickNum" + std::to_string(n) + "_Corrected");
+    for (int n = 1; n <= 11; ++n) f.push_back("Clue" + std::to_string(n) + "_Saw");
+    return f;
+}
+
+LevelDef level() {
+    LevelDef d;
+    d.rootSymbol = "Vestabel";
+    d.listeners = ListenerForm::Controller;
+    d.restart = RestartForm::Root;
+    d.viewFrames = ViewFrames::Plain;
+    d.itemNames = kItemNames;
+    d.views = views();
+    d.innerViews = {{kScroll, "iner1"}};
+    d.drops = drops();
+    d.flags = flags();
+    return d;
+}
+
+// Takes the Scroll out of the inventory if it is still there.
+void spendScroll(GameMc& g) {
+    if (g.slotOfItem(kScroll)) g.visiblefalse(kScroll);
+}
+
+// The controller: the Scroll leaves the inventory once its lock is solved,
+// also when the player left the lock's view before it played open.
+class VestabelGame : public GameMc {
+protected:
+    void viewShown(const std::string& label) override {
+        if (label.rfind("iner", 0) != 0 && data().flag("clickNum8_Corrected")) spendScroll(*this);
+    }
+};
+
+// The lock gated by the Scroll's clue takes the Scroll as it opens.
+class Symbol19_43 : public DialLock {
+public:
+    Symbol19_43() : DialLock({{5, 3, 6, 2}, {"Clue9_Saw"}, "clickNum8_Corrected", 12, {{{9, "hammer_taken2"}}}}) {
+        addFrameScript(12, [this] {
+            if (GameMc* g = GameMc::of(*this)) spendScroll(*g);
+        });
+    }
+};
+
+// A nail of the tree: a stick steps it to "s2", the first Hammer strikes it
+// from "s3"; frame 42 gives the Hammer back or, after the third nail, spends
+// it and finishes the tree.
+class NailSocket : public TargetClip {
+public:
+    explicit NailSocket(int k)
+        : TargetClip({{{"s1", {"wood_hit" + std::to_string(k)}}, {"s2", {"hammer_hit" + std::to_string(k)}}}, {3}, {42}, {}}) {
+        addFrameScript(42, [this] { struck(); });
+    }
+
+private:
+    void struck() {
+        GameMc* g = GameMc::of(*this);
+        Data* d = Data::of(*this);
+        if (!g || !d) return;
+        if (d->flag("hammer_hit1") && d->flag("hammer_hit2") && d->flag("hammer_hit3")) {
+            g->visiblefalse(kFirstHammer);
+            if (ql::Clip* tree = parent()) tree->gotoAndStop(2);
+        } else {
+            g->visibletrue(kFirstHammer);
+        }
+    }
+};
+class Symbol12_90 : public NailSocket {
+public:
+    Symbol12_90() : NailSocket(1) {}
+};
+class Symbol12copy_91 : public NailSocket {
+public:
+    Symbol12copy_91() : NailSocket(2) {}
+};
+class Symbol12copy2_92 : public NailSocket {
+public:
+    Symbol12copy2_92() : NailSocket(3) {}
+};
+
+// Touches go through it to what lies below.
+class Symbol14_110 : public ql::Clip {
+public:
+    Symbol14_110() {
+        addFrameScript(1, [this] {
+            stop();
+            mouseEnabled = false;
+            mouseChildren = false;
+        });
+    }
+};
+
+TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
+    return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
+}
+
+void addLocks(ql::ModuleDef& def) {
+    // Target faces: digit dials show 1..6, colour dials red, orange, yellow,
+    // green, blue, violet, shape dials circle, triangle, square, diamond, star, cross.
+    addDialLock(def, "Symbol2_28", {{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
+    addDialLock(def, "Symbol9_83", {{4, 1, 5, 3}, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
+    addDialLock(def, "Symbol38_30", {{2, 5, 1, 3}, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
+    addDialLock(def, "Symbol22_36", {{2, 6, 3, 5}, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
+    addDialLock(def, "Symbol26_87",
+                {{4, 2, 6, 1}, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
+    addDialLock(def, "Symbol13_93", {{5, 2, 6}, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
+    addDialLock(def, "Symbol32_40", {{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
+    def.cls<Symbol19_43>("Symbol19_43");
+    addDialLock(def, "Symbol7_97", {{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
+    addDialLock(def, "Symbol71_8", {{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
+}
+
+void addClips(ql::ModuleDef& def) {
+    addLocks(def);
+    addTarget(def, "Symbol44_33", plainTarget("spade_hit1", 34, {3, "hammer_taken1"}));
+    addTarget(def, "Symbol1_95", plainTarget("key_hit1", 33, {8, "scroll_taken1"}));
+    addTarget(def, "Symbol24_96", plainTarget("plier_hit1", 38, {10, "button_taken1"}));
+    addTarget(def, "Symbol48_47", plainTarget("hook_hit1", 38, {13, "symbol_taken1"}));
+    addTarget(def, "Symbol10_99", plainTarget("cutter_hit1", 30, {15, "leaf_taken1"}));
+    addTarget(def, "Symbol61_11", plainTarget("leaf_hit1", 30, {16, "fire_taken1"}));
+    addTarget(def, "Symbol14_102", plainTarget("fire_hit1", 57, {17, "symbol_taken2"}));
+    // The board: the Bow steps it to "s2", the Arrow plays it from "s3".
+    addTarget(def, "Symbol2_49", {{{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, {3}, {26}, {{}, "", {"Clue11_Saw"}}});
+    addTarget(def, "Symbol28_111", {{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
+    def.cls<Symbol12_90>("Symbol12_90");
+    def.cls<Symbol12copy_91>("Symbol12copy_91");
+    def.cls<Symbol12copy2_92>("Symbol12copy2_92");
+    addTarget(def, "Symbol51_104",
+              {{{"", {"symbolhitsolved"}, "symbol_hit", "c", 3}}, {2}, {15}, {{{19, "button_taken2"}}}});
+    addPickup(def, "Symbol36_50", {12, "hook_taken1"});
+    addPickup(def, "Symbol37_109", {14, "cutter_taken1"});
+    addPickup(def, "Symbol46_52", {18, "symbol_taken3"});
+    addPickup(def, "Symbol56_79", {21, "button_taken4"});
+    addFinale(def, "Symbol71copy_16", {"puzzlesolved1", "", 2, 500});
+    def.cls<Symbol14_110>("Symbol14_110");
+    def.cls<Symbol1copy5_112>("Symbol1copy5_112");
+    def.cls<Symbol1copy6_17>("Symbol1copy6_17");
+    def.cls<Symbol4_20>("Symbol4_20");
+    def.cls<VestabelGame>("GameMc");
+}
+
+void addSounds(ql::Module& m) {
+    auto& lib = m.ext<ql::SoundLibrary>();
+    lib.add("soundBg", ql::SoundRecipe::music(0x5E57AB31));
+    lib.add("itemcollect", ql::SoundRecipe::chime(1.2));
+    lib.add("arrowsnd", ql::SoundRecipe::whoosh(0.85));
+}
+
+}  // namespace
+
+}  // namespace vestabel
+
+void registerVestabel(ql::ModuleRegistry& reg) {
+    ql::ModuleDef def;
+    def.name = "Vestabel";
+    vestabel::addClips(def);
+    def.onCreate = vestabel::addSounds;
+    inventory::registerLevel(def, vestabel::level());
+    reg.add(std::move(def));
+}

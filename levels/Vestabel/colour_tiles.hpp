@@ -1,0 +1,66 @@
+#pragma once
+// The last box of Vestabel (zoom32): first a socket box for the four Buttons,
+// then a panel of 50 colour tiles in four groups that the player lights one
+// group at a time. Frame 1 "s1" holds the sockets c1..c4, frame 2 the tiles
+// and the reset button, frame 3 is where a solved panel goes.
+#include <array>
+
+#include "ql/clip.hpp"
+
+namespace vestabel {
+
+struct TileGroup {
+    char letter;  // tiles are named letter + 1..size ("r1".."r15")
+    int id;       // group number, kept on each tile as its "id" property
+    int size;
+};
+inline constexpr std::array<TileGroup, 4> kTileGroups = {{{'r', 1, 15}, {'b', 2, 8}, {'g', 3, 14}, {'y', 4, 13}}};
+
+class ColourTileBox : public ql::Clip {
+public:
+    // leadsOn: the solving touch turns input off and frame 3 sends the
+    // controller to "main1"; otherwise input stays on and frame 3 only stops.
+    explicit ColourTileBox(bool leadsOn);
+
+    void init();
+    void rclickfun(ql::Event&);
+    void resetfuncall();
+    void touch(ql::Clip& tile);
+
+    // The puzzle state lives only as long as this clip is shown.
+    int r_count = 0, b_count = 0, g_count = 0, y_count = 0;
+    bool r_ok = false, b_ok = false, g_ok = false, y_ok = false;
+    int current_id = 0;  // 0: no group is current
+
+    ql::Clip* tile(const TileGroup& g, int k) const;
+
+private:
+    int& count(const TileGroup& g);
+    bool& finished(const TileGroup& g);
+    void socketFrame();
+    void tileFrame();
+    void lastFrame();
+    void clearPuzzle();
+    void clearUnfinished();
+    bool allFinished();
+    bool leadsOn_;
+};
+
+class Symbol1copy5_112 : public ColourTileBox {
+public:
+    Symbol1copy5_112() : ColourTileBox(true) {}
+};
+
+class Symbol1copy6_17 : public ColourTileBox {
+public:
+    Symbol1copy6_17() : ColourTileBox(false) {}
+};
+
+// The reset button on the tile panel.
+class Symbol4_20 : public ql::Clip {
+public:
+    Symbol4_20();
+    void pressed(ql::Event&);
+};
+
+}  // namespace vestabel

@@ -1,0 +1,132 @@
+"""A small builder for scene files (docs/scene-format.md): shape layers,
+symbols with labels, art and placements, and the library that writes them."""
+import math
+from xml.sax.saxutils import escape
+
+
+def _txt(v):
+    if isinstance(v, bool):
+        return "1" if v else "0"
+    if isinstance(v, float):
+        v = round(v, 2)
+        return str(int(v)) if v == int(v) else ("%.2f" % v).rstrip("0")
+    return str(v)
+
+
+def attrs(**kv):
+    return "".join(' %s="%s"' % (k, escape(_txt(v), {'"': "&quot;"})) for k, v in kv.items() if v is not None)
+
+
+def pts(points):
+    return " ".join("%s,%s" % (_txt(round(px, 1)), _txt(round(py, 1))) for px, py in points)
+
+
+class Paint(list):
+    """The shapes of one art layer, bottom first. Every method returns the layer."""
+
+    def _put(self, tag, fill=None, stroke=None, line=None, alpha=None, **geo):
+        self.append("<%s%s/>" % (tag, attrs(**geo, fill=fill, stroke=stroke, line=line, alpha=alpha)))
+        return self
+
+    def rect(self, x, y, w, h, fill=None, **k):
+        return self._put("rect", x=x, y=y, w=w, h=h, fill=fill, **k)
+
+    def box(self, x, y, w, h, r, fill=None, **k):
+        return self._put("roundrect", x=x, y=y, w=w, h=h, r=r, fill=fill, **k)
+
+    def oval(self, x, y, w, h, fill=None, **k):
+        return self._put("ellipse", x=x, y=y, w=w, h=h, fill=fill, **k)
+
+    def disc(self, cx, cy, r, fill=None, **k):
+        return self.oval(cx - r, cy - r, 2 * r, 2 * r, fill, **k)
+
+    def poly(self, points, fill=None, **k):
+        return self._put("poly", points=pts(points), fill=fill, **k)
+
+    def path(self, points, stroke="#000", line=2, alpha=None):
+        return self._put("line", points=pts(points), stroke=stroke, line=line, alpha=alpha)
+
+    def words(self, x, y, w, h, s, size=16, color="#fff", align="center", bold=None, alpha=None):
+        self.append("<text%s>%s</text>" % (attrs(x=x, y=y, w=w, h=h, size=size, color=color, align=align,
+                                                  bold=bold, alpha=alpha), escape(s).replace("\n", "\\n")))
+        return self
+
+    def add(self, other):
+        self.extend(other)
+        return self
+
+
+def arc(cx, cy, rx, ry, a0, a1, steps=16):
+    """Points along an ellipse from angle a0 to a1 (degrees, 0 = right, 90 = down)."""
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+def star(cx, cy, r, inner=0.45, n=5, turn=-90):
+    out = []
+    for i in range(2 * n):
+        rr = r if i % 2 == 0 else r * inner
+        a = math.radians(turn + 180.0 * i / n)
+        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return out
+
+
+class Symbol:
+    def __init__(self, name, frames=1, w=None, h=None, hand=None, children=None):
+        self.name = name
+        self.head = attrs(name=name, frames=frames if frames != 1 else None, w=w, h=h,
+                          hand=True if hand else None, children=False if children is False else None)
+        self.parts = []
+
+    def label(self, frame, name):
+        self.parts.append('<label frame="%d" name="%s"/>' % (frame, name))
+        return self
+
+    def art(self, paint, frames=None):
+        paint = [s for s in paint if s]
+        if paint:
+            self.parts.append("<art%s>\n      %s\n    </art>" % (attrs(frames=frames), "\n      ".join(paint)))
+        return self
+
+    def put(self, symbol, name=None, frames=None, x=0, y=0, scale=None, alpha=None, visible=None, keys=()):
+        a = attrs(name=name, symbol=symbol, frames=frames, x=x, y=y, scale=scale, alpha=alpha,
+                  visible=False if visible is False else None)
+        if not keys:
+            self.parts.append("<place%s/>" % a)
+        else:
+            ks = "".join("\n      <key%s/>" % attrs(**k) for k in keys)
+            self.parts.append("<place%s>%s\n    </place>" % (a, ks))
+        return self
+
+    def field(self, name, frames, x, y, w, h, text="", size=16, color="#fff", align="left", bold=None):
+        self.parts.append("<textfield%s>%s</textfield>" % (
+            attrs(name=name, frames=frames, x=x, y=y, w=w, h=h, size=size, color=color, align=align, bold=bold),
+            escape(text)))
+        return self
+
+    def xml(self):
+        return "  <symbol%s>\n    %s\n  </symbol>" % (self.head, "\n    ".join(self.parts))
+
+
+class Library:
+    """Every symbol of the scene, in the order first added; shared ones are made once."""
+
+    def __init__(self):
+        self.symbols = {}
+
+    def add(self, sym):
+        assert sym.name not in self.symbols, sym.name
+        self.symbols[sym.name] = sym
+        return sym
+
+    def once(self, name, build):
+        if name not in self.symbols:
+            self.add(build(name))
+        return name
+
+    def write(self, path, module, root):
+        with open(path, "w") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                    "<!-- Generated by scene/make_scene.py; edit that, then run it. -->\n"
+                    '<scene%s>\n%s\n</scene>\n' % (attrs(module=module, fps=24, width=800, height=480, root=root),
+                                                  "\n".join(s.xml() for s in self.symbols.values())))
