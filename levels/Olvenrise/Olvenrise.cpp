@@ -7,7 +7,6 @@
 
 #include "board/board.hpp"
 #include "ql/sound.hpp"
-#include "shared_pickups.hpp"
 
 namespace olvenrise {
 
@@ -73,7 +72,10 @@ BoardSpec boardSpec() {
     DropRule bridge{"page1", {"ladder"}, "bridge", 1, {hideItem(), playTarget(2)}};
     // The player stays on page1 while the bridge plays, so the win cannot be
     // walked away from; "cong" gives the pointer back.
-    bridge.departure = [](BoardLevel& lvl, const Drop&) { lvl.mouseChildren = false; };
+    bridge.departure = [](BoardLevel& lvl, const Drop&) {
+        lvl.mouseChildren = false;
+        if (ql::Clip* nex = lvl.child("nex")) nex->visible = false;
+    };
     s.rules = {
         nails,
         {"z16", {"hammer"}, "nail", 3, {setFlag("hammer_hitted"), hideItem(), playTarget(4)}},
@@ -187,7 +189,9 @@ private:
 
 class Symbol26copy2_105 : public SocketTarget {  // lad: the ladder rails in z38
 public:
-    Symbol26copy2_105() : SocketTarget(numbered("l", 1, 18), {{}, "ladder"}) {}
+    Symbol26copy2_105() : SocketTarget(numbered("l", 1, 18), {}) {
+        addFrameScript("end", [this] { offer(*this, "ladder", "fun_ladder"); });
+    }
 };
 
 // Dial locks.
@@ -218,8 +222,8 @@ public:
 };
 class Symbol25copy2_7 : public BoardClip {};
 
-// Pickups of this level alone, by symbol (the shared ones are classes of
-// their own in shared_pickups.hpp).
+// Pickups of this level alone, by symbol (s1..s3, l1, l2, n1, hammer and
+// stick are shared classes that registerSharedClasses brings).
 constexpr std::pair<const char*, const char*> kPickups[] = {
     {"Symbol7copy3_53", "l3"},  {"Symbol7copy4_52", "l4"},   {"Symbol7copy5_54", "l5"},
     {"Symbol7copy6_51", "l6"},  {"Symbol7copy7_57", "l7"},   {"Symbol7copy8_81", "l8"},
@@ -239,7 +243,6 @@ void registerOlvenrise(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Olvenrise";
     board::registerSharedClasses(def);
-    registerSharedPickups(def);
     def.cls<Olvenrise>("Olvenrise");
     def.cls<Symbol25copy2_7>("Symbol25copy2_7");
     def.cls<Symbol1copy3_48>("Symbol1copy3_48");

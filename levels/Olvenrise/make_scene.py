@@ -739,7 +739,9 @@ zoom(26, "dark", "The tackle box.",
      *[L([(100 + k * 115, 140), (100 + k * 115, 400)], "#1a3a1a", 4) for k in range(1, 4)], L([(100, 270), (560, 270)], "#1a3a1a", 4))
 zoom(27, "gorge", "The stony shore under the bridge.",
      R(0, 280, ROOM_W, 100, fill="#b8a890"), *pebbles(40, 320), *pebbles(400, 330),
-     R(470, 60, 60, 240, fill="#6a4424", stroke="#3e2410", line=3), R(120, 60, 120, 130, fill="#5d5248", stroke="#3a3028", line=2))
+     R(470, 60, 60, 240, fill="#6a4424", stroke="#3e2410", line=3),
+     P([(116, 196), (126, 90), (170, 60), (178, 196)], fill="#8a8f96", stroke="#4c5157", line=2),
+     P([(182, 196), (188, 70), (236, 96), (244, 196)], fill="#a0a5ab", stroke="#4c5157", line=2), L([(180, 70), (180, 196)], "#1a1a1a", 5))
 zoom(28, "dark", "The well. Something floats far down, out of reach.")
 zoom(29, "gorge", "Under the bridge pier.",
      R(250, 0, 160, 380, fill="#6a4424", stroke="#3e2410", line=4), *[L([(250, y), (410, y)], "#3e2410", 2) for y in (80, 180, 280)],
@@ -753,7 +755,9 @@ zoom(30, "sky", "The signpost by the bridge. Read its signs from the top.",
 zoom(32, "grass", "Stones at the foot of the signpost.",
      R(300, 0, 40, 380, fill="#7a4c22", stroke="#3e2410", line=3), E(160, 330, 340, 80, fill="#6a8a4a"), *rocks(420, 360), *rocks(100, 380))
 zoom(33, "grass", "The fence. Someone left a stick here.",
-     *fence(40, 170, 580), E(0, 390, ROOM_W, 120, fill="#6aa84a"))
+     *fence(40, 170, 500), E(0, 390, ROOM_W, 120, fill="#6aa84a"),
+     R(566, 120, 60, 260, fill="#c9975e", stroke="#5a3512", line=3), E(560, 370, 80, 20, fill="#5a3a20", alpha=0.5),
+     *[E(400 + (k % 3) * 46 + (k // 3) * 22, 430 - (k // 3) * 30, 52, 34, fill="#a0703f", stroke="#5a3512", line=2) for k in range(5)])
 zoom(34, "sky", "A mailbox with three colour dials.")
 zoom(35, "grass", "The pond. Something lies on the bottom, out of reach.",
      *[C(560 + (k % 3) * 28, 400 + (k // 3) * 30, 12, fill=["#e25b7a", "#f2d22a", "#fff"][k % 3], stroke="#5a3512", line=1) for k in range(6)])
@@ -778,7 +782,7 @@ zoom(11, "floor", "An old barrel.",
 zoom(12, "wall", "The shelf: books and a clock.",
      R(40, 300, 580, 20, fill="#6a4424", stroke="#3e2410", line=2),
      *[R(70 + i * 40, 170, 34, 130, fill=c, stroke="#2a1a0c", line=1.5) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a"])],
-     C(470, 230, 60, fill="#fffaf0", stroke="#3e2410", line=5))
+     C(470, 230, 60, fill="#fffaf0", stroke="#3e2410", line=5), L([(470, 230), (498, 240)], "#1b1b1b", 6), L([(470, 230), (424, 230)], "#1b1b1b", 3.5))
 zoom(13, "wall", "The window sill. A calendar hangs beside it.",
      R(80, 60, 320, 280, fill="#bfe4f8", stroke="#5a3512", line=8), L([(240, 60), (240, 340)], "#5a3512", 6), L([(80, 200), (400, 200)], "#5a3512", 6),
      R(60, 340, 360, 30, fill="#8a5a2a", stroke="#3e2410", line=2), R(460, 100, 140, 170, fill="#fff", stroke="#555", line=2), R(460, 100, 140, 36, fill="#d8342c"))
@@ -924,8 +928,8 @@ hot(32, zf(30), 440, 400, 200, 76)
 main.place("wardrobebox", "Symbol2_75", frames=str(zf(31)), x=180, y=150)
 pickup("s3", 32, 250, 400, 2.0)
 pickup("stick", 33, 330, 300, 3.0)
-hot(4, zf(33), 540, 150, 110, 230)
-hot(3, zf(33), 20, 380, 160, 90)
+hot(4, zf(33), 556, 110, 80, 280)
+hot(3, zf(33), 390, 390, 160, 80)
 main.place("mailbox", "Symbol21_72", frames=str(zf(34)), x=230, y=70)
 main.place("pond", "Symbol13_100", frames=str(zf(35)), x=40, y=10)
 # Overlay views.

@@ -71,9 +71,28 @@ std::string stripBom(std::string text) {
     return text;
 }
 
-std::shared_ptr<Module> moduleFromBytes(Runtime& rt, const std::string& bytes, std::string& error) {
+void resolvePictures(SceneData& scene, const std::string& baseDir) {
+    for (auto& [name, sym] : scene.symbols)
+        for (auto& layer : const_cast<Symbol&>(*sym).art)
+            for (auto& shape : layer.shapes) {
+                if (shape.kind != ShapeKind::Picture || shape.image || shape.text.empty()) continue;
+                std::string full, why, bytes;
+                if (!resolveContentPath(baseDir, shape.text, full, why)) {
+                    logLine("scene " + escapeForLog(scene.module) + ": picture refused: " + why + ": '" +
+                            escapeForLog(shape.text) + "'");
+                    continue;
+                }
+                auto img = readFile(full, bytes) ? decodePng(bytes) : nullptr;
+                if (!img) logLine("scene " + escapeForLog(scene.module) + ": picture not loaded: '" + escapeForLog(shape.text) + "'");
+                shape.image = img;
+            }
+}
+
+std::shared_ptr<Module> moduleFromBytes(Runtime& rt, const std::string& bytes, std::string& error,
+                                        const std::string& baseDir) {
     auto scene = parseScene(bytes.data(), bytes.size(), error);
     if (!scene) return nullptr;
+    if (!baseDir.empty()) resolvePictures(*scene, baseDir);
     return rt.createModule(scene, error);
 }
 
@@ -196,6 +215,7 @@ private:
         std::string error;
         std::shared_ptr<Module> m;
         auto scene = parseScene(data_.data(), data_.size(), error);
+        if (scene) resolvePictures(*scene, fs::path(full_).parent_path().string());
         if (scene && ev.accept && !ev.accept(scene->module)) error = "module '" + escapeForLog(scene->module) + "' refused";
         else if (scene) m = rt_.createModule(scene, error);
         active_ = false;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "fixture.hpp"
+#include "ql/render.hpp"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +89,29 @@ TEST_F(LoaderTest, EveryBadModuleFileIsAnErrorEvent) {
     // The entity is not expanded: either an error or a module without the file's text.
     auto r = loadModule("entity.scn");
     EXPECT_EQ(r.error.find("root:"), std::string::npos);
+}
+
+TEST_F(LoaderTest, ScenePicturesAreReadFromTheSceneFolderOnly) {
+    // A 1 x 1 PNG, written by the renderer's own writer.
+    ql::Image dot;
+    dot.width = dot.height = 1;
+    dot.stride = 4;
+    dot.pixels = {0, 0, 255, 255};
+    ASSERT_TRUE(ql::writePng(dot, (dir / "content" / "sub" / "dot.png").string()));
+    ASSERT_TRUE(ql::writePng(dot, (dir / "outside.png").string()));
+    write("sub/pics.scn", R"(<scene module="Good" root="Main"><symbol name="Main"><art>
+        <image src="dot.png" x="0" y="0" w="10" h="10"/><image src="../../outside.png" x="0" y="0" w="10" h="10"/>
+        <image src="missing.png" x="0" y="0" w="10" h="10"/></art></symbol></scene>)");
+    ql::LogCapture cap;
+    auto r = loadModule("sub/pics.scn");
+    ASSERT_TRUE(r.module) << r.error;
+    auto& shapes = r.module->scene().find("Main")->art[0].shapes;
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_TRUE(shapes[0].image);
+    EXPECT_FALSE(shapes[1].image);
+    EXPECT_FALSE(shapes[2].image);
+    EXPECT_TRUE(cap.contains("picture refused"));
+    EXPECT_TRUE(cap.contains("picture not loaded"));
 }
 
 TEST_F(LoaderTest, TextDropsTheByteOrderMarkAndAnEmptyFileReportsZeroTotal) {

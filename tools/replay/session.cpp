@@ -52,7 +52,7 @@ bool Session::startModule(const std::string& file, std::string& error) {
         error = "cannot read module file " + full.string();
         return false;
     }
-    module_ = moduleFromBytes(*rt_, stripBom(bytes), error);
+    module_ = moduleFromBytes(*rt_, stripBom(bytes), error, cfg.contentDir);
     if (!module_) return false;
     module_->baseDir = cfg.contentDir;
     rt_->stage().addChild(module_->rootShared());

@@ -47,7 +47,14 @@ bool readFile(const std::string& path, std::string& out);
 // Text file contents without a UTF-8 byte order mark.
 std::string stripBom(std::string text);
 // Makes a module from scene file bytes (parse, bind to code, frame 1).
-std::shared_ptr<Module> moduleFromBytes(Runtime& rt, const std::string& bytes, std::string& error);
+// Pictures in its art are read from baseDir when one is given.
+std::shared_ptr<Module> moduleFromBytes(Runtime& rt, const std::string& bytes, std::string& error,
+                                        const std::string& baseDir = "");
+
+// Loads the PNG pictures a scene's art names, relative to baseDir (the
+// scene file's folder); a missing or refused picture is logged and left out.
+struct SceneData;
+void resolvePictures(SceneData& scene, const std::string& baseDir);
 
 // PNG (Cairo). decodePng returns nullptr on bad data.
 std::shared_ptr<Image> decodePng(const std::string& bytes);
