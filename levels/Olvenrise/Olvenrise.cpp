@@ -17,13 +17,6 @@ const std::vector<int> kWardrobeCode = {5, 2, 4};
 
 using namespace board;
 
-namespace {
-std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-}  // namespace
-
 BoardSpec boardSpec() {
     BoardSpec s;
     s.forms = Forms{Listeners::Stage, TimerForm::Timed,        WinStep::Withdrawing,
@@ -47,10 +40,11 @@ BoardSpec boardSpec() {
     const auto stepsIn = numbered("l", 1, 18, "_hitted");
     const std::vector<std::string> clue1 = {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen",
                                             "clue1e_seen"};
-    s.flags = joined(joined(joined(stepsIn, clue1), numbered("clue", 1, 4, "_apply")),
-                     {"n1_hitted", "n2_hitted", "hammer_hitted", "thread_hitted", "hook_hitted", "bait_hitted",
-                      "bait1_hitted", "s1_hitted", "s2_hitted", "s3_hitted", "stone_hitted", "clue2_seen",
-                      "clue3_seen", "clue4_seen"});
+    s.flags = {"n1_hitted",    "n2_hitted", "hammer_hitted", "thread_hitted", "hook_hitted",
+               "bait_hitted",  "bait1_hitted", "s1_hitted", "s2_hitted",     "s3_hitted",
+               "stone_hitted", "clue2_seen",   "clue3_seen", "clue4_seen"};
+    for (auto& group : {stepsIn, clue1, numbered("clue", 1, 4, "_apply")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
     s.frameFlags = {{"z17", {"clue1a_seen"}}, {"z18", {"clue1b_seen"}}, {"z19", {"clue1c_seen"}},
                     {"z20", {"clue1d_seen"}}, {"z21", {"clue1e_seen"}}, {"z23", {"clue2_seen"}},
                     {"z30", {"clue4_seen"}},  {"z37", {"clue3_seen"}}};
@@ -111,13 +105,6 @@ public:
             offer(*this, item);
         });
     }
-
-protected:
-    void hideUnhit(const std::vector<std::string>& children) {
-        BoardLevel* lvl = level();
-        for (auto& c : children)
-            if (ql::Clip* child = this->child(c); child && lvl && !lvl->flag(c + "_hitted")) child->visible = false;
-    }
 };
 
 // nail: the split step in z16. Frame 1 plays on; the nails go in on frame
@@ -127,8 +114,12 @@ public:
     Symbol10copy4_59() : TwoStageClip("hammer_hitted", "l13") {
         addFrameScript(2, [this] {
             stop();
-            hideUnhit({"n1", "n2"});
-            if (BoardLevel* lvl = level(); lvl && lvl->allSet({"n1_hitted", "n2_hitted"})) gotoAndStop("end");
+            BoardLevel* lvl = level();
+            if (!lvl) return;
+            for (const char* socket : {"n1", "n2"})
+                if (ql::Clip* nail = child(socket); nail && !lvl->flag(std::string(socket) + "_hitted"))
+                    nail->visible = false;
+            if (lvl->allSet({"n1_hitted", "n2_hitted"})) gotoAndStop("end");
         });
     }
 };

@@ -548,8 +548,9 @@ stick.place("bait", "FishingRod", frames="44")
 # pond: the bait goes in, the bobber bobs, and the line brings up a step.
 pond = sym("Symbol13_100", frames=77).label(77, "end")
 sym("Fish").art(E(-18, -8, 30, 16, fill="#f08a1c"), P([(10, 0), (20, -8), (20, 8)], fill="#f08a1c"), C(-10, -2, 2, fill="#222"))
-pond.art(*pond_shape(40, 150, 500, 220), R(270, 246, 110, 22, fill="#6a4a2a", alpha=0.35),
+pond.art(*pond_shape(40, 150, 500, 220),
          *[L([(130 + i * 90, 120 - i * 12), (126 + i * 90, 170 - i * 8)], "#3e7a2a", 4) for i in range(5)])
+pond.art(R(270, 246, 110, 22, fill="#6a4a2a", alpha=0.35), frames="1-43")  # the step on the bottom
 sym("Bobber").art(C(0, 0, 10, fill="#fff", stroke="#333", line=1.5), P([(-10, 0), (10, 0), (0, 10)], fill="#d8342c"), R(-1, -16, 2, 8, fill="#333"))
 sym("RodHeld").art(L([(0, 0), (200, -120)], "#7a4c22", 7))
 pond.place("", "Fish", frames="1-77", keys=keys((1, 180, 310), (40, 420, 200), (77, 180, 310)))
@@ -775,7 +776,7 @@ zoom(9, "floor", "The table. A plate and a little green box.",
 zoom(10, "dark", "Inside the wardrobe.",
      R(40, 60, 580, 420, fill="#5a3a20", stroke="#2a1a0c", line=4), L([(60, 110), (600, 110)], "#c9b27a", 6),
      *[P([(140 + k * 120, 110), (100 + k * 120, 150), (180 + k * 120, 150)], stroke="#c9b27a", line=3) for k in range(3)],
-     *[R(100 + k * 120, 150, 80, 140, fill=c) for k, c in enumerate(["#a33c3c", "#3c6ea3", "#d8a03c"])], R(40, 420, 580, 60, fill="#3a2410"))
+     *[R(100 + k * 120, 150, 80, 140, fill=c) for k, c in enumerate(["#8a7a68", "#6a6058", "#9a8e7c"])], R(40, 420, 580, 60, fill="#3a2410"))
 zoom(11, "floor", "An old barrel.",
      E(170, 80, 320, 80, fill="#1a1208", stroke="#4a2a10", line=4), P([(170, 120), (490, 120), (520, 300), (490, 460), (170, 460), (140, 300)], fill="#9a6a38", stroke="#4a2a10", line=4),
      *[L([(150, y), (510, y)], "#5d6168", 8) for y in (180, 400)])
@@ -851,87 +852,55 @@ main.place("", "WinPanel", frames="78")
 # the panel, then the pause panel on top)
 
 
-def hot(k, frame, x, y, w, h):
+# Hotspot btnK: where it lies (a room page, or the view it sits in) and its box.
+PAGE1, PAGE2 = 19, 20
+HOTSPOTS = {
+    # River bank
+    1: (PAGE1, 10, 40, 140, 296), 28: (PAGE1, 152, 200, 114, 140), 34: (PAGE1, 270, 238, 58, 102),
+    30: (PAGE1, 336, 170, 94, 152), 33: (PAGE1, 208, 362, 128, 84), 35: (PAGE1, 16, 364, 188, 88),
+    27: (PAGE1, 344, 390, 92, 64), 25: (PAGE1, 448, 418, 128, 50),
+    2: (zf(1), 490, 70, 130, 90), 6: (zf(35), 540, 380, 110, 90), 26: (zf(25), 410, 190, 120, 76),
+    29: (zf(27), 460, 50, 80, 260), 5: (zf(27), 110, 50, 140, 150), 32: (zf(30), 440, 400, 200, 76),
+    4: (zf(33), 556, 110, 80, 280), 3: (zf(33), 390, 390, 160, 80),
+    # Cabin
+    13: (PAGE2, 20, 42, 178, 126), 17: (PAGE2, 214, 32, 116, 86), 7: (PAGE2, 184, 134, 180, 210),
+    12: (PAGE2, 396, 56, 228, 70), 16: (PAGE2, 14, 216, 162, 130), 10: (PAGE2, 552, 152, 104, 196),
+    8: (PAGE2, 374, 244, 182, 112), 9: (PAGE2, 194, 350, 172, 108), 11: (PAGE2, 92, 372, 86, 106),
+    22: (PAGE2, 402, 384, 136, 84),
+    21: (zf(8), 80, 140, 190, 90), 20: (zf(9), 140, 96, 130, 124), 24: (zf(9), 400, 100, 130, 90),
+    31: (zf(10), 240, 340, 200, 110), 19: (zf(12), 60, 160, 210, 150), 23: (zf(12), 400, 160, 140, 140),
+    18: (zf(13), 450, 90, 160, 190), 15: (zf(16), 400, 390, 160, 84), 14: (zf(16), 500, 170, 130, 130),
+}
+assert sorted(HOTSPOTS) == list(range(1, 36))
+for k, (frame, x, y, w, h) in HOTSPOTS.items():
     main.place(f"btn{k}", "btn1_34", frames=str(frame), x=x, y=y, sx=w / 100, sy=h / 100)
 
-
-def pickup(item, view, x, y, scale=2.0):
+# Pickups: the view that holds each, where, and how large.
+PICKUPS_AT = {
+    "l1": (1, 330, 296, 2.2), "l2": (2, 330, 262, 2.4), "l3": (3, 340, 152, 2.2), "l4": (4, 450, 250, 2.2),
+    "l5": (5, 330, 330, 2.0), "l6": (6, 420, 400, 2.2), "l7": (7, 520, 330, 2.0), "l8": (8, 420, 260, 2.0),
+    "l9": (9, 330, 420, 2.2), "l10": (10, 530, 230, 2.0), "l11": (11, 330, 124, 2.0), "l12": (12, 560, 280, 2.0),
+    "n1": (13, 180, 330, 2.2), "n2": (14, 330, 260, 2.4), "hammer": (15, 330, 300, 2.6), "thread": (25, 250, 222, 2.0),
+    "hook": (26, 440, 330, 2.6), "s1": (27, 200, 350, 2.0), "s2": (29, 500, 350, 2.0), "s3": (32, 250, 400, 2.0),
+    "stick": (33, 330, 300, 3.0),
+}
+for item, (view, x, y, scale) in PICKUPS_AT.items():
     main.place(item, PICKUP_CLASSES[item], frames=str(zf(view)), x=x, y=y, scale=scale)
 
+# The scripted clips of the zoom views.
+for name, cls, view, x, y in [("nail", "Symbol10copy4_59", 16, 40, 160), ("chest", "Symbol4copy8_65", 22, 140, 130),
+                              ("clockbox", "Symbol42_90", 24, 170, 150), ("water", "Symbol41copy_70", 28, 220, 100),
+                              ("wardrobebox", "Symbol2_75", 31, 180, 150), ("mailbox", "Symbol21_72", 34, 230, 70),
+                              ("pond", "Symbol13_100", 35, 40, 10)]:
+    main.place(name, cls, frames=str(zf(view)), x=x, y=y)
+main.place("bridge", "Symbol1copy3_48", frames=str(PAGE1))
 
-# River bank (page1).
-hot(1, 19, 10, 40, 140, 296)
-hot(28, 19, 152, 200, 114, 140)
-hot(34, 19, 270, 238, 58, 102)
-hot(30, 19, 336, 170, 94, 152)
-hot(33, 19, 208, 362, 128, 84)
-hot(35, 19, 16, 364, 188, 88)
-hot(27, 19, 344, 390, 92, 64)
-hot(25, 19, 448, 418, 128, 50)
-main.place("bridge", "Symbol1copy3_48", frames="19")
-# Cabin (page2).
-hot(13, 20, 20, 42, 178, 126)
-hot(17, 20, 214, 32, 116, 86)
-hot(7, 20, 184, 134, 180, 210)
-hot(12, 20, 396, 56, 228, 70)
-hot(16, 20, 14, 216, 162, 130)
-hot(10, 20, 552, 152, 104, 196)
-hot(8, 20, 374, 244, 182, 112)
-hot(9, 20, 194, 350, 172, 108)
-hot(11, 20, 92, 372, 86, 106)
-hot(22, 20, 402, 384, 136, 84)
-
-# What lies in each view, and the hotspots inside views.
-pickup("l1", 1, 330, 296, 2.2)
-hot(2, zf(1), 490, 70, 130, 90)
-pickup("l2", 2, 330, 262, 2.4)
-pickup("l3", 3, 340, 152, 2.2)
-pickup("l4", 4, 450, 250, 2.2)
-pickup("l5", 5, 330, 330, 2.0)
-pickup("l6", 6, 420, 400, 2.2)
-hot(6, zf(35), 540, 380, 110, 90)
-pickup("l7", 7, 520, 330, 2.0)
-pickup("l8", 8, 420, 260, 2.0)
-hot(21, zf(8), 80, 140, 190, 90)
-pickup("l9", 9, 330, 420, 2.2)
-hot(20, zf(9), 140, 96, 130, 124)
-hot(24, zf(9), 400, 100, 130, 90)
+# What the hotspots inside views frame.
 main.art(C(205, 160, 52, fill="#f8f4e8", stroke="#c9a227", line=4), C(205, 160, 36, stroke=COLOUR["yellow"], line=5),
          RR(420, 122, 90, 58, 6, fill="#7fa066", stroke="#2c3a22", line=2), C(446, 151, 14, fill="#fffaf0", stroke="#2c3a22", line=1.5), frames=str(zf(9)))
-pickup("l10", 10, 500, 360, 2.0)
-hot(31, zf(10), 60, 340, 200, 110)
-main.art(RR(80, 370, 160, 70, 8, fill="#8d5a9e", stroke="#2e1636", line=3), star(160, 405, 14, "#e8c25a"), frames=str(zf(10)))
-pickup("l11", 11, 330, 124, 2.0)
-pickup("l12", 12, 560, 280, 2.0)
-hot(19, zf(12), 60, 160, 210, 150)
-hot(23, zf(12), 400, 160, 140, 140)
-pickup("n1", 13, 180, 330, 2.2)
-hot(18, zf(13), 450, 90, 160, 190)
-pickup("n2", 14, 330, 260, 2.4)
-pickup("hammer", 15, 330, 300, 2.6)
-main.place("nail", "Symbol10copy4_59", frames=str(zf(16)), x=40, y=160)
-hot(15, zf(16), 400, 390, 160, 84)
-hot(14, zf(16), 500, 170, 130, 130)
+main.art(RR(260, 370, 160, 70, 8, fill="#8d5a9e", stroke="#2e1636", line=3), star(340, 405, 14, "#e8c25a"), frames=str(zf(10)))
 main.art(RR(530, 200, 80, 90, 16, fill="#d8eef4", stroke="#7a9aa4", line=3), R(524, 190, 92, 16, fill="#a0703f"),
          RR(420, 410, 120, 56, 6, fill="#c8302a", stroke="#5a1010", line=2), R(420, 428, 120, 6, fill="#8a1a1a"), frames=str(zf(16)))
-main.place("chest", "Symbol4copy8_65", frames=str(zf(22)), x=140, y=130)
-main.place("clockbox", "Symbol42_90", frames=str(zf(24)), x=170, y=150)
-pickup("thread", 25, 250, 222, 2.0)
-hot(26, zf(25), 410, 190, 120, 76)
-pickup("hook", 26, 440, 330, 2.6)
-pickup("s1", 27, 200, 350, 2.0)
-hot(29, zf(27), 460, 50, 80, 260)
-hot(5, zf(27), 110, 50, 140, 150)
-main.place("water", "Symbol41copy_70", frames=str(zf(28)), x=220, y=100)
-pickup("s2", 29, 500, 350, 2.0)
-hot(32, zf(30), 440, 400, 200, 76)
-main.place("wardrobebox", "Symbol2_75", frames=str(zf(31)), x=180, y=150)
-pickup("s3", 32, 250, 400, 2.0)
-pickup("stick", 33, 330, 300, 3.0)
-hot(4, zf(33), 556, 110, 80, 280)
-hot(3, zf(33), 390, 390, 160, 80)
-main.place("mailbox", "Symbol21_72", frames=str(zf(34)), x=230, y=70)
-main.place("pond", "Symbol13_100", frames=str(zf(35)), x=40, y=10)
 # Overlay views.
 main.place("stick", "Symbol3copy13_102", frames="68")
 main.place("lad", "Symbol26copy2_105", frames="70", x=20, y=130)

@@ -241,9 +241,15 @@ void Clip::runScriptsOf(int frame) {
     // Copy: a script may add scripts; stop when the clip left the frame.
     auto fns = it->second;
     for (auto& fn : fns) {
-        if (gen_ != gen || removed_) return;
+        if (gen_ != gen || takenOut()) return;
         fn();
     }
+}
+
+bool Clip::takenOut() const {
+    for (const Clip* c = this; c; c = c->parent_)
+        if (c->removed_) return true;
+    return false;
 }
 
 void Clip::enter(int frame) {
@@ -268,7 +274,7 @@ void Clip::runMade(std::vector<Made>& made, std::uint64_t gen) {
     for (auto& m : made) {
         // A script that sent this clip (or an ancestor) elsewhere abandons
         // the rest of the old frame.
-        if (gen_ != gen || removed_) return;
+        if (gen_ != gen || takenOut()) return;
         auto c = m.clip.lock();
         if (!c || c->parent_ != this || c->gen_ != m.gen) continue;
         c->runInitScripts();
@@ -306,10 +312,13 @@ void Clip::bind(std::shared_ptr<Module> m, std::shared_ptr<const Symbol> s) {
 void Clip::buildPlacements(int frame, std::vector<Made>* made) {
     if (!symbol_) return;
     const auto& ps = symbol_->placements;
+    // A placement index means something only in a clip of the symbol that
+    // made the child: a clip moved here from another timeline is a guest.
+    auto placed = [this](const Clip* c) { return c->placedBy_ == symbol_.get() ? c->placement_ : -1; };
     for (size_t i = children_.size(); i-- > 0;) {
         Clip* c = children_[i].get();
-        if (c->placement_ >= 0 && (size_t(c->placement_) >= ps.size() || !ps[size_t(c->placement_)].span.contains(frame)))
-            detach(c);
+        int cp = placed(c);
+        if (cp >= 0 && (size_t(cp) >= ps.size() || !ps[size_t(cp)].span.contains(frame))) detach(c);
     }
     for (size_t pi = 0; pi < ps.size(); ++pi) {
         const Placement& p = ps[pi];
@@ -317,7 +326,7 @@ void Clip::buildPlacements(int frame, std::vector<Made>* made) {
         Clip* existing = nullptr;
         int pos = 0;
         for (size_t ci = 0; ci < children_.size(); ++ci) {
-            int cp = children_[ci]->placement_;
+            int cp = placed(children_[ci].get());
             if (cp == int(pi)) existing = children_[ci].get();
             if (cp >= 0 && cp < int(pi)) pos = int(ci) + 1;
         }
@@ -365,6 +374,7 @@ std::shared_ptr<Clip> Clip::makePlaced(const Placement& p, int index) {
     c->alpha = p.alpha;
     c->visible = p.visible;
     c->placement_ = index;
+    c->placedBy_ = symbol_.get();
     return c;
 }
 
@@ -561,7 +571,9 @@ bool Clip::hitTestObject(const Clip* other) const {
 }
 
 bool Clip::hitOwnArt(Point stagePoint) const {
-    Point p = globalToLocal(stagePoint);
+    Transform g = globalTransform();
+    if (g.sx == 0 || g.sy == 0) return false;  // no area (and no inverse): drawn nowhere
+    Point p = g.invert(stagePoint);
     if (isText()) {
         auto* t = static_cast<const TextField*>(this);
         return Rect{0, 0, t->w, t->h}.contains(p.x, p.y);

@@ -1,6 +1,7 @@
 // Loading content files in chunks on the scheduler.
 #include "ql/loader.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,17 +42,18 @@ bool resolveContentPath(const std::string& base, const std::string& rel, std::st
     // Also refuse a symbolic link that leads out of the folder.
     std::error_code ec;
     fs::path b = fs::weakly_canonical(fs::path(base.empty() ? "." : base), ec);
+    if (!b.has_filename()) b = b.parent_path();  // a trailing slash
     fs::path full = fs::weakly_canonical(b / r, ec);
     if (ec) {
         out = (fs::path(base) / r).lexically_normal().string();
         return true;
     }
-    auto bs = b.string(), fsx = full.string();
-    if (fsx.compare(0, bs.size(), bs) != 0) {
+    // Whole components: "content-old" does not lie inside "content".
+    if (std::mismatch(b.begin(), b.end(), full.begin(), full.end()).first != b.end()) {
         why = "path leaves the content folder";
         return false;
     }
-    out = fsx;
+    out = full.string();
     return true;
 }
 
@@ -183,7 +185,10 @@ private:
         }
         if (data_.size() > total_) total_ = data_.size();
         if (ev_.progress) ev_.progress(data_.size(), total_);
-        if (!active_) return;
+        if (!ownerAlive()) {  // the handler cancelled, or took the owner away
+            cancel();
+            return;
+        }
         if (!in_.eof() && got == kChunk) {
             schedule(1);
             return;

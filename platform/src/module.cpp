@@ -1,5 +1,7 @@
 #include "ql/module.hpp"
 
+#include <algorithm>
+
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
 
@@ -27,7 +29,7 @@ Module::Module(Runtime& rt, ModuleId id, std::shared_ptr<const SceneData> scene,
 Module::~Module() = default;
 
 namespace {
-constexpr int kMaxNesting = 48;
+constexpr size_t kMaxNesting = 48;
 }
 
 std::shared_ptr<Clip> Module::instantiate(const std::string& symbolName) {
@@ -40,12 +42,16 @@ std::shared_ptr<Clip> Module::instantiate(const std::string& symbolName) {
     }
     if (!c) c = std::make_shared<Clip>();
     c->setRuntime(&rt_);
-    if (++nesting_ > kMaxNesting) {
+    // A symbol inside itself would nest without end (and, placed twice, double
+    // at each level): cut it at its first repeat.
+    bool repeat = sym && std::find(building_.begin(), building_.end(), sym.get()) != building_.end();
+    if (repeat || building_.size() >= kMaxNesting) {
         logLine("symbol nesting too deep at '" + escapeForLog(symbolName) + "'; its children are left out");
         sym = nullptr;
     }
+    building_.push_back(sym.get());
     c->bind(shared_from_this(), sym);
-    --nesting_;
+    building_.pop_back();
     return c;
 }
 

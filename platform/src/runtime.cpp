@@ -11,8 +11,10 @@ Runtime::Runtime(RuntimeConfig cfg) : cfg_(std::move(cfg)) {
     stage_ = std::make_shared<Clip>();
     stage_->name = "stage";
     stage_->setRuntime(this);
+    // A timer's callback is a call into game code, as a handler is.
+    sched_.beforeEach = [this] { ++depth_; };
     sched_.afterEach = [this] {
-        if (depth_ == 0) flush();
+        if (--depth_ == 0) flush();
     };
     frameTimer_ = sched_.everyRational(1000, cfg_.fps, [this] { tick(); });
 }
@@ -22,6 +24,7 @@ Runtime::~Runtime() {
     for (auto& [id, w] : modules_)
         if (auto m = w.lock()) live.push_back(m);
     for (auto& m : live) unload(*m);
+    sched_.beforeEach = nullptr;
     sched_.afterEach = nullptr;
     while (stage_->numChildren() > 0) stage_->removeChild(stage_->childAt(0));
     services_.clear();
@@ -103,16 +106,18 @@ void Runtime::tick() {
     ++frames_;
     {
         Busy busy(*this);
-        std::vector<std::weak_ptr<Clip>> playing, listeners;
+        std::vector<std::pair<std::weak_ptr<Clip>, std::uint64_t>> playing;
+        std::vector<std::weak_ptr<Clip>> listeners;
         std::function<void(Clip&)> walk = [&](Clip& c) {
-            if (c.isPlaying() && c.totalFrames() > 1) playing.push_back(c.weak_from_this());
+            if (c.isPlaying() && c.totalFrames() > 1) playing.emplace_back(c.weak_from_this(), c.generation());
             if (c.hasAnyHandler(Ev::EnterFrame)) listeners.push_back(c.weak_from_this());
             for (auto& ch : c.children()) walk(*ch);
         };
         walk(*stage_);
         if (!playing.empty()) markDirty();
-        for (auto& w : playing)
-            if (auto c = w.lock(); c && c->onStage()) c->tickFrame();
+        // A clip that an earlier script of this tick sent to a frame shows that frame.
+        for (auto& [w, gen] : playing)
+            if (auto c = w.lock(); c && c->onStage() && c->generation() == gen) c->tickFrame();
         for (auto& w : listeners)
             if (auto c = w.lock(); c && c->onStage()) {
                 Event e;
@@ -254,6 +259,7 @@ void Runtime::wheel(double x, double y, double delta) {
     e.stageY = y;
     e.delta = delta;
     dispatch(hitTest(x, y), e);
+    updateHover();  // a wheel often scrolls clips away from under the pointer
 }
 
 void Runtime::updateHover() {

@@ -79,12 +79,14 @@ FrameSpan span(const pugi::xml_node& n, int frames) {
     auto a = n.attribute("frames");
     if (!a) return {1, frames};
     std::string v = a.value();
+    // Clamped before narrowing, so a huge number means the last frame.
+    auto frame = [frames](const std::string& t) {
+        return int(std::clamp(std::strtoll(t.c_str(), nullptr, 10), 1LL, (long long)frames));
+    };
     FrameSpan s;
     auto dash = v.find('-');
-    s.first = std::atoi(v.substr(0, dash).c_str());
-    s.last = dash == std::string::npos ? s.first : std::atoi(v.substr(dash + 1).c_str());
-    s.first = std::clamp(s.first, 1, frames);
-    s.last = std::clamp(s.last, s.first, frames);
+    s.first = frame(v.substr(0, dash));
+    s.last = dash == std::string::npos ? s.first : std::max(s.first, frame(v.substr(dash + 1)));
     return s;
 }
 

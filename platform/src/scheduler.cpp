@@ -88,6 +88,7 @@ void Scheduler::advanceTo(TimeMs t) {
             fn = tm.fn;
         }
         if (fn) {
+            if (beforeEach) beforeEach();
             fn();
             if (afterEach) afterEach();
         }

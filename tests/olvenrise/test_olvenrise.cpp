@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board.hpp"
+#include "host/app.hpp"
 #include "ql/loader.hpp"
 #include "ql/render.hpp"
 #include "ql/runtime.hpp"
@@ -122,6 +123,37 @@ TEST_F(Olvenrise, TheStageHearsEveryClickUntilTheLevelIsUnloaded) {
     rt().pointerUp(745, 450);
     rt().advance(2000);
     EXPECT_EQ(clicksHeard(), after);
+}
+
+// Quitting from the host's home button: afterwards a click on the menu
+// sounds nothing of the level, and the stage holds what it held before.
+TEST(OlvenriseInTheApp, AfterQuittingAClickOnTheMenuCallsNothingOfTheLevel) {
+    ql::replay::Registrars::startApp = [](ql::Runtime& rt, std::string& error) {
+        return host::startApp(rt, host::AppOptions{}, error);
+    };
+    ql::replay::Session session(QL_SOURCE_DIR);
+    std::string error;
+    ASSERT_TRUE(session.startApp(error)) << error;
+    auto play = [&](const std::string& lines) {
+        ASSERT_TRUE(session.driver().runScript(lines, "olvenrise-app", error)) << error;
+    };
+    auto& stage = session.runtime().stage();
+    auto& audio = dynamic_cast<ql::RecordingBackend&>(session.runtime().service<ql::SoundSystem>()->backend());
+    play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\n");
+    const bool menuHearsRelease = stage.hasAnyHandler(ql::Ev::Release);
+    const bool menuHearsClick = stage.hasAnyHandler(ql::Ev::Click);
+
+    play("click 330 170\nexpect label level start\nclick level.play_btn\nexpect label level page1\n");
+    EXPECT_TRUE(stage.hasAnyHandler(ql::Ev::Release));
+    size_t before = audio.countPlays("ShootingSound");
+    play("click menu.homeBtn\nexpect label menu menu\n");
+    EXPECT_EQ(audio.countPlays("ShootingSound"), before + 1) << "the home button's click sounds on the stage";
+
+    before = audio.countPlays("ShootingSound");
+    play("click 400 450\nclick 10 10\npress 200 200\nrelease\n");
+    EXPECT_EQ(stage.hasAnyHandler(ql::Ev::Release), menuHearsRelease);
+    EXPECT_EQ(stage.hasAnyHandler(ql::Ev::Click), menuHearsClick);
+    EXPECT_EQ(audio.countPlays("ShootingSound"), before) << "the menu's clicks reach nothing of the level";
 }
 
 TEST_F(Olvenrise, TheWinTakesTheDropOffTheStageAndPlayAgainPutsItBackOnce) {
@@ -281,14 +313,18 @@ TEST_F(Olvenrise, LoadsFastAndItsBusiestScreenDrawsFast) {
     play("drag board.l18 onto lad\nclick lad.ladder\nclick close_btn2\ndrag board.ladder onto bridge\nwait 1400\n");
     ql::Renderer r;
     const int frames = 24;
-    auto t1 = std::chrono::steady_clock::now();
+    double tickMs = 0, drawMs = 0;
     for (int i = 0; i < frames; ++i) {
+        auto t1 = std::chrono::steady_clock::now();
         rt().advance(1000 / 24);
+        auto t2 = std::chrono::steady_clock::now();
         r.render(rt().stage());
+        tickMs += std::chrono::duration<double, std::milli>(t2 - t1).count() / frames;
+        drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count() / frames;
     }
-    double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count() / frames;
-    std::printf("Olvenrise: busiest screen %.3f ms a frame (tick and draw)\n", frameMs);
+    std::printf("Olvenrise: busiest screen %.3f ms a tick, %.3f ms a draw\n", tickMs, drawMs);
     EXPECT_EQ(label(), "page1");
+    EXPECT_LT(tickMs, 2.0);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST_F(EventTest, HitTestPicksTopmostAndHonoursInputSwitches) {
         {"children off: parent is the target", [](ql::Clip* t) { t->find("panel.button")->mouseChildren = false; }, 135, 135, "button"},
         {"clip off: lets the point through", [](ql::Clip* t) { t->find("panel.button.label")->mouseEnabled = false; }, 135, 135, "button"},
         {"hidden takes nothing", [](ql::Clip* t) { t->find("cover")->visible = false; }, 350, 150, "panel"},
+        {"scaled to nothing takes nothing", [](ql::Clip* t) { t->find("cover")->scaleX = t->find("cover")->scaleY = 0; }, 10, 10, "stage"},
+        {"flattened takes nothing", [](ql::Clip* t) { t->find("cover")->scaleY = 0; }, 350, 150, "panel"},
+        {"inside a flattened parent", [](ql::Clip* t) { t->find("panel")->scaleX = 0; }, 100, 135, "stage"},
         {"both off: the whole subtree passes", [](ql::Clip* t) {
              auto* b = t->find("panel.button");
              b->mouseChildren = false;
@@ -135,6 +138,15 @@ TEST_F(EventTest, RollOverAndOutFollowThePointerAndHiding) {
     log.clear();
     fx.rt.pointerLeave();
     EXPECT_EQ(log, (std::vector<std::string>{"rollOut panel@panel"}));
+}
+
+TEST_F(EventTest, AWheelThatScrollsAClipAwayRollsItOutAtOnce) {
+    auto* button = at("panel.button");
+    button->on(ql::Ev::RollOut, root, &Node::note);
+    at("panel")->on(ql::Ev::Wheel, root, "scroll", [button](ql::Event&) { button->y += 300; });
+    fx.rt.pointerMove(125, 160);
+    fx.rt.wheel(125, 160, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"rollOut button@button"}));
 }
 
 TEST_F(EventTest, PointerLeaveReachesOnlyTheStage) {

@@ -80,8 +80,13 @@ TEST_F(LoaderTest, EveryBadModuleFileIsAnErrorEvent) {
     fs::create_directories(dir / "outside");
     std::ofstream(dir / "outside" / "x.scn") << kGood;
     fs::create_symlink(dir / "outside" / "x.scn", dir / "content" / "link.scn");
+    // A folder beside the content folder whose name starts like it.
+    fs::create_directories(dir / "content-old");
+    std::ofstream(dir / "content-old" / "x.scn") << kGood;
+    fs::create_symlink(dir / "content-old", dir / "content" / "old");
     for (auto path : {"missing.scn", "malformed.scn", "unregistered.scn", "notscene.scn", "empty.scn", "noroot.scn",
-                      "adir.scn", "", "/etc/passwd", "../outside/x.scn", "sub/../../outside/x.scn", "link.scn"}) {
+                      "adir.scn", "", "/etc/passwd", "../outside/x.scn", "sub/../../outside/x.scn", "link.scn",
+                      "old/x.scn"}) {
         auto r = loadModule(path);
         EXPECT_FALSE(r.module) << path;
         EXPECT_FALSE(r.error.empty()) << path;
@@ -145,6 +150,40 @@ TEST_F(LoaderTest, ALoadOfAGoneOwnerOrUnloadedModuleCallsNothing) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(LoaderTest, AProgressHandlerThatTakesTheOwnerAwayEndsTheLoad) {
+    write("a.txt", "x");
+    write("level.scn", kGood);
+    struct Case {
+        const char* what;
+        const char* path;
+        bool unloadOwnersModule;  // else the owner is taken out of the tree
+    };
+    for (Case c : {Case{"owner removed, text", "a.txt", false}, Case{"owner removed, module", "level.scn", false},
+                   Case{"owner's module unloaded, text", "a.txt", true},
+                   Case{"owner's module unloaded, module", "level.scn", true}}) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto menu = ql::moduleFromBytes(*rt, kGood, error);
+        ASSERT_TRUE(menu) << error;
+        rt->stage().addChild(menu->rootShared());
+        ql::Clip* from = menu->root()->addChild(std::make_shared<ql::Clip>());
+        int calls = 0;
+        ql::LoadEvents ev;
+        ev.progress = [&](size_t, size_t) {
+            if (c.unloadOwnersModule) rt->unload(*menu);
+            else from->removeFromParent();
+        };
+        ev.text = [&](const std::string&) { ++calls; };
+        ev.module = [&](std::shared_ptr<ql::Module>) { ++calls; };
+        ev.error = [&](const std::string&) { ++calls; };
+        auto req = std::string(c.path) == "a.txt" ? ql::loadText(from, c.path, ev) : ql::loadModule(from, c.path, ev);
+        rt->advance(100);
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(req->active());
+        rt->unload(*menu);
+    }
+}
+
 TEST_F(LoaderTest, CancelledRequestsStaySilent) {
     write("a.txt", "x");
     bool called = false;
@@ -166,6 +205,7 @@ TEST(ContentPath, RefusesEscapes) {
     for (auto c : {Case{"Thumb/1.png", true}, Case{"a/./b", true}, Case{"a/../b", true}, Case{"", false},
                    Case{"/abs", false}, Case{"..", false}, Case{"a/../../b", false}, Case{"\\\\server", false}}) {
         EXPECT_EQ(ql::resolveContentPath("/tmp/base", c.rel, out, why), c.ok) << c.rel << " " << why;
+        EXPECT_EQ(ql::resolveContentPath("/tmp/base/", c.rel, out, why), c.ok) << c.rel << " (trailing slash) " << why;
     }
 }
 

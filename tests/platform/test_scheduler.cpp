@@ -108,3 +108,49 @@ TEST(Ownership, ADelayOfAClipThatWentDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A timer's callback is a call into game code like a handler: what it takes
+// out of the tree is freed after it returns, whatever it calls meanwhile.
+TEST(Ownership, ClipsRemovedInsideATimerLiveUntilItReturns) {
+    const char* body = R"(<place name="a" symbol="Item" frames="1"/><place name="b" symbol="Item"/>)";
+    const char* symbols = R"(<symbol name="Item" w="4" h="4"/>)";
+    struct Case {
+        const char* what;
+        std::function<void(ModuleFixture&)> call;  // takes a out of the tree in a nested call
+    };
+    const Case cases[] = {
+        {"go to a frame that drops it", [](ModuleFixture& fx) { fx.root()->gotoAndStop(2); }},
+        {"remove it, then make a clip", [](ModuleFixture& fx) {
+             fx.root()->removeChild(fx.root()->child("a"));
+             fx.module->make("Item");
+         }},
+        {"remove it, then dispatch", [](ModuleFixture& fx) {
+             fx.root()->removeChild(fx.root()->child("a"));
+             fx.rt.pointerMove(1, 1);
+         }},
+        {"unload its module", [](ModuleFixture& fx) { fx.rt.unload(*fx.module); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModuleFixture fx;
+        auto* root = fx.load(scene(body, symbols, "T", 2));
+        root->stop();
+        std::weak_ptr<ql::Clip> weak = root->child("a")->weak_from_this();
+        bool ran = false;
+        // Started by b, which stays: the callback runs.
+        root->child("b")->delay(10, [&] {
+            ql::Clip* a = fx.root()->child("a");
+            c.call(fx);
+            EXPECT_FALSE(weak.expired());
+            a->name = "touched after removal";
+            ran = true;
+        });
+        fx.rt.advance(20);
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(weak.expired()) << "freed once the callback returned";
+    }
+}
+
+}  // namespace

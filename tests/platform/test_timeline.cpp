@@ -159,6 +159,65 @@ TEST_F(TimelineTest, AScriptSendingAnAncestorAwayAbandonsTheOldFrame) {
     EXPECT_EQ(root()->child("second"), nullptr);
 }
 
+TEST_F(TimelineTest, ClipsTakenOutWithTheAbandonedFrameRunNoMoreOfIt) {
+    // p (on frame 2 only) holds a, which holds c; a's frame-1 script sends the root to frame 3.
+    const char* body = R"(
+      <place name="p" symbol="Mid" frames="2"/>
+      <place name="third" symbol="Box" frames="3"/>)";
+    const char* symbols = R"(
+      <symbol name="Mid"><place name="a" symbol="Inner"/></symbol>
+      <symbol name="Inner"><place name="c" symbol="Box"/></symbol>
+      <symbol name="Box" frames="2" w="10" h="10"/>)";
+    fx.def.cls<Recorder>("Mid").cls<Recorder>("Inner");
+    fx.load(scene(body, symbols, "T", 3));
+    root()->stop();
+    root()->onFrame[2] = [](Recorder& r) {
+        static_cast<Recorder*>(r.find("p.a"))->onFrame[1] = [&r](Recorder&) { r.gotoAndStop(3); };
+    };
+    log.clear();
+    root()->gotoAndStop(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"root:2", "p:1", "a:1", "root:3", "third:1"}));
+}
+
+TEST_F(TimelineTest, AClipSentToAFrameByAnEarlierScriptOfTheTickShowsThatFrame) {
+    fx.def.cls<Recorder>("Long");
+    fx.load(scene(R"(<place name="m" symbol="Long"/>)", R"(<symbol name="Long" frames="6" w="10" h="10"/>)", "T", 3));
+    ql::Clip* m = root()->child("m");
+    root()->onFrame[2] = [](Recorder& r) { r.child("m")->gotoAndPlay(4); };
+    log.clear();
+    fx.rt.tick();  // the root enters frame 2 and sends m to 4: m shows 4 this tick
+    EXPECT_EQ(root()->currentFrame(), 2);
+    EXPECT_EQ(m->currentFrame(), 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"root:2", "m:4"}));
+    fx.rt.tick();
+    EXPECT_EQ(m->currentFrame(), 5);
+}
+
+TEST_F(TimelineTest, AClipMovedIntoAnotherTimelineIsLeftAloneByItAndKnownAgainAtHome) {
+    const char* body = R"(
+      <place name="item" symbol="Box" frames="1-2"/>
+      <place name="holder" symbol="Holder"/>)";
+    const char* symbols = R"(
+      <symbol name="Holder" frames="2"><place name="h" symbol="Box" frames="1"/></symbol>
+      <symbol name="Box" frames="2" w="10" h="10"/>)";
+    fx.load(scene(body, symbols, "T", 2));
+    root()->stop();
+    ql::Clip* holder = root()->child("holder");
+    holder->stop();
+    std::shared_ptr<ql::Clip> item = root()->child("item")->shared_from_this();
+    holder->addChild(item);
+    holder->gotoAndStop(2);  // its own placement h goes; the guest stays
+    EXPECT_EQ(holder->child("h"), nullptr);
+    EXPECT_EQ(holder->child("item"), item.get());
+    EXPECT_FALSE(item->removed());
+    root()->addChild(item);  // back home, as a dragged slot returns
+    root()->gotoAndStop(2);
+    EXPECT_EQ(root()->child("item"), item.get());
+    int items = 0;
+    for (auto& c : root()->children()) items += c->name == "item";
+    EXPECT_EQ(items, 1);
+}
+
 TEST_F(TimelineTest, NestedGoToFromScriptsRunsEachFrameScriptOnce) {
     fx.load(scene(kSixFrames, kBox, "T", 6));
     root()->stop();
@@ -209,6 +268,55 @@ TEST(Scene, NestingLoopsAreCutWithALogLine) {
                                     R"(<symbol name="Loop"><place name="x" symbol="Loop"/></symbol>)"));
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(cap.contains("nesting too deep"));
+}
+
+size_t treeSize(const ql::Clip& c) {
+    size_t n = 1;
+    for (auto& ch : c.children()) n += treeSize(*ch);
+    return n;
+}
+
+TEST(Scene, SymbolsHoldingThemselvesAreCutAtTheFirstRepeat) {
+    struct Case {
+        const char* what;
+        const char* symbols;
+    };
+    const Case cases[] = {
+        {"itself twice", R"(<symbol name="Loop"><place name="x" symbol="Loop"/><place name="y" symbol="Loop"/></symbol>)"},
+        {"through another", R"(<symbol name="Loop"><place name="x" symbol="Other"/><place name="y" symbol="Other"/></symbol>
+                               <symbol name="Other"><place name="x" symbol="Loop"/><place name="y" symbol="Loop"/></symbol>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModuleFixture fx;
+        ql::LogCapture cap;
+        auto* r = fx.load(qltest::scene(R"(<place name="x" symbol="Loop"/>)", c.symbols));
+        ASSERT_NE(r, nullptr);
+        EXPECT_LT(treeSize(*r), 20u);
+        EXPECT_TRUE(cap.contains("nesting too deep"));
+    }
+}
+
+TEST(Scene, FrameSpansAreClampedIntoTheTimeline) {
+    struct Case {
+        const char* frames;
+        int first, last;
+    };
+    const Case cases[] = {
+        {"5", 5, 5},           {"3-7", 3, 7},          {"0-3", 1, 3},  {"8-3", 8, 8},     {"20", 10, 10},
+        {"3-4294967297", 3, 10}, {"4294967299", 10, 10}, {"-", 1, 1},    {"x", 1, 1},       {"-4", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        std::string xml = std::string(R"(<scene module="T" root="T"><symbol name="T" frames="10"><place name="p" symbol="B" frames=")") +
+                          c.frames + R"("/></symbol><symbol name="B"/></scene>)";
+        std::string error;
+        auto sc = ql::parseScene(xml.data(), xml.size(), error);
+        ASSERT_TRUE(sc) << error;
+        const auto& span = sc->find("T")->placements.at(0).span;
+        EXPECT_EQ(span.first, c.first);
+        EXPECT_EQ(span.last, c.last);
+    }
 }
 
 }  // namespace

@@ -251,8 +251,9 @@ bool Driver::act(const std::vector<std::string>& w, std::string& error) {
     }
     if (verb == "wait") {
         double ms;
-        if (w.size() != 2 || !number(w[1], ms) || ms < 0) {
-            error = "wait: use wait MS";
+        // Beyond an hour is a typo, and would tick for ever (or not fit the clock).
+        if (w.size() != 2 || !number(w[1], ms) || ms < 0 || ms > kMaxWaitMs) {
+            error = "wait: use wait MS (0 to " + std::to_string(kMaxWaitMs) + ")";
             return false;
         }
         rt_.advance(TimeMs(ms));

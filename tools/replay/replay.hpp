@@ -27,6 +27,8 @@ namespace ql::replay {
 // Time a player needs between two actions; deferred work of a few
 // milliseconds runs in it.
 constexpr TimeMs kActionGapMs = 50;
+// The longest `wait` a script may ask for.
+constexpr TimeMs kMaxWaitMs = 3600 * 1000;
 
 class Driver {
 public:

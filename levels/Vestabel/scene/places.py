@@ -4,9 +4,10 @@ area is 684 x 480; the inventory stands to its right.
 A room hotspot is a symbol of its own drawn where it stands, so a touch on it
 reports its instance name (zoomN, main1, main2). Each close-up is a backdrop,
 one art symbol of its own and the clip that works there."""
+import math
+
 from draw import Paint, Symbol, star
-from items import item
-from props import COLOURS, INK, SHAPES, colour_code, dial_lock, face, glyph
+from props import INK, SHAPES, colour_code, dial_lock, face, glyph
 
 W, H = 684, 480
 WOOD, WOOD_DARK = "#7a5236", "#4a2e1a"
@@ -14,10 +15,6 @@ WOOD, WOOD_DARK = "#7a5236", "#4a2e1a"
 
 def tag(s):
     return Paint().box(W / 2 - 90, 6, 180, 28, 8, "#000000aa").words(W / 2 - 90, 10, 180, 22, s, 17, bold=True)
-
-
-def hint(s, y=392):
-    return Paint().box(40, y, W - 80, 28, 8, "#000000aa").words(40, y + 5, W - 80, 20, s, 15, "#ffe9a8")
 
 
 # ---- backdrops ---------------------------------------------------------------
@@ -76,11 +73,6 @@ def tallies(x, y, n):
 LOCK_AT = (162, 118)
 
 
-class Zoom:
-    def __init__(self, n, room, title, art, clips=()):
-        self.n, self.room, self.title, self.art, self.clips = n, room, title, art, list(clips)
-
-
 def cabinet_around():
     return (Paint().rect(120, 60, 444, 340, WOOD, stroke=INK, line=4).rect(130, 70, 424, 320, "#8a6040", stroke=WOOD_DARK, line=2)
             .rect(110, 44, 464, 22, WOOD_DARK))
@@ -112,7 +104,6 @@ def doghouse_around():
 def clock_around():
     p = Paint().rect(130, 40, 424, 380, WOOD_DARK, stroke=INK, line=4).disc(342, 70, 60, "#f4ead2", stroke=INK, line=4)
     for k in range(12):
-        import math
         a = math.radians(k * 30)
         p.disc(342 + 48 * math.sin(a), 70 - 48 * math.cos(a), 3, INK)
     return p.path([(342, 70), (342, 34)], INK, 4).path([(342, 70), (370, 80)], INK, 3)
@@ -134,27 +125,19 @@ def desk_around():
             .rect(470, 30, 60, 30, "#f3e3b5", stroke="#8a6a2a", line=2))
 
 
-def lock_view(n, room, title, around, cls, kind, dials, last, product=None, inside=None, note=None):
+def lock_view(n, room, title, around, cls, kind, dials, last, product=None, inside=None):
     def build(lib):
         dial_lock(lib, cls, kind, dials, last, product, inside)
-        art = Paint().add(around()).add(tag(title))
-        if note:
-            art.add(hint(note, 400))
-        return art, [(cls, "lock", LOCK_AT[0], LOCK_AT[1])]
-    return n, room, build
+        return around(), [(cls, "lock", LOCK_AT[0], LOCK_AT[1])]
+    return n, room, title, build
 
 
 def clue_view(n, room, title, paint):
-    return n, room, lambda lib: (Paint().add(paint).add(tag(title)), [])
+    return n, room, title, lambda lib: (paint, [])
 
 
-def clip_view(n, room, title, paint, cls, name, x, y, note=None):
-    def build(lib):
-        art = Paint().add(paint).add(tag(title))
-        if note:
-            art.add(hint(note))
-        return art, [(cls, name, x, y)]
-    return n, room, build
+def clip_view(n, room, title, paint, cls, name, x, y):
+    return n, room, title, lambda lib: (paint, [(cls, name, x, y)])
 
 
 def zooms():
@@ -202,7 +185,6 @@ def zooms():
     chair = (Paint().box(150, 80, 384, 300, 40, "#8a2e2e", stroke="#4a1414", line=4).box(110, 220, 464, 170, 30, "#9c3a3a", stroke="#4a1414", line=4)
              .box(190, 250, 300, 70, 20, "#b04848", stroke="#4a1414", line=3))
     door_frame = Paint().rect(140, 30, 404, 420, "#3a2414", stroke=INK, line=4).rect(186, 60, 312, 380, "#6b4420")
-    yard_grass = Paint()
     return [
         clue_view(1, "main2", "Stone table", stone_table),
         lock_view(2, "main1", "Oak cabinet", cabinet_around, "Symbol38_30", "shape", 4, 13, product=2),
@@ -227,7 +209,7 @@ def zooms():
         clip_view(21, "main1", "Coat rack", coat_rack, "Symbol36_50", "pickup", 262, 150),
         clip_view(22, "main1", "Floor grate", Paint(), "Symbol48_47", "box", 142, 60),
         lock_view(23, "main2", "Dog house", doghouse_around, "Symbol7_97", "shape", 3, 16, product=11),
-        clip_view(24, "main2", "Hedge", yard_grass, "Symbol10_99", "tree", 142, 40),
+        clip_view(24, "main2", "Hedge", Paint(), "Symbol10_99", "tree", 142, 40),
         clip_view(25, "main1", "Hearth", Paint(), "Symbol61_11", "fire", 142, 90),
         clip_view(26, "main2", "Brazier", Paint(), "Symbol14_102", "fire", 142, 90),
         clip_view(27, "main1", "Tool shelf", shelf, "Symbol37_109", "pickup", 340, 276),
@@ -250,8 +232,8 @@ def hall(lib):
     """Returns the room's art and its placements (symbol, name, x, y)."""
     places = []
 
-    def spot(name, sym, paint):
-        places.append((hotspot(lib, sym, paint), name, 0, 0))
+    def spot(name, sym, paint, dx=0, dy=0):
+        places.append((hotspot(lib, sym, paint), name, dx, dy))
 
     spot("zoom19", "HallWindow", Paint().rect(16, 52, 112, 140, WOOD_DARK, stroke=INK, line=3).rect(24, 60, 96, 124, "#bfe0f5")
          .rect(26, 90, 30, 60, "#3a6fd8", alpha=0.6).rect(58, 90, 30, 60, "#d83a34", alpha=0.6).rect(90, 90, 28, 60, "#3fa34d", alpha=0.6)
@@ -302,8 +284,8 @@ def hall(lib):
 def yard(lib):
     places = []
 
-    def spot(name, sym, paint):
-        places.append((hotspot(lib, sym, paint), name, 0, 0))
+    def spot(name, sym, paint, dx=0, dy=0):
+        places.append((hotspot(lib, sym, paint), name, dx, dy))
 
     spot("zoom12", "YardOak", Paint().poly([(80, 420), (94, 150), (130, 150), (144, 420)], "#6b4420", stroke=INK, line=3)
          .disc(70, 120, 60, "#3f7f34", stroke="#24501c", line=2).disc(150, 110, 62, "#3f7f34", stroke="#24501c", line=2)
@@ -318,20 +300,20 @@ def yard(lib):
          .rect(444, 214, 10, 90, "#d8a56a", stroke="#7a4f24", line=1)
          .poly([(404, 236), (436, 236), (436, 276), (404, 276), (400, 256)], "#f6efd9", stroke="#b8a27a", line=1.5).disc(420, 240, 2.5, "#c0392b"))
     spot("zoom24", "YardHedge", Paint().disc(210, 290, 36, "#3f7f34", stroke="#24501c", line=2).disc(260, 280, 40, "#3f7f34", stroke="#24501c", line=2)
-         .disc(236, 250, 34, "#4a8f3c", stroke="#24501c", line=2).poly([(270, 232), (282, 226), (290, 238), (282, 254), (270, 248)], "#d9822b"))
+         .disc(236, 250, 34, "#4a8f3c", stroke="#24501c", line=2).poly([(270, 232), (282, 226), (290, 238), (282, 254), (270, 248)], "#d9822b"), 14, 26)
     spot("zoom4", "YardWell", Paint().rect(330, 326, 96, 60, "#8d8a86", stroke="#4d4b48", line=3).oval(330, 314, 96, 24, "#4d4b48", stroke="#2b2b2b", line=2)
-         .rect(334, 270, 6, 56, "#6b4420").rect(416, 270, 6, 56, "#6b4420").poly([(322, 274), (378, 248), (434, 274)], "#7a2e2e", stroke=INK, line=2))
+         .rect(334, 270, 6, 56, "#6b4420").rect(416, 270, 6, 56, "#6b4420").poly([(322, 274), (378, 248), (434, 274)], "#7a2e2e", stroke=INK, line=2), 0, 30)
     spot("zoom3", "YardPost", Paint().rect(448, 300, 40, 100, "#a8a39a", stroke="#4d4b48", line=3).rect(442, 292, 52, 12, "#8d8a86", stroke="#4d4b48", line=2)
          .rect(454, 330, 28, 16, "#5d6670", stroke="#22272c", line=1.5))
     spot("zoom1", "YardTable", Paint().rect(204, 378, 12, 40, "#6a6764").rect(288, 378, 12, 40, "#6a6764")
          .oval(190, 360, 124, 30, "#a8a39a", stroke="#4d4b48", line=2).rect(222, 364, 12, 12, "#fbf7ee", stroke=INK, line=1)
          .rect(244, 366, 12, 12, "#fbf7ee", stroke=INK, line=1).rect(266, 364, 12, 12, "#fbf7ee", stroke=INK, line=1))
     spot("zoom11", "YardGardenBox", Paint().rect(24, 430, 110, 40, "#4f7a3a", stroke="#24501c", line=2).rect(24, 422, 110, 10, "#6b4420")
-         .rect(66, 440, 24, 16, "#5d6670", stroke="#22272c", line=1.5))
+         .rect(66, 440, 24, 16, "#5d6670", stroke="#22272c", line=1.5), 72, 0)
     spot("zoom28", "YardPillar", Paint().rect(170, 230, 30, 110, "#a8a39a", stroke="#4d4b48", line=2).rect(164, 224, 42, 10, "#8d8a86", stroke="#4d4b48", line=2)
          .disc(185, 256, 7, "#4d4b48").disc(185, 282, 7, "#4d4b48").disc(185, 308, 7, "#4d4b48"))
     spot("zoom26", "YardBrazier", Paint().poly([(340, 460), (380, 460), (372, 430), (348, 430)], "#8d8a86", stroke="#4d4b48", line=2)
-         .poly([(320, 410), (400, 410), (386, 432), (334, 432)], "#5d6670", stroke="#22272c", line=2).box(346, 390, 28, 22, 4, "#bfe9ff", stroke="#3a8fc0", line=1.5))
+         .poly([(320, 410), (400, 410), (386, 432), (334, 432)], "#5d6670", stroke="#22272c", line=2).box(346, 390, 28, 22, 4, "#bfe9ff", stroke="#3a8fc0", line=1.5), 90, 12)
     spot("zoom16", "YardChest", Paint().rect(500, 380, 90, 50, "#8a5a2b", stroke=INK, line=2).oval(500, 364, 90, 32, "#8a5a2b", stroke=INK, line=2)
          .rect(500, 382, 90, 5, "#c09040").rect(536, 388, 16, 14, "#d9a93a", stroke="#5a3a0a", line=1))
     spot("zoom18", "YardCrate", Paint().rect(604, 350, 74, 70, "#b07a3c", stroke="#5a3a1c", line=2)

@@ -252,7 +252,7 @@ def add_targets(lib):
 
 # ---- the tree and its nails ---------------------------------------------------
 
-NAIL_Y = (390, 300, 210)   # i1 at the bottom: the sticks become a ladder
+NAIL_Y = (364, 286, 208)   # i1 at the bottom: the sticks become a ladder
 
 
 def nail_symbol(lib, cls):
@@ -323,14 +323,14 @@ def add_board(lib):
 
 # ---- the symbol pillar ------------------------------------------------------------
 
-HOLLOWS = ((13, "sun", 70), (17, "moon", 160), (18, "star", 250))
+HOLLOWS = ((13, "sun", 64), (17, "moon", 160), (18, "star", 256))
 
 
 def add_pillar(lib):
     s = Symbol("Symbol51_104", frames=16).label(1, "s1")
     body = Paint().rect(40, 0, 200, 330, "#a8a39a", stroke="#4d4b48", line=3).rect(24, 320, 232, 30, "#8d8a86", stroke="#4d4b48", line=3)
     for _, name, y in HOLLOWS:
-        body.disc(140, y, 40, "#4d4b48", stroke="#2b2b2b", line=3).words(40, y + 40, 200, 18, name, 14, "#2b2b2b", bold=True)
+        body.disc(140, y, 36, "#4d4b48", stroke="#2b2b2b", line=3).words(40, y + 38, 200, 20, name, 16, "#2b2b2b", bold=True)
     s.art(body)
     s.art(Paint().rect(60, -80, 160, 70, "#4d4b48", stroke="#2b2b2b", line=3), "2-16")
     s.put(lib.once("PillarLid", lambda n: Symbol(n).art(Paint().rect(0, 0, 200, 26, "#8d8a86", stroke="#4d4b48", line=3))),
@@ -348,7 +348,7 @@ TILE = 40
 TILE_COLOURS = {"r": ("#d83a34", "#5a1e1a", "circle"), "b": ("#3a6fd8", "#1a2e5a", "square"),
                 "g": ("#3fa34d", "#1c4a22", "triangle"), "y": ("#f2d13a", "#5a4a12", "star")}
 GROUP_SIZES = (("r", 15), ("b", 8), ("g", 14), ("y", 13))
-GRID_COLS, GRID_X, GRID_Y, PITCH = 10, 12, 70, 44
+GRID_COLS, GRID_X, GRID_Y, PITCH = 10, 12, 78, 44
 
 
 def tile_symbol(letter):
@@ -394,7 +394,7 @@ def colour_box(lib, cls):
     x = 14
     for letter, n in GROUP_SIZES:
         bright, _, shape = TILE_COLOURS[letter]
-        legend.add(glyph(shape, x + 10, 306, 9, bright)).words(x + 24, 296, 70, 20, "x %d" % n, 16, "#ffffff", "left", True)
+        legend.add(glyph(shape, x + 10, 318, 9, bright)).words(x + 24, 308, 70, 20, "x %d" % n, 16, "#ffffff", "left", True)
         x += 82
     s.art(legend, "2")
     s.art(Paint().words(0, 150, 460, 40, "Click! The lock opens.", 28, "#c6f0c0", bold=True), "3")
@@ -402,7 +402,7 @@ def colour_box(lib, cls):
         s.put(item(10), "c%d" % (k + 1), frames="1", x=80 + k * 100, y=180)
     for name, letter, tx, ty in tile_layout():
         s.put(lib.once("Tile" + letter.upper(), tile_symbol(letter)), name, frames="2", x=tx, y=ty)
-    s.put("Symbol4_20", "resetbtn", frames="2", x=338, y=290)
+    s.put("Symbol4_20", "resetbtn", frames="2", x=338, y=302)
     return lib.add(s)
 
 

@@ -196,6 +196,7 @@ private:
     void runMade(std::vector<Made>& made, std::uint64_t gen);
     TimerId startTimer(TimeMs ms, std::function<void()> fn, bool repeat);
     void runScriptsOf(int frame);
+    bool takenOut() const;  // it or an ancestor was taken out of the tree
     void buildPlacements(int frame, std::vector<Made>* made);
     void applyKeys(Clip& c, const Placement& p, int frame);
     std::shared_ptr<Clip> makePlaced(const Placement& p, int index);
@@ -221,6 +222,7 @@ private:
     bool removed_ = false;
     bool initialized_ = false;  // its first frame's scripts have run
     int placement_ = -1;  // index into the parent's symbol placements
+    const Symbol* placedBy_ = nullptr;  // that symbol (compared, never read)
     std::uint64_t gen_ = 0;  // bumped on every frame entry
     std::map<int, std::vector<std::function<void()>>> scripts_;
     std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;

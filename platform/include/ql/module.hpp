@@ -79,7 +79,7 @@ private:
     const ModuleDef* def_;
     std::shared_ptr<Clip> root_;
     bool loaded_ = true;
-    int nesting_ = 0;
+    std::vector<const Symbol*> building_;  // symbols being made, outermost first
     std::map<std::type_index, std::shared_ptr<void>> ext_;
     std::vector<std::function<void()>> unloadHooks_;
 };

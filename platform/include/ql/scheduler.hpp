@@ -52,8 +52,9 @@ public:
     void advanceBy(TimeMs dt) { advanceTo(now_ + dt); }
     // Due time of the next timer, or -1 when none.
     TimeMs nextDue() const;
-    // Called after every callback, so the runtime can free what scripts
-    // removed at one known point.
+    // Called around every callback, so the runtime can free what scripts
+    // removed at one known point: after the callback, not inside it.
+    std::function<void()> beforeEach;
     std::function<void()> afterEach;
 
 private:
