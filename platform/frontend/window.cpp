@@ -143,6 +143,8 @@ private:
 
     // One pointer at a time: the mouse, or the first finger down.
     void press(std::optional<Point> p, bool finger, SDL_FingerID id) {
+        // A mouse press while the mouse still counts as held: its release was lost.
+        if (held_ && !finger && !heldByFinger_) release(std::nullopt);
         if (held_ || !p) return;  // a press in the bars is ignored
         held_ = true;
         heldByFinger_ = finger;
@@ -214,7 +216,10 @@ private:
     void windowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            if (held_) release(std::nullopt);  // the release may never come
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -76,6 +76,17 @@ void Runtime::unload(Module& m) {
     sweep(*stage_);
     if (auto d = drag_.lock(); d && d->module() == &m) stopDrag();
     if (auto f = focus_.lock(); f && f->module() == &m) focus_.reset();
+    // Clips the module put outside its own root (onto the stage, say) go too.
+    std::vector<Clip*> strays;
+    std::function<void(Clip&)> findStrays = [&](Clip& c) {
+        for (auto& ch : c.children()) {
+            if (ch.get() == m.root_.get()) continue;
+            if (ch->module() == &m) strays.push_back(ch.get());
+            else findStrays(*ch);
+        }
+    };
+    findStrays(*stage_);
+    for (Clip* c : strays) c->removeFromParent();
     if (auto root = m.root_) {
         std::function<void(Clip&)> halt = [&](Clip& c) {
             c.stop();

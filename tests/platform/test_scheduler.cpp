@@ -95,6 +95,18 @@ TEST(Ownership, UnloadingAModuleLeavesNothingOfItRunning) {
     EXPECT_FALSE(fx.rt.stage().hasAnyHandler(ql::Ev::EnterFrame));
 }
 
+TEST(Ownership, ClipsAModulePutOnTheStageGoWithIt) {
+    ModuleFixture fx;
+    auto* root = fx.load(scene("", R"(<symbol name="Badge" w="40" h="40"/>)"));
+    auto badge = fx.module->make("Badge");
+    std::weak_ptr<ql::Clip> weak = badge;
+    root->runtime()->stage().addChild(std::move(badge));
+    fx.rt.unload(*fx.module);
+    fx.rt.flush();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(fx.rt.stage().numChildren(), 0);
+}
+
 TEST(Ownership, ADelayOfAClipThatWentDoesNothing) {
     ModuleFixture fx;
     auto* root = fx.load(scene(R"(<place name="item" symbol="Item"/>)", R"(<symbol name="Item" w="4" h="4"/>)"));

@@ -464,6 +464,19 @@ TEST_F(Vestabel, TheScrollReadDuringItsLocksWaitGoesOnClosing) {
     EXPECT_TRUE(data().inputOn());
 }
 
+TEST_F(Vestabel, TouchesGoThroughTheSunbeamToTheHearth) {
+    play(kStart);
+    ql::Clip* beam = game().child("sunbeam");
+    ASSERT_TRUE(beam);
+    const ql::Point inBeam{230, 250};
+    ASSERT_TRUE(beam->hitOwnArt(inBeam)) << "the point must lie in the beam";
+    ql::Clip* hit = session->runtime().hitTest(inBeam.x, inBeam.y);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name, "zoom25");
+    play("click 230 250\n");
+    EXPECT_EQ(game().currentLabel(), "zoom25");
+}
+
 // ---- the record of a plain-form level ------------------------------------------------
 
 TEST_F(Vestabel, ViewsWriteNothingAndPlayAlwaysBeginsInTheHall) {

@@ -76,36 +76,36 @@ class Symbol:
         self.name = name
         self.head = attrs(name=name, frames=frames if frames != 1 else None, w=w, h=h,
                           hand=True if hand else None, children=False if children is False else None)
-        self.parts = []
+        self.body = []
 
     def label(self, frame, name):
-        self.parts.append('<label frame="%d" name="%s"/>' % (frame, name))
+        self.body.append('<label frame="%d" name="%s"/>' % (frame, name))
         return self
 
     def art(self, paint, frames=None):
         paint = [s for s in paint if s]
         if paint:
-            self.parts.append("<art%s>\n      %s\n    </art>" % (attrs(frames=frames), "\n      ".join(paint)))
+            self.body.append("<art%s>\n      %s\n    </art>" % (attrs(frames=frames), "\n      ".join(paint)))
         return self
 
     def put(self, symbol, name=None, frames=None, x=0, y=0, scale=None, alpha=None, visible=None, keys=()):
         a = attrs(name=name, symbol=symbol, frames=frames, x=x, y=y, scale=scale, alpha=alpha,
                   visible=False if visible is False else None)
         if not keys:
-            self.parts.append("<place%s/>" % a)
+            self.body.append("<place%s/>" % a)
         else:
             ks = "".join("\n      <key%s/>" % attrs(**k) for k in keys)
-            self.parts.append("<place%s>%s\n    </place>" % (a, ks))
+            self.body.append("<place%s>%s\n    </place>" % (a, ks))
         return self
 
     def field(self, name, frames, x, y, w, h, text="", size=16, color="#fff", align="left", bold=None):
-        self.parts.append("<textfield%s>%s</textfield>" % (
+        self.body.append("<textfield%s>%s</textfield>" % (
             attrs(name=name, frames=frames, x=x, y=y, w=w, h=h, size=size, color=color, align=align, bold=bold),
             escape(text)))
         return self
 
     def xml(self):
-        return "  <symbol%s>\n    %s\n  </symbol>" % (self.head, "\n    ".join(self.parts))
+        return "  <symbol%s>\n    %s\n  </symbol>" % (self.head, "\n    ".join(self.body))
 
 
 class Library:
