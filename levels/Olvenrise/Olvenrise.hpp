@@ -3,7 +3,7 @@
 // that mends the broken bridge. See README.md in this folder for the map.
 #include <vector>
 
-#include "board/spec.hpp"
+#include "board/level_data.hpp"
 #include "ql/module.hpp"
 
 namespace olvenrise {

@@ -3,6 +3,8 @@
 // colour-tile door panel. The level is data on the inventory engine plus a
 // few clips of its own; the scene is Vestabel.scn (made by scene/make_scene.py).
 // README.md has the map, the clue answers and the puzzle chain.
+#include <map>
+
 #include "colour_tiles.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
@@ -17,39 +19,33 @@ namespace {
 constexpr int kFirstHammer = 3;
 constexpr int kScroll = 8;
 
+// Hover names of items 1 to 21.
 const std::vector<std::string> kItemNames = {
-    "stick",  "Spade", "Hammer", "Stick",  "Stick", "Arrow",  "Key",    "Scroll", "Hammer", "Button", "Bow",
-    "Hook",   "Symbol", "Cutter", "Leaf",  "Fire",  "Symbol", "Symbol", "Button", "Button", "Button",
+    "stick", "Spade",  "Hammer", "Stick", "Stick", "Arrow",  "Key",    "Scroll", "Hammer", "Button", "Bow",
+    "Hook",  "Symbol", "Cutter", "Leaf",  "Fire",  "Symbol", "Symbol", "Button", "Button", "Button",
 };
+
+// zoom1..zoom32: the room (main1 or main2) its down arrow leads back to.
+constexpr int kBackRoom[32] = {2, 1, 2, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 2,
+                               1, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 2, 1, 1, 1, 1};
+// The views that show a clue, and the clue flag each sets when shown.
+const std::map<int, std::string> kClueOfView = {{1, "Clue1_Saw"},  {4, "Clue3_Saw"},  {7, "Clue4_Saw"},
+                                                {9, "Clue5_Saw"},  {10, "Clue6_Saw"}, {14, "Clue8_Saw"},
+                                                {19, "Clue10_Saw"}};
 
 std::vector<View> views() {
     std::vector<View> v = {{ViewKind::Room, "main1"}, {ViewKind::Room, "main2"}};
-    struct Zoom {
-        const char* back;
-        const char* clue;
-    };
-    // zoom1..zoom32: where the down arrow leads, and the clue a view shows.
-    const Zoom zooms[] = {
-        {"main2", "Clue1_Saw"}, {"main1", ""}, {"main2", ""},          {"main2", "Clue3_Saw"}, {"main1", ""},
-        {"main1", ""},          {"main1", "Clue4_Saw"}, {"main1", ""}, {"main1", "Clue5_Saw"}, {"main2", "Clue6_Saw"},
-        {"main2", ""},          {"main2", ""}, {"main2", ""},          {"main1", "Clue8_Saw"}, {"main1", ""},
-        {"main2", ""},          {"main1", ""}, {"main2", ""},          {"main1", "Clue10_Saw"}, {"main2", ""},
-        {"main1", ""},          {"main1", ""}, {"main2", ""},          {"main2", ""},          {"main1", ""},
-        {"main2", ""},          {"main1", ""}, {"main2", ""},          {"main1", ""},          {"main1", ""},
-        {"main1", ""},          {"main1", ""},
-    };
-    int n = 0;
-    for (const Zoom& z : zooms) {
+    for (int n = 1; n <= 32; ++n) {
         std::vector<std::string> sets;
-        if (*z.clue) sets.push_back(z.clue);
-        v.push_back({ViewKind::Zoom, "zoom" + std::to_string(++n), z.back, sets});
+        if (auto clue = kClueOfView.find(n); clue != kClueOfView.end()) sets.push_back(clue->second);
+        v.push_back({ViewKind::Zoom, "zoom" + std::to_string(n), "main" + std::to_string(kBackRoom[n - 1]), sets});
     }
     v.push_back({ViewKind::Inner, "iner1", "", {"Clue9_Saw"}});
     return v;
 }
 
-DropRule onBox(DropShape shape, std::string view, int item, std::string target, std::string hitFlag,
-               std::string state = "s1") {
+DropRule oneTarget(DropShape shape, std::string view, int item, std::string target, std::string hitFlag,
+                   std::string state = "s1") {
     return {shape, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, std::move(state)};
 }
 
@@ -62,34 +58,44 @@ std::vector<DropTarget> nails(const std::string& flagStem) {
 
 std::vector<DropRule> drops() {
     return {
-        onBox(DropShape::Plain, "zoom6", 2, "box", "spade_hit1"),
+        oneTarget(DropShape::Plain, "zoom6", 2, "box", "spade_hit1"),
         {DropShape::Step, "zoom12", {1, 4, 5}, nails("wood_hit"), "s1", "tree"},
         {DropShape::HideOnly, "zoom12", {kFirstHammer}, nails("hammer_hit"), "s2", "tree"},
-        onBox(DropShape::Plain, "zoom16", 7, "box", "key_hit1"),
-        onBox(DropShape::Plain, "zoom18", 9, "box", "plier_hit1"),
-        onBox(DropShape::Plain, "zoom22", 12, "box", "hook_hit1"),
-        onBox(DropShape::Plain, "zoom24", 14, "tree", "cutter_hit1"),
-        onBox(DropShape::Plain, "zoom25", 15, "fire", "leaf_hit1"),
-        onBox(DropShape::Plain, "zoom26", 16, "fire", "fire_hit1"),
-        {DropShape::Socket, "zoom28", {13, 17, 18}, {{"box", ""}}, "s1", "",
+        oneTarget(DropShape::Plain, "zoom16", 7, "box", "key_hit1"),
+        oneTarget(DropShape::Plain, "zoom18", 9, "box", "plier_hit1"),
+        oneTarget(DropShape::Plain, "zoom22", 12, "box", "hook_hit1"),
+        oneTarget(DropShape::Plain, "zoom24", 14, "tree", "cutter_hit1"),
+        oneTarget(DropShape::Plain, "zoom25", 15, "fire", "leaf_hit1"),
+        oneTarget(DropShape::Plain, "zoom26", 16, "fire", "fire_hit1"),
+        {DropShape::Socket,
+         "zoom28",
+         {13, 17, 18},
+         {{"box", ""}},
+         "s1",
+         "",
          {"symbol_hit", "c", 3, {13, 17, 18}, "symbolhitsolved", true, 300}},
-        onBox(DropShape::Step, "zoom29", 11, "board", "bow_hit1"),
-        onBox(DropShape::Plain, "zoom29", 6, "board", "arrow_hit1", "s2"),
-        {DropShape::Socket, "zoom32", {10, 19, 20, 21}, {{"box", ""}}, "s1", "",
+        oneTarget(DropShape::Step, "zoom29", 11, "board", "bow_hit1"),
+        oneTarget(DropShape::Plain, "zoom29", 6, "board", "arrow_hit1", "s2"),
+        {DropShape::Socket,
+         "zoom32",
+         {10, 19, 20, 21},
+         {{"box", ""}},
+         "s1",
+         "",
          {"button_hit", "c", 4, {}, "buttonhitsolved", false, 300}},
     };
 }
 
 std::vector<std::string> flags() {
     std::vector<std::string> f = {
-        "wood_taken1", "spade_taken1", "hammer_taken1", "wood_taken2",   "wood_taken3",   "arrow_taken1",
-        "key_taken1",  "scroll_taken1", "hammer_taken2", "button_taken1", "bow_taken1",   "hook_taken1",
-        "symbol_taken1", "cutter_taken1", "leaf_taken1", "fire_taken1",  "symbol_taken2", "symbol_taken3",
-        "button_taken2", "button_taken3", "button_taken4",
-        "spade_hit1",  "wood_hit1",  "wood_hit2",  "wood_hit3",  "hammer_hit1", "hammer_hit2", "hammer_hit3",
-        "key_hit1",    "plier_hit1", "hook_hit1",  "cutter_hit1", "leaf_hit1",  "fire_hit1",   "symbol_hit1",
-        "symbol_hit2", "symbol_hit3", "bow_hit1",  "arrow_hit1", "button_hit1", "button_hit2", "button_hit3",
-        "button_hit4", "symbolhitsolved", "buttonhitsolved",
+        "wood_taken1",   "spade_taken1",    "hammer_taken1",   "wood_taken2",   "wood_taken3",   "arrow_taken1",
+        "key_taken1",    "scroll_taken1",   "hammer_taken2",   "button_taken1", "bow_taken1",    "hook_taken1",
+        "symbol_taken1", "cutter_taken1",   "leaf_taken1",     "fire_taken1",   "symbol_taken2", "symbol_taken3",
+        "button_taken2", "button_taken3",   "button_taken4",   "spade_hit1",    "wood_hit1",     "wood_hit2",
+        "wood_hit3",     "hammer_hit1",     "hammer_hit2",     "hammer_hit3",   "key_hit1",      "plier_hit1",
+        "hook_hit1",     "cutter_hit1",     "leaf_hit1",       "fire_hit1",     "symbol_hit1",   "symbol_hit2",
+        "symbol_hit3",   "bow_hit1",        "arrow_hit1",      "button_hit1",   "button_hit2",   "button_hit3",
+        "button_hit4",   "symbolhitsolved", "buttonhitsolved",
     };
     for (int n = 1; n <= 10; ++n) f.push_back("clickNum" + std::to_string(n) + "_Corrected");
     for (int n = 1; n <= 11; ++n) f.push_back("Clue" + std::to_string(n) + "_Saw");
@@ -140,7 +146,8 @@ public:
 class NailSocket : public TargetClip {
 public:
     explicit NailSocket(int k)
-        : TargetClip({{{"s1", {"wood_hit" + std::to_string(k)}}, {"s2", {"hammer_hit" + std::to_string(k)}}}, {3}, {42}, {}}) {
+        : TargetClip(
+              {{{"s1", {"wood_hit" + std::to_string(k)}}, {"s2", {"hammer_hit" + std::to_string(k)}}}, {3}, {42}, {}}) {
         addFrameScript(42, [this] { struck(); });
     }
 
@@ -189,7 +196,8 @@ TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
 void addLocks(ql::ModuleDef& def) {
     // Target faces: digit dials show 1..6, colour dials red, orange, yellow,
     // green, blue, violet, shape dials circle, triangle, square, diamond, star, cross.
-    addDialLock(def, "Symbol2_28", {{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
+    addDialLock(def, "Symbol2_28",
+                {{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
     addDialLock(def, "Symbol9_83", {{4, 1, 5, 3}, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
     addDialLock(def, "Symbol38_30", {{2, 5, 1, 3}, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
     addDialLock(def, "Symbol22_36", {{2, 6, 3, 5}, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
@@ -199,7 +207,8 @@ void addLocks(ql::ModuleDef& def) {
     addDialLock(def, "Symbol32_40", {{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
     def.cls<Symbol19_43>("Symbol19_43");
     addDialLock(def, "Symbol7_97", {{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
-    addDialLock(def, "Symbol71_8", {{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
+    addDialLock(def, "Symbol71_8",
+                {{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
 }
 
 void addClips(ql::ModuleDef& def) {
@@ -213,7 +222,8 @@ void addClips(ql::ModuleDef& def) {
     addTarget(def, "Symbol14_102", plainTarget("fire_hit1", 57, {17, "symbol_taken2"}));
     // The board: the Bow steps it to "s2", the Arrow plays it from "s3".
     addTarget(def, "Symbol2_49", {{{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, {3}, {26}, {{}, "", {"Clue11_Saw"}}});
-    addTarget(def, "Symbol28_111", {{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
+    addTarget(def, "Symbol28_111",
+              {{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
     def.cls<Symbol12_90>("Symbol12_90");
     def.cls<Symbol12copy_91>("Symbol12copy_91");
     def.cls<Symbol12copy2_92>("Symbol12copy2_92");

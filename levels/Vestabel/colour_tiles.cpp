@@ -38,8 +38,10 @@ void ColourTileBox::tileFrame() {
     stop();
     clearPuzzle();
     inventory::Data* d = inventory::Data::of(*this);
-    if (d && d->puzzlesolved1()) gotoAndStop(totalFrames());
-    else init();
+    if (d && d->puzzlesolved1())
+        gotoAndStop(totalFrames());
+    else
+        init();
 }
 
 void ColourTileBox::lastFrame() {
@@ -56,10 +58,16 @@ bool ColourTileBox::*const kFinished[] = {&ColourTileBox::r_ok, &ColourTileBox::
                                           &ColourTileBox::y_ok};
 }  // namespace
 
-int& ColourTileBox::count(const TileGroup& g) { return this->*kCounts[g.id - 1]; }
-bool& ColourTileBox::finished(const TileGroup& g) { return this->*kFinished[g.id - 1]; }
+int& ColourTileBox::count(const TileGroup& g) {
+    return this->*kCounts[g.id - 1];
+}
+bool& ColourTileBox::finished(const TileGroup& g) {
+    return this->*kFinished[g.id - 1];
+}
 
-ql::Clip* ColourTileBox::tile(const TileGroup& g, int k) const { return child(std::string(1, g.letter) + std::to_string(k)); }
+ql::Clip* ColourTileBox::tile(const TileGroup& g, int k) const {
+    return child(std::string(1, g.letter) + std::to_string(k));
+}
 
 void ColourTileBox::clearPuzzle() {
     for (auto& g : kTileGroups) {

@@ -3,12 +3,12 @@
 // rules, the Scroll's lock left during its wait, the record of a plain-form
 // level, and its load and frame costs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "colour_tiles.hpp"
 #include "inventory/inventory.hpp"
@@ -138,8 +138,10 @@ TEST_F(ColourTiles, MovesAndStatesFollowTheRule) {
         {"b1", "0,0,0,0 ok  current 2", "after a reset another group only becomes current"},
     };
     for (const Move& m : moves) {
-        if (std::string(m.tile) == "reset") play("click gameMc.box.resetbtn\n");
-        else touch(m.tile);
+        if (std::string(m.tile) == "reset")
+            play("click gameMc.box.resetbtn\n");
+        else
+            touch(m.tile);
         EXPECT_EQ(state(), m.after) << m.tile << ": " << m.why;
     }
     EXPECT_EQ(frameOf("box.r1"), 1);
@@ -253,11 +255,11 @@ TEST_F(Vestabel, OneTargetNameMeansADifferentClipInEachView) {
         const char* cls;
     };
     const Place places[] = {
-        {"zoom6", "main1", "box", "Symbol44_33"},     {"zoom16", "main2", "box", "Symbol1_95"},
-        {"zoom18", "main2", "box", "Symbol24_96"},    {"zoom22", "main1", "box", "Symbol48_47"},
-        {"zoom28", "main2", "box", "Symbol51_104"},   {"zoom32", "main1", "box", "Symbol1copy5_112"},
-        {"zoom12", "main2", "tree", "Symbol28_111"},  {"zoom24", "main2", "tree", "Symbol10_99"},
-        {"zoom25", "main1", "fire", "Symbol61_11"},   {"zoom26", "main2", "fire", "Symbol14_102"},
+        {"zoom6", "main1", "box", "Symbol44_33"},    {"zoom16", "main2", "box", "Symbol1_95"},
+        {"zoom18", "main2", "box", "Symbol24_96"},   {"zoom22", "main1", "box", "Symbol48_47"},
+        {"zoom28", "main2", "box", "Symbol51_104"},  {"zoom32", "main1", "box", "Symbol1copy5_112"},
+        {"zoom12", "main2", "tree", "Symbol28_111"}, {"zoom24", "main2", "tree", "Symbol10_99"},
+        {"zoom25", "main1", "fire", "Symbol61_11"},  {"zoom26", "main2", "fire", "Symbol14_102"},
         {"zoom29", "main1", "board", "Symbol2_49"},
     };
     for (const Place& p : places) {
@@ -277,14 +279,16 @@ TEST_F(Vestabel, ItemsTakeOnlyTheClipOfTheirOwnView) {
     give(3, "hammer_taken1");
     give(9, "hammer_taken2");
     // The Cutter on the oak, the Leaf on the brazier, the second Hammer on the oak.
-    play("click gameMc.main2\nclick gameMc.zoom12\ndrag slot:i14 onto gameMc.tree\ndrag slot:i9 onto gameMc.tree\n"
-         "click gameMc.downbtn\nclick gameMc.zoom26\ndrag slot:i15 onto gameMc.fire\n"
-         // A stick on the hedge, the first Hammer on the crate.
-         "click gameMc.downbtn\nclick gameMc.zoom24\ndrag slot:i1 onto gameMc.tree\n"
-         "click gameMc.downbtn\nclick gameMc.zoom18\ndrag slot:i3 onto gameMc.box\n"
-         // The Fire on the hearth.
-         "click gameMc.downbtn\nclick gameMc.main1\nclick gameMc.zoom25\ndrag slot:i16 onto gameMc.fire\n");
-    for (auto* f : {"cutter_hit1", "hammer_hit1", "leaf_hit1", "wood_hit1", "plier_hit1", "fire_hit1"}) EXPECT_FALSE(flag(f)) << f;
+    play(
+        "click gameMc.main2\nclick gameMc.zoom12\ndrag slot:i14 onto gameMc.tree\ndrag slot:i9 onto gameMc.tree\n"
+        "click gameMc.downbtn\nclick gameMc.zoom26\ndrag slot:i15 onto gameMc.fire\n"
+        // A stick on the hedge, the first Hammer on the crate.
+        "click gameMc.downbtn\nclick gameMc.zoom24\ndrag slot:i1 onto gameMc.tree\n"
+        "click gameMc.downbtn\nclick gameMc.zoom18\ndrag slot:i3 onto gameMc.box\n"
+        // The Fire on the hearth.
+        "click gameMc.downbtn\nclick gameMc.main1\nclick gameMc.zoom25\ndrag slot:i16 onto gameMc.fire\n");
+    for (auto* f : {"cutter_hit1", "hammer_hit1", "leaf_hit1", "wood_hit1", "plier_hit1", "fire_hit1"})
+        EXPECT_FALSE(flag(f)) << f;
     for (int n = 1; n <= 6; ++n) EXPECT_TRUE(slotShown(n)) << "slot " << n;
     EXPECT_EQ(frameOf("fire"), 1);
     // Each on its own: the Leaf on the hearth lights it.
@@ -391,11 +395,12 @@ TEST_F(Vestabel, TheBoardTakesTheBowThenTheArrow) {
 
 TEST_F(Vestabel, TheLockOfTwoCluesStaysShutWhileEitherIsMissing) {
     play(kStart);
-    const std::string code = "click gameMc.zoom5\n"
-                             "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
-                             "click gameMc.lock.L2\n"
-                             "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
-                             "click gameMc.lock.L3\nwait 1000\n";
+    const std::string code =
+        "click gameMc.zoom5\n"
+        "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
+        "click gameMc.lock.L2\n"
+        "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
+        "click gameMc.lock.L3\nwait 1000\n";
     set({"Clue5_Saw"});
     play(code);
     EXPECT_FALSE(flag("clickNum5_Corrected")) << "the code without the fence's half of the note";
@@ -425,11 +430,12 @@ TEST_F(Vestabel, TheScrollGoesWhenItsLockIsLeftDuringItsWait) {
     give(13, "symbol_taken1");
     give(8, "scroll_taken1");
     give(16, "fire_taken1");
-    const std::string code = "click gameMc.zoom15\n"
-                             "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
-                             "click gameMc.lock.L2\nclick gameMc.lock.L2\n"
-                             "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
-                             "click gameMc.lock.L3\nclick gameMc.lock.L4\n";
+    const std::string code =
+        "click gameMc.zoom15\n"
+        "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
+        "click gameMc.lock.L2\nclick gameMc.lock.L2\n"
+        "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
+        "click gameMc.lock.L3\nclick gameMc.lock.L4\n";
     set({"Clue9_Saw"});
     play(code + "click gameMc.downbtn\n");
     EXPECT_TRUE(flag("clickNum8_Corrected"));
@@ -449,11 +455,12 @@ TEST_F(Vestabel, TheScrollReadDuringItsLocksWaitGoesOnClosing) {
     play(kStart);
     give(8, "scroll_taken1");
     set({"Clue9_Saw"});
-    play("click gameMc.zoom15\n"
-         "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
-         "click gameMc.lock.L2\nclick gameMc.lock.L2\n"
-         "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
-         "click gameMc.lock.L3\nclick gameMc.lock.L4\nclick slot:i8\n");
+    play(
+        "click gameMc.zoom15\n"
+        "click gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\nclick gameMc.lock.L1\n"
+        "click gameMc.lock.L2\nclick gameMc.lock.L2\n"
+        "click gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\nclick gameMc.lock.L3\n"
+        "click gameMc.lock.L3\nclick gameMc.lock.L4\nclick slot:i8\n");
     EXPECT_EQ(game().currentLabel(), "iner1");
     EXPECT_NE(game().slotOfItem(8), 0) << "an open inner view keeps its item";
     play("click gameMc.closeBtn\n");
@@ -495,8 +502,9 @@ TEST_F(Vestabel, TheSymbolPillarLeftDuringItsWaitShowsSolvedOnReturn) {
     give(17, "symbol_taken2");
     give(13, "symbol_taken1");
     give(18, "symbol_taken3");
-    play("click gameMc.main2\nclick gameMc.zoom28\n"
-         "drag slot:i17 onto gameMc.box\ndrag slot:i13 onto gameMc.box\ndrag slot:i18 onto gameMc.box\n");
+    play(
+        "click gameMc.main2\nclick gameMc.zoom28\n"
+        "drag slot:i17 onto gameMc.box\ndrag slot:i13 onto gameMc.box\ndrag slot:i18 onto gameMc.box\n");
     EXPECT_TRUE(flag("symbol_hit1") && flag("symbol_hit2") && flag("symbol_hit3"));
     EXPECT_TRUE(flag("symbolhitsolved"));
     play("click gameMc.downbtn\nwait 600\nclick gameMc.zoom28\n");
@@ -524,8 +532,13 @@ TEST_F(Vestabel, LoadsFastAndItsBusiestScreenDrawsFast) {
 
     // The hall with seven items held, the sunbeam over it and the finale's door: the most on screen.
     play(kStart);
-    for (auto [item, taken] : {std::pair{13, "symbol_taken1"}, {1, "wood_taken1"}, {4, "wood_taken2"}, {8, "scroll_taken1"},
-                               {3, "hammer_taken1"}, {16, "fire_taken1"}, {5, "wood_taken3"}})
+    for (auto [item, taken] : {std::pair{13, "symbol_taken1"},
+                               {1, "wood_taken1"},
+                               {4, "wood_taken2"},
+                               {8, "scroll_taken1"},
+                               {3, "hammer_taken1"},
+                               {16, "fire_taken1"},
+                               {5, "wood_taken3"}})
         give(item, taken);
     ql::Renderer r;
     const int frames = 48;
@@ -544,7 +557,8 @@ TEST_F(Vestabel, LoadsFastAndItsBusiestScreenDrawsFast) {
     play("click gameMc.zoom32\n");
     auto t3 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) session->runtime().advance(1000 / 24);
-    double tilesTick = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count() / frames;
+    double tilesTick =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count() / frames;
     std::printf("Vestabel: tiles %.3f ms a tick\n", tilesTick);
     EXPECT_LT(tilesTick, 2.0);
 }

@@ -3,4 +3,4 @@
 // timeline) and the shared clip classes.
 #include "board/level.hpp"
 #include "board/roles.hpp"
-#include "board/spec.hpp"
+#include "board/level_data.hpp"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/spec.hpp"
+#include "board/level_data.hpp"
 #include "ql/clip.hpp"
 #include "ql/sound.hpp"
 
