@@ -198,6 +198,21 @@ TEST_F(Brisdane, FinaleLeftBeforeInputGoesOffStartsAgainAndScoresOnce) {
     EXPECT_TRUE(data().inputOn());
 }
 
+TEST_F(Brisdane, PlayAgainSendsTheRootToItsFrame2AndAFreshStartScreen) {
+    for (int round = 0; round < 2; ++round) {  // the second from the root's frame 2 already
+        play(kStart);
+        give(5, "stick_taken1");
+        game().removel();  // as the finale ends
+        game().goToView("cong");
+        play("click gameMc.playagnbtn\nexpect frame root 2\nexpect label gameMc start\n");
+        EXPECT_FALSE(log->contains("no frame 2")) << round;
+        EXPECT_FALSE(*data().query("stick_taken1"));
+        play(kStart + std::string("expect text gameMc.timeText \"0:0\"\nexpect hidden slot:i5\n"
+                                  "click gameMc.zoom3\nexpect visible gameMc.stick1.ob\nclick gameMc.downbtn\n"));
+        game().gotoAndStop("start");
+    }
+}
+
 TEST_F(Brisdane, LoadsFastAndItsBusiestScreenDrawsFast) {
     std::string bytes;
     ASSERT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/levels/Brisdane/Brisdane.scn", bytes));

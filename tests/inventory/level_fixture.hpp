@@ -83,6 +83,7 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     addDialLock(def, "Lock", {{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 4, {}});
     addFinale(def, "Finale", {"key_hit1", "", 3});
     addCaption(def, "Caption");
+    addPassThrough(def, "PassThrough");  // made in code by the tests
     def.onCreate = [](ql::Module& m) {
         auto& lib = m.ext<ql::SoundLibrary>();
         lib.add("soundBg", ql::SoundRecipe::music(7));

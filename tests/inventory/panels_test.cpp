@@ -81,6 +81,30 @@ TEST(SoundPanel, MusicSwitchPlaysItsOwnLoopOrSilencesEverything) {
     EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 1u);  // only the one before
 }
 
+TEST(SoundPanel, EffectsSwitchHoldsItsFirstFrameOnArrivalThenFollowsTheSetting) {
+    for (bool effects : {true, false}) {
+        Level lv;
+        lv.play();
+        lv.data().effctsound = effects;
+        lv.click("main2");
+        soundMc* p = panel(lv);
+        ASSERT_TRUE(p);
+        p->visible = true;
+        for (int tick = 0; tick < 4; ++tick) {
+            for (const char* c : {"effectsoundBtn", "effectMc"})
+                EXPECT_EQ(p->child(c)->currentFrame(), 1) << c << " effects " << effects << " tick " << tick;
+            lv.rt.advance(42);
+        }
+        lv.click("soundPanel.effectsoundBtn");
+        EXPECT_EQ(lv.data().effctsound, !effects);
+        for (int tick = 0; tick < 3; ++tick) {
+            for (const char* c : {"effectsoundBtn", "effectMc"})
+                EXPECT_EQ(p->child(c)->currentFrame(), effects ? 2 : 1) << c << " effects " << effects << " tick " << tick;
+            lv.rt.advance(42);
+        }
+    }
+}
+
 TEST(SoundPanel, ArrivingWithMusicOffStopsEverySound) {
     Level lv;
     lv.play();
@@ -231,6 +255,27 @@ TEST(Roles, CaptionShowsTheLanguageFrame) {
     lv.click("main2");
     lv.click("main1");
     EXPECT_TRUE(log.contains("no frame for language 7"));
+}
+
+TEST(Roles, APassThroughClipLetsTouchesReachWhatLiesBelow) {
+    Level lv;
+    lv.play();
+    auto beam = lv.module->make("PassThrough");
+    ASSERT_TRUE(beam);
+    EXPECT_FALSE(beam->isPlaying());
+    ql::Clip* hotspot = lv.at("zoom1");
+    ql::Rect over = hotspot->boundsIn(lv.game());
+    ql::Shape cover;  // a rectangle a little larger than the hotspot
+    cover.x = over.x - 10;
+    cover.y = over.y - 10;
+    cover.w = over.w + 20;
+    cover.h = over.h + 20;
+    beam->art.push_back(cover);
+    lv.game()->addChild(beam);
+    ql::Point p = Level::centre(*hotspot);
+    EXPECT_EQ(lv.rt.hitTest(p.x, p.y), hotspot);
+    lv.clickAt(p);
+    EXPECT_EQ(lv.game()->currentLabel(), "zoom1");
 }
 
 TEST(LevelData, FaultsAreLoggedWhenTheLevelLoads) {

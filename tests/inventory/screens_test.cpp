@@ -60,8 +60,12 @@ TEST(Screens, PausedSecondsDoNotCount) {
 TEST(Sound, MusicStarts200msIntoPlayAndTheMuteButtonToggles) {
     Level lv;
     lv.click("playbtn");
+    for (int tick = 0; tick < 4; ++tick) {  // until the music starts the button holds "on"
+        EXPECT_EQ(lv.at("btnMute")->currentFrame(), 1) << tick;
+        lv.rt.advance(35);
+    }
     EXPECT_EQ(musicPlays(lv), 0u);
-    lv.rt.advance(200);
+    lv.rt.advance(60);
     ASSERT_EQ(musicPlays(lv), 1u);
     EXPECT_EQ(lv.audio->plays().back().loops, INT_MAX);
     EXPECT_EQ(lv.at("btnMute")->currentFrame(), 1);

@@ -188,6 +188,7 @@ TEST_F(ColourTiles, TheFourthGroupSolvesItInAnyOrderAndLeadsToTheFinale) {
     session->runtime().advance(3500);
     EXPECT_EQ(game().currentLabel(), "cong");
     EXPECT_TRUE(data().inputOn());
+    EXPECT_TRUE(game().sharedobj.store()->keys().empty());
 }
 
 TEST_F(ColourTiles, LeavingThePanelClearsEveryMark) {
@@ -364,7 +365,7 @@ TEST_F(Nails, TheHammerStrikesInOrderKeepingItsSlotUntilTheThirdNail) {
     EXPECT_EQ(frameOf("tree"), 2);
     EXPECT_TRUE(flag("Clue7_Saw"));
     EXPECT_EQ(record("Clue7_Saw"), "(none)") << "clue flags are not recorded";
-    // Shown again: the finished tree at once, and the clue set again after a fresh play's reset.
+    // Shown again: the finished tree at once, and its clue is set again.
     data().setFlag("Clue7_Saw", false);
     play("click gameMc.downbtn\nclick gameMc.zoom12\n");
     EXPECT_EQ(frameOf("tree"), 2);
@@ -511,6 +512,37 @@ TEST_F(Vestabel, TheSymbolPillarLeftDuringItsWaitShowsSolvedOnReturn) {
     EXPECT_EQ(frameOf("box"), 16);
     EXPECT_TRUE(game().find("box.ob")->visible);
     EXPECT_TRUE(data().inputOn());
+}
+
+// Random input in the middle of a play: nothing crashes, an item leaves the
+// inventory only by its own use, the inventory stays one run from slot 1 and
+// input is not left off.
+TEST_F(Vestabel, RandomInputMidPlayLosesNothing) {
+    for (std::uint64_t seed : {3u, 11u, 29u}) {
+        SetUp();  // a fresh level for each seed
+        play(kStart);
+        for (auto [item, taken] : {std::pair{3, "hammer_taken1"}, {1, "wood_taken1"}, {4, "wood_taken2"},
+                                   {8, "scroll_taken1"}, {16, "fire_taken1"}, {12, "hook_taken1"}})
+            give(item, taken);
+        set({"Clue9_Saw", "wood_hit2"});
+        play("click gameMc.main2\nclick gameMc.zoom12\n");
+        session->driver().monkey(seed, 1500);
+        session->runtime().advance(5000);
+        int run = 0;
+        while (run < inventory::kSlots && game().placed[size_t(run + 1)]) ++run;
+        for (int n = run + 1; n <= inventory::kSlots; ++n) EXPECT_FALSE(game().placed[size_t(n)]) << "seed " << seed;
+        auto held = [&](int item) { return game().slotOfItem(item) != 0; };
+        int sticksUsed = int(flag("wood_hit1")) + int(flag("wood_hit3"));
+        EXPECT_EQ(int(!held(1)) + int(!held(4)), sticksUsed) << "seed " << seed;
+        EXPECT_EQ(!held(3), flag("hammer_hit1") && flag("hammer_hit2") && flag("hammer_hit3")) << "seed " << seed;
+        EXPECT_EQ(!held(8), flag("clickNum8_Corrected")) << "seed " << seed;
+        EXPECT_EQ(!held(16), flag("fire_hit1")) << "seed " << seed;
+        EXPECT_EQ(!held(12), flag("hook_hit1")) << "seed " << seed;
+        if (game().currentLabel() != "cong" && game().child("pauseMc")->currentFrame() == 1) {
+            EXPECT_TRUE(data().inputOn()) << "seed " << seed;
+        }
+        TearDown();
+    }
 }
 
 // ---- cost ----------------------------------------------------------------------------

@@ -155,6 +155,7 @@ void GameMc::interaction() {
     id = interval(1000, [this] { timerfun(); });
     if (auto* t = textField(*this, "timeText")) t->text = timerText(0);
     if (auto* m = child("btnMute")) {
+        m->gotoAndStop(1);  // music on; a two-frame button would play its frames otherwise
         m->buttonMode = true;
         m->on(ql::Ev::Click, this, &GameMc::soundActions);
     }

@@ -79,6 +79,9 @@ void soundMc::born() {
         num1 = std::round(k->x - bounds.x);
     }
     if (auto* c = child("_closeBtn")) c->on(ql::Ev::Click, this, &soundMc::closefun);
+    // The effects switch shows "on" until its first click, whatever effctsound holds.
+    toFrame(*this, "effectsoundBtn", 1);
+    toFrame(*this, "effectMc", 1);
     Soundinit();
     visible = false;
 }

@@ -201,6 +201,14 @@ CaptionClip::CaptionClip() {
     });
 }
 
+PassThroughClip::PassThroughClip() {
+    addFrameScript(1, [this] {
+        stop();
+        mouseEnabled = false;
+        mouseChildren = false;
+    });
+}
+
 // ---- registration ----
 
 namespace {
@@ -216,5 +224,6 @@ void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec) { ad
 void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec) { addClass<FinaleClip>(def, cls, std::move(spec)); }
 void addHandCursor(ql::ModuleDef& def, const std::string& cls) { def.cls<HandCursorClip>(cls); }
 void addCaption(ql::ModuleDef& def, const std::string& cls) { def.cls<CaptionClip>(cls); }
+void addPassThrough(ql::ModuleDef& def, const std::string& cls) { def.cls<PassThroughClip>(cls); }
 
 }  // namespace inventory

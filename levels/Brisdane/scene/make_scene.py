@@ -192,8 +192,8 @@ def game_mc():
 
 def main():
     hud = symbol("HudBar", [art([rrect(4, 4, 188, 38, 10, "#000000aa")])])
-    # One frame: the root never moves, and play again finds a fresh start screen on the controller.
-    syms = [symbol("Brisdane", [place("GameMc", "gameMc")]),
+    # Frame 1 holds the controller; play again sends the root to frame 2, a fresh controller.
+    syms = [symbol("Brisdane", [place("GameMc", "gameMc", frames="1"), place("GameMc", "gameMc", frames="2")], frames=2),
             game_mc(), hud]
     syms += ui_symbols() + sound_panel() + inventory_symbols() + rooms.hotspots() + clips.all_clips()
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Brisdane.scn")

@@ -144,11 +144,18 @@ public:
     CaptionClip();
 };
 
+// Stops on frame 1 and takes no input, so touches reach what lies under it.
+class PassThroughClip : public ql::Clip {
+public:
+    PassThroughClip();
+};
+
 void addPickup(ql::ModuleDef& def, const std::string& cls, Offer offer);
 void addTarget(ql::ModuleDef& def, const std::string& cls, TargetSpec spec);
 void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec);
 void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec);
 void addHandCursor(ql::ModuleDef& def, const std::string& cls);
 void addCaption(ql::ModuleDef& def, const std::string& cls);
+void addPassThrough(ql::ModuleDef& def, const std::string& cls);
 
 }  // namespace inventory
