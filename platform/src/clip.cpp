@@ -349,17 +349,8 @@ std::shared_ptr<Clip> Clip::makePlaced(const Placement& p, int index) {
     std::shared_ptr<Clip> c;
     if (p.text) {
         auto t = std::make_shared<TextField>();
-        const TextSpec& s = *p.text;
-        t->text = s.text;
-        t->w = s.w;
-        t->h = s.h;
-        t->size = s.size;
-        t->color = s.color;
-        t->align = s.align;
-        t->bold = s.bold;
-        t->input = s.input;
-        t->maxChars = s.maxChars;
-        t->mouseEnabled = s.input;
+        static_cast<TextSpec&>(*t) = *p.text;
+        t->mouseEnabled = t->input;
         t->module_ = module_;
         c = t;
     } else if (module_) {

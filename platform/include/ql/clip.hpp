@@ -231,18 +231,12 @@ private:
 };
 
 // A display text field (and, with input = true, one the player types in).
-class TextField : public Clip {
+// Its text, box, font and input settings are those a scene file gives
+// (TextSpec; maxChars 0: no limit).
+class TextField : public Clip, public TextSpec {
 public:
     TextField();
     bool isText() const override { return true; }
-    std::string text;
-    double w = 100, h = 24;
-    double size = 16;
-    Color color = Color::rgb(0x000000);
-    Align align = Align::Left;
-    bool bold = false;
-    bool input = false;
-    int maxChars = 0;  // 0: no limit
     Color background;  // none: transparent
     Color border;
 };
