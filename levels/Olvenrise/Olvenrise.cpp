@@ -144,10 +144,11 @@ public:
 // water: the well in z28. Each stone splashes in (frames 2..9) and lies on
 // the bottom; with all three the water rises (10..49) and floats the roll up.
 // Frame 1 goes to "end" as soon as all three are in, not only once the rise
-// has set stone_hitted, so leaving during the rise keeps the roll.
+// has set stone_hitted, so leaving during the rise keeps the roll; "end"
+// sets stone_hitted too, so the flag holds on that road as well.
 class Symbol41copy_70 : public PlayedTarget {
 public:
-    Symbol41copy_70() : PlayedTarget({"s1_hitted", "s2_hitted", "s3_hitted"}, {{}, "roll"}) {
+    Symbol41copy_70() : PlayedTarget({"s1_hitted", "s2_hitted", "s3_hitted"}, {{"stone_hitted"}, "roll"}) {
         addFrameScript(1, [this] { showStones(); });
         addFrameScript(9, [this] {
             if (BoardLevel* lvl = level(); lvl && lvl->allSet({"s1_hitted", "s2_hitted", "s3_hitted"}))

@@ -177,18 +177,6 @@ public:
     Symbol12copy2_92() : NailSocket(3) {}
 };
 
-// Touches go through it to what lies below.
-class Symbol14_110 : public ql::Clip {
-public:
-    Symbol14_110() {
-        addFrameScript(1, [this] {
-            stop();
-            mouseEnabled = false;
-            mouseChildren = false;
-        });
-    }
-};
-
 TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
     return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
 }
@@ -234,7 +222,7 @@ void addClips(ql::ModuleDef& def) {
     addPickup(def, "Symbol46_52", {18, "symbol_taken3"});
     addPickup(def, "Symbol56_79", {21, "button_taken4"});
     addFinale(def, "Symbol71copy_16", {"puzzlesolved1", "", 2, 500});
-    def.cls<Symbol14_110>("Symbol14_110");
+    addPassThrough(def, "Symbol14_110");  // the sunbeam over the hall's hotspots
     def.cls<Symbol1copy5_112>("Symbol1copy5_112");
     def.cls<Symbol1copy6_17>("Symbol1copy6_17");
     def.cls<Symbol4_20>("Symbol4_20");

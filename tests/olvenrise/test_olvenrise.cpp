@@ -264,6 +264,7 @@ TEST_F(Olvenrise, StonesGoInOnlyWhileTheWaterIsStillAndTheThirdKeepsTheRoll) {
     play("drag board.s2 onto water\nwait 400\ndrag board.s3 onto water\n");
     EXPECT_FALSE(flag("stone_hitted"));
     play("click down\nclick btn28\nexpect label water end\nexpect visible water.roll\n");
+    EXPECT_TRUE(flag("stone_hitted")) << "the well shown full records its stones, as its rise would";
     play("click water.roll\nclick down\nclick btn28\nexpect label water end\nexpect hidden water.roll\n");
 }
 
