@@ -38,6 +38,9 @@ TEST(BoardTimer, CountsEverySecondAndThroughThePause) {
     EXPECT_EQ(g.text("txt"), "01:00");
     EXPECT_EQ(g.lvl().mins, "01");
     EXPECT_EQ(g.lvl().secs, "00");
+    g.lvl().timerCount = 5999;  // minutes grow past two digits on the running timer too
+    g.rt.advance(1000);
+    EXPECT_EQ(g.text("txt"), "100:00");
 }
 
 TEST(BoardTimer, UntimedFormHasNoTimer) {

@@ -15,6 +15,7 @@
 #include "ql/render.hpp"
 #include "replay.hpp"
 #include "session.hpp"
+#include "support/inventory_level_test.hpp"
 
 void registerBrisdane(ql::ModuleRegistry&);
 
@@ -25,40 +26,9 @@ using inventory::GameMc;
 
 const char* kStart = "click gameMc.playbtn\nwait 300\n";
 
-class Brisdane : public ::testing::Test {
+class Brisdane : public qltest::InventoryLevelTest {
 protected:
-    void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("brisdane-test-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
-        ql::replay::Registrars::registerModules = &registerBrisdane;
-        log = std::make_unique<ql::LogCapture>();
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
-        std::string error;
-        ASSERT_TRUE(session->startModule("levels/Brisdane/Brisdane.scn", error)) << error;
-    }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dataDir);
-    }
-
-    // Runs script lines (the replay language); fails the test at the first bad one.
-    void play(const std::string& lines) {
-        std::string error;
-        ASSERT_TRUE(session->driver().runScript(lines, "brisdane", error)) << error;
-    }
-    GameMc& game() { return *session->module()->root()->childAs<GameMc>("gameMc"); }
-    inventory::Data& data() { return inventory::Data::of(*session->module()); }
-    std::string record(const std::string& key) {
-        auto v = game().sharedobj.peek(key);
-        return v ? ql::encodeStoreValue(*v) : "(none)";
-    }
-    // Gives an item as if picked up, then waits out its flight.
-    void give(int item, const std::string& takenFlag) {
-        game().clickFunction(item, takenFlag);
-        session->runtime().advance(800);
-    }
+    Brisdane() : InventoryLevelTest("brisdane", &registerBrisdane, "levels/Brisdane/Brisdane.scn") {}
 
     // In the Stick's view: the cloth on its tip, then both Stones into their sockets.
     void fillTheStoneSockets() {
@@ -71,9 +41,6 @@ protected:
              "drag slot:i1 onto gameMc.firestick\ndrag slot:i2 onto gameMc.firestick\n");
     }
 
-    fs::path dataDir;
-    std::unique_ptr<ql::LogCapture> log;  // from before the load
-    std::unique_ptr<ql::replay::Session> session;
 };
 
 TEST_F(Brisdane, SceneMatchesTheLevelData) {

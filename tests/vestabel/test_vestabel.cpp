@@ -17,6 +17,7 @@
 #include "ql/render.hpp"
 #include "replay.hpp"
 #include "session.hpp"
+#include "support/inventory_level_test.hpp"
 
 void registerVestabel(ql::ModuleRegistry&);
 
@@ -28,43 +29,12 @@ using vestabel::ColourTileBox;
 
 const char* kStart = "click gameMc.playbtn\nwait 300\n";
 
-class Vestabel : public ::testing::Test {
+class Vestabel : public qltest::InventoryLevelTest {
 protected:
-    void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("vestabel-test-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
-        ql::replay::Registrars::registerModules = &registerVestabel;
-        log = std::make_unique<ql::LogCapture>();
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
-        std::string error;
-        ASSERT_TRUE(session->startModule("levels/Vestabel/Vestabel.scn", error)) << error;
-    }
-    void TearDown() override {
-        session.reset();
-        fs::remove_all(dataDir);
-    }
-
-    // Runs script lines (the replay language); fails the test at the first bad one.
-    void play(const std::string& lines) {
-        std::string error;
-        ASSERT_TRUE(session->driver().runScript(lines, "vestabel", error)) << error;
-    }
-    GameMc& game() { return *session->module()->root()->childAs<GameMc>("gameMc"); }
-    inventory::Data& data() { return inventory::Data::of(*session->module()); }
+    Vestabel() : InventoryLevelTest("vestabel", &registerVestabel, "levels/Vestabel/Vestabel.scn") {}
     bool flag(const std::string& name) { return data().query(name).value_or(false); }
     void set(std::initializer_list<const char*> names) {
         for (auto* n : names) ASSERT_TRUE(data().setFlag(n)) << n;
-    }
-    std::string record(const std::string& key) {
-        auto v = game().sharedobj.peek(key);
-        return v ? ql::encodeStoreValue(*v) : "(none)";
-    }
-    // Gives an item as if picked up, then waits out its flight.
-    void give(int item, const std::string& takenFlag) {
-        game().clickFunction(item, takenFlag);
-        session->runtime().advance(800);
     }
     int frameOf(const std::string& path) {
         ql::Clip* c = game().find(path);
@@ -77,9 +47,6 @@ protected:
     int slotFrame(int n) { return game().slot(n)->currentFrame(); }
     bool slotShown(int n) { return game().slot(n)->visible; }
 
-    fs::path dataDir;
-    std::unique_ptr<ql::LogCapture> log;  // from before the load
-    std::unique_ptr<ql::replay::Session> session;
 };
 
 TEST_F(Vestabel, SceneMatchesTheLevelData) {
