@@ -7,55 +7,16 @@ music and pause buttons, hover name, board) is x 680..800. Art symbols
 items, so each picture is written once.
 """
 import math
-from xml.sax.saxutils import escape
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene"))
+
+from scenexml import SYMBOLS, circle, ell, line, poly, rect, rrect, span, sym, text  # noqa: E402
 
 ROOM_W = 680
 
 # ---------------------------------------------------------------- shapes
-
-
-def _attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        if isinstance(v, float):
-            v = f"{v:.1f}".rstrip("0").rstrip(".")
-        out.append(f'{k}="{v}"')
-    return " ".join(out)
-
-
-def rect(x, y, w, h, fill=None, stroke=None, line=None, alpha=None):
-    return f"<rect {_attrs(x=x, y=y, w=w, h=h, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
-
-
-def rrect(x, y, w, h, r, fill=None, stroke=None, line=None, alpha=None):
-    return f"<roundrect {_attrs(x=x, y=y, w=w, h=h, r=r, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
-
-
-def ell(x, y, w, h, fill=None, stroke=None, line=None, alpha=None):
-    return f"<ellipse {_attrs(x=x, y=y, w=w, h=h, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
-
-
-def circle(cx, cy, r, **kw):
-    return ell(cx - r, cy - r, 2 * r, 2 * r, **kw)
-
-
-def _pts(points):
-    return " ".join(f"{round(px, 1):g},{round(py, 1):g}" for px, py in points)
-
-
-def poly(points, fill=None, stroke=None, line=None, alpha=None):
-    return f"<poly {_attrs(points=_pts(points), fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
-
-
-def line(points, stroke="#000", width=2, alpha=None):
-    return f"<line {_attrs(points=_pts(points), stroke=stroke, line=width, alpha=alpha)}/>"
-
-
-def text(x, y, w, h, s, size=16, color="#fff", align="center", bold=False, alpha=None):
-    b = "1" if bold else None
-    return f"<text {_attrs(x=x, y=y, w=w, h=h, size=size, color=color, align=align, bold=b, alpha=alpha)}>{escape(s)}</text>"
 
 
 def star(cx, cy, r, fill, stroke="#222"):
@@ -112,63 +73,6 @@ def die_face(cx, cy, size, n, body="#fbfbf4", pip="#1d1d1d", edge="#555"):
 
 
 # --------------------------------------------------------------- symbols
-
-
-class Sym:
-    def __init__(self, name, frames=1, w=None, h=None, hand=False, children=True):
-        self.name, self.frames, self.w, self.h = name, frames, w, h
-        self.hand, self.children = hand, children
-        self.labels, self.arts, self.places = {}, [], []
-
-    def label(self, frame, name):
-        self.labels[frame] = name
-        return self
-
-    def art(self, *shapes, frames=None):
-        self.arts.append((frames, "".join(shapes)))
-        return self
-
-    def place(self, name, symbol, frames=None, x=0, y=0, scale=None, sx=None, sy=None, alpha=None, visible=True, keys=()):
-        self.places.append(("place", dict(name=name, symbol=symbol, frames=frames, x=x, y=y, scale=scale, sx=sx, sy=sy, alpha=alpha,
-                                          visible=None if visible else "0"), list(keys)))
-        return self
-
-    def textfield(self, name, frames, x, y, w, h, size, color, align="center", bold=False, content="", keys=()):
-        self.places.append(("textfield", dict(name=name, frames=frames, x=x, y=y, w=w, h=h, size=size, color=color, align=align,
-                                              bold="1" if bold else None), (content, list(keys))))
-        return self
-
-    def xml(self):
-        out = [f"<symbol {_attrs(name=self.name, frames=self.frames if self.frames > 1 else None, w=self.w, h=self.h, hand='1' if self.hand else None, children=None if self.children else '0')}>"]
-        for f in sorted(self.labels):
-            out.append(f'  <label frame="{f}" name="{self.labels[f]}"/>')
-        for frames, shapes in self.arts:
-            out.append(f"  <art {_attrs(frames=frames)}>{shapes}</art>" if frames else f"  <art>{shapes}</art>")
-        for kind, a, extra in self.places:
-            if kind == "textfield":
-                content, keys = extra
-                keys = "".join(f"<key {_attrs(**k)}/>" for k in keys)
-                out.append(f"  <textfield {_attrs(**a)}>{escape(content)}{keys}</textfield>")
-            elif extra:
-                keys = "".join(f"<key {_attrs(**k)}/>" for k in extra)
-                out.append(f"  <place {_attrs(**a)}>{keys}</place>")
-            else:
-                out.append(f"  <place {_attrs(**a)}/>")
-        out.append("</symbol>")
-        return "\n".join(out)
-
-
-SYMBOLS = []
-
-
-def sym(*a, **kw):
-    s = Sym(*a, **kw)
-    SYMBOLS.append(s)
-    return s
-
-
-def span(a, b=None):
-    return str(a) if b is None or b == a else f"{a}-{b}"
 
 
 # ------------------------------------------------------- icons (centred)

@@ -1,0 +1,110 @@
+"""Shape and span writers shared by the level scene scripts (levels/*/make_scene.py).
+
+Each function returns one element of a scene file's art as XML text
+(docs/scene-format.md); floats are written with at most one decimal.
+"""
+from xml.sax.saxutils import escape
+
+
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        if isinstance(v, float):
+            v = f"{v:.1f}".rstrip("0").rstrip(".")
+        out.append(f'{k}="{v}"')
+    return " ".join(out)
+
+
+def rect(x, y, w, h, fill=None, stroke=None, line=None, alpha=None):
+    return f"<rect {attrs(x=x, y=y, w=w, h=h, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
+
+
+def rrect(x, y, w, h, r, fill=None, stroke=None, line=None, alpha=None):
+    return f"<roundrect {attrs(x=x, y=y, w=w, h=h, r=r, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
+
+
+def ell(x, y, w, h, fill=None, stroke=None, line=None, alpha=None):
+    return f"<ellipse {attrs(x=x, y=y, w=w, h=h, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
+
+
+def circle(cx, cy, r, **kw):
+    return ell(cx - r, cy - r, 2 * r, 2 * r, **kw)
+
+
+def _pts(points):
+    return " ".join(f"{round(px, 1):g},{round(py, 1):g}" for px, py in points)
+
+
+def poly(points, fill=None, stroke=None, line=None, alpha=None):
+    return f"<poly {attrs(points=_pts(points), fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
+
+
+def line(points, stroke="#000", width=2, alpha=None):
+    return f"<line {attrs(points=_pts(points), stroke=stroke, line=width, alpha=alpha)}/>"
+
+
+def text(x, y, w, h, s, size=16, color="#fff", align="center", bold=False, alpha=None):
+    b = "1" if bold else None
+    return f"<text {attrs(x=x, y=y, w=w, h=h, size=size, color=color, align=align, bold=b, alpha=alpha)}>{escape(s)}</text>"
+
+
+def span(a, b=None):
+    """A frame span as scene files write it: "5" or "5-9"."""
+    return str(a) if b is None or b == a else f"{a}-{b}"
+
+
+class Sym:
+    def __init__(self, name, frames=1, w=None, h=None, hand=False, children=True):
+        self.name, self.frames, self.w, self.h = name, frames, w, h
+        self.hand, self.children = hand, children
+        self.labels, self.arts, self.places = {}, [], []
+
+    def label(self, frame, name):
+        self.labels[frame] = name
+        return self
+
+    def art(self, *shapes, frames=None):
+        self.arts.append((frames, "".join(shapes)))
+        return self
+
+    def place(self, name, symbol, frames=None, x=0, y=0, scale=None, sx=None, sy=None, alpha=None, visible=True, keys=()):
+        self.places.append(("place", dict(name=name, symbol=symbol, frames=frames, x=x, y=y, scale=scale, sx=sx, sy=sy,
+                                          alpha=alpha, visible=None if visible else "0"), list(keys)))
+        return self
+
+    def textfield(self, name, frames, x, y, w, h, size, color, align="center", bold=False, content="", keys=()):
+        self.places.append(("textfield", dict(name=name, frames=frames, x=x, y=y, w=w, h=h, size=size, color=color,
+                                              align=align, bold="1" if bold else None), (content, list(keys))))
+        return self
+
+    def xml(self):
+        head = attrs(name=self.name, frames=self.frames if self.frames > 1 else None, w=self.w, h=self.h,
+                      hand="1" if self.hand else None, children=None if self.children else "0")
+        out = [f"<symbol {head}>"]
+        for f in sorted(self.labels):
+            out.append(f'  <label frame="{f}" name="{self.labels[f]}"/>')
+        for frames, shapes in self.arts:
+            out.append(f"  <art {attrs(frames=frames)}>{shapes}</art>" if frames else f"  <art>{shapes}</art>")
+        for kind, a, extra in self.places:
+            if kind == "textfield":
+                content, keys = extra
+                keys = "".join(f"<key {attrs(**k)}/>" for k in keys)
+                out.append(f"  <textfield {attrs(**a)}>{escape(content)}{keys}</textfield>")
+            elif extra:
+                keys = "".join(f"<key {attrs(**k)}/>" for k in extra)
+                out.append(f"  <place {attrs(**a)}>{keys}</place>")
+            else:
+                out.append(f"  <place {attrs(**a)}/>")
+        out.append("</symbol>")
+        return "\n".join(out)
+
+
+SYMBOLS = []
+
+
+def sym(*a, **kw):
+    s = Sym(*a, **kw)
+    SYMBOLS.append(s)
+    return s
