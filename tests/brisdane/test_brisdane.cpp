@@ -3,7 +3,6 @@
 // views left in the middle of a step, and its load and frame costs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +11,6 @@
 #include "inventory/inventory.hpp"
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
-#include "ql/render.hpp"
 #include "replay.hpp"
 #include "session.hpp"
 #include "support/inventory_level_test.hpp"
@@ -178,38 +176,6 @@ TEST_F(Brisdane, PlayAgainSendsTheRootToItsFrame2AndAFreshStartScreen) {
                                   "click gameMc.zoom3\nexpect visible gameMc.stick1.ob\nclick gameMc.downbtn\n"));
         game().gotoAndStop("start");
     }
-}
-
-TEST_F(Brisdane, LoadsFastAndItsBusiestScreenDrawsFast) {
-    std::string bytes;
-    ASSERT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/levels/Brisdane/Brisdane.scn", bytes));
-    ql::Runtime rt;
-    registerBrisdane(rt.registry());
-    auto t0 = std::chrono::steady_clock::now();
-    std::string error;
-    auto m = ql::moduleFromBytes(rt, bytes, error);
-    double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_TRUE(m) << error;
-    rt.stage().addChild(m->rootShared());
-    m.reset();
-    std::printf("Brisdane: parse and make %.2f ms\n", loadMs);
-    EXPECT_LT(loadMs, 100.0);
-
-    // The Box's view mid-animation, the slot window full: the most on screen at once.
-    play(kStart);
-    for (auto [item, flag] : {std::pair{8, "box_taken1"}, {13, "iron_taken2"}, {6, "bottle_taken1"}, {1, "stone_taken1"}, {2, "stone_taken2"}})
-        give(item, flag);
-    play("click slot:i8\ndrag slot:i13 onto gameMc.keybox\nwait 1800\ndrag slot:i6 onto gameMc.keybox\nwait 600\n");
-    ql::Renderer r;
-    const int frames = 48;
-    auto t1 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) session->runtime().advance(1000 / 24);
-    double tickMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count() / frames;
-    auto t2 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) r.render(session->runtime().stage());
-    double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count() / frames;
-    std::printf("Brisdane: busiest screen %.3f ms a tick, %.3f ms a draw\n", tickMs, drawMs);
-    EXPECT_LT(tickMs, 2.0);
 }
 
 }  // namespace

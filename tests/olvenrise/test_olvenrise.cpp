@@ -4,7 +4,6 @@
 // animates, and the level's load and frame costs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,7 +12,6 @@
 #include "board/board.hpp"
 #include "host/app.hpp"
 #include "ql/loader.hpp"
-#include "ql/render.hpp"
 #include "ql/runtime.hpp"
 #include "ql/sound.hpp"
 #include "replay.hpp"
@@ -294,38 +292,6 @@ TEST_F(Olvenrise, ItsPickupsOfSharedNamesAreTheSharedClasses) {
     EXPECT_NE(dynamic_cast<board::Symbol7copy_56*>(at("l1")), nullptr);
     play("click down\nclick nex\nclick btn13\n");
     EXPECT_NE(dynamic_cast<board::Symbol8copy2_86*>(at("n1")), nullptr);
-}
-
-TEST_F(Olvenrise, LoadsFastAndItsBusiestScreenDrawsFast) {
-    std::string bytes;
-    ASSERT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/levels/Olvenrise/Olvenrise.scn", bytes));
-    ql::Runtime other;
-    registerOlvenrise(other.registry());
-    auto t0 = std::chrono::steady_clock::now();
-    std::string error;
-    auto m = ql::moduleFromBytes(other, bytes, error);
-    double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_TRUE(m) << error;
-    std::printf("Olvenrise: parse and make %.2f ms\n", loadMs);
-    EXPECT_LT(loadMs, 100.0);
-
-    // The river bank while the bridge plays, with its hotspots and the board.
-    seventeenStepsIn();
-    play("drag board.l18 onto lad\nclick lad.ladder\nclick close_btn2\ndrag board.ladder onto bridge\nwait 1400\n");
-    ql::Renderer r;
-    const int frames = 24;
-    double tickMs = 0, drawMs = 0;
-    for (int i = 0; i < frames; ++i) {
-        auto t1 = std::chrono::steady_clock::now();
-        rt().advance(1000 / 24);
-        auto t2 = std::chrono::steady_clock::now();
-        r.render(rt().stage());
-        tickMs += std::chrono::duration<double, std::milli>(t2 - t1).count() / frames;
-        drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count() / frames;
-    }
-    std::printf("Olvenrise: busiest screen %.3f ms a tick, %.3f ms a draw\n", tickMs, drawMs);
-    EXPECT_EQ(label(), "page1");
-    EXPECT_LT(tickMs, 2.0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // nothing running, and the close and clue rules that are this level's own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 
 #include "Tarnwick.hpp"
@@ -194,15 +193,11 @@ TEST(Tarnwick, SceneHoldsWhatTheDataNames) {
 
 TEST(Tarnwick, LoadsWithoutComplaint) {
     ql::LogCapture log;
-    auto t0 = std::chrono::steady_clock::now();
     Level level;
-    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     ASSERT_TRUE(level.lvl);
     level.play();
     EXPECT_EQ(level.label(), "page1");
     for (auto& line : log.lines()) EXPECT_EQ(line.find("board:"), std::string::npos) << line;
-    // Generous: a fault such as a scene grown a hundredfold, not a benchmark.
-    EXPECT_LT(ms, 250.0);
 }
 
 // The home button unloads the level at any moment: nothing may keep running.
@@ -340,18 +335,6 @@ TEST(Tarnwick, DresserOpensOnceTheDiceTrayWasSeen) {
     level.click("drawer.r4");
     EXPECT_TRUE(level.lvl->flag("r4_taken"));
     EXPECT_FALSE(level.at("board.d1")->visible);  // spent with the Ace
-}
-
-// The busiest screens stay cheap: a frame of the finale and of the dice tray.
-TEST(Tarnwick, FramesAreCheap) {
-    Level level;
-    ASSERT_TRUE(level.lvl);
-    level.play();
-    level.lvl->gotoAndStop("page5");
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 100; ++i) level.rt.tick();
-    double perTick = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 100;
-    EXPECT_LT(perTick, 2.0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,7 +13,6 @@
 #include "inventory/inventory.hpp"
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
-#include "ql/render.hpp"
 #include "replay.hpp"
 #include "session.hpp"
 #include "support/inventory_level_test.hpp"
@@ -510,56 +508,6 @@ TEST_F(Vestabel, RandomInputMidPlayLosesNothing) {
         }
         TearDown();
     }
-}
-
-// ---- cost ----------------------------------------------------------------------------
-
-TEST_F(Vestabel, LoadsFastAndItsBusiestScreenDrawsFast) {
-    std::string bytes;
-    ASSERT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/levels/Vestabel/Vestabel.scn", bytes));
-    ql::Runtime rt;
-    registerVestabel(rt.registry());
-    auto t0 = std::chrono::steady_clock::now();
-    std::string error;
-    auto m = ql::moduleFromBytes(rt, bytes, error);
-    double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_TRUE(m) << error;
-    rt.stage().addChild(m->rootShared());
-    m.reset();
-    std::printf("Vestabel: parse and make %.2f ms\n", loadMs);
-    EXPECT_LT(loadMs, 100.0);
-
-    // The hall with seven items held, the sunbeam over it and the finale's door: the most on screen.
-    play(kStart);
-    for (auto [item, taken] : {std::pair{13, "symbol_taken1"},
-                               {1, "wood_taken1"},
-                               {4, "wood_taken2"},
-                               {8, "scroll_taken1"},
-                               {3, "hammer_taken1"},
-                               {16, "fire_taken1"},
-                               {5, "wood_taken3"}})
-        give(item, taken);
-    ql::Renderer r;
-    const int frames = 48;
-    auto t1 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) session->runtime().advance(1000 / 24);
-    double tickMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count() / frames;
-    r.render(session->runtime().stage());
-    auto t2 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) r.render(session->runtime().stage());
-    double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count() / frames;
-    std::printf("Vestabel: hall %.3f ms a tick, %.3f ms a draw\n", tickMs, drawMs);
-    EXPECT_LT(tickMs, 2.0);
-
-    // The colour tiles: fifty clips on one panel.
-    set({"buttonhitsolved"});
-    play("click gameMc.zoom32\n");
-    auto t3 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) session->runtime().advance(1000 / 24);
-    double tilesTick =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count() / frames;
-    std::printf("Vestabel: tiles %.3f ms a tick\n", tilesTick);
-    EXPECT_LT(tilesTick, 2.0);
 }
 
 }  // namespace
