@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene"))
 
-from scenexml import SYMBOLS, Sym, sym, circle as C, ell as E, line as L, poly as P, rect as R, rrect as RR, span, text as T  # noqa: E402
+from scenexml import SYMBOLS, Sym, arrow_symbols, sym, circle as C, ell as E, line as L, poly as P, rect as R, rrect as RR, span, text as T  # noqa: E402
 
 ROOM_W = 660
 FRAMES = 78
@@ -172,15 +172,7 @@ sym("CloseButton", hand=True, children=False).art(
     L([(13, 13), (31, 31)], "#fff", 5), L([(31, 13), (13, 31)], "#fff", 5))
 
 
-def arrow_symbol(name, pts):
-    return sym(name, hand=True, children=False).art(
-        P([(x + 2, y + 3) for x, y in pts], fill="#000", alpha=0.35),
-        P(pts, fill="#8fd16a", stroke="#22480f", line=3))
-
-
-arrow_symbol("ArrowLeft", [(0, 40), (34, 0), (34, 22), (52, 22), (52, 58), (34, 58), (34, 80)])
-arrow_symbol("ArrowRight", [(52, 40), (18, 0), (18, 22), (0, 22), (0, 58), (18, 58), (18, 80)])
-arrow_symbol("ArrowDown", [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)])
+arrow_symbols(fill="#8fd16a", stroke="#22480f")
 
 # The hotspot: a soft frame around what can be looked at more closely.
 sym("btn1_34", hand=True, children=False).art(

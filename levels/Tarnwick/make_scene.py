@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene"))
 
-from scenexml import SYMBOLS, circle, ell, line, poly, rect, rrect, span, sym, text  # noqa: E402
+from scenexml import SYMBOLS, arrow_symbols, circle, ell, line, poly, rect, rrect, span, sym, text  # noqa: E402
 
 ROOM_W = 680
 
@@ -155,15 +155,7 @@ sym("CloseButton", hand=True, children=False).art(
     line([(13, 13), (31, 31)], stroke="#fff", width=5), line([(31, 13), (13, 31)], stroke="#fff", width=5))
 
 
-def arrow_symbol(name, pts):
-    return sym(name, hand=True, children=False).art(
-        poly([(x + 2, y + 3) for x, y in pts], fill="#000", alpha=0.35),
-        poly(pts, fill="#f4c542", stroke="#5a3d00", line=3))
-
-
-arrow_symbol("ArrowLeft", [(0, 40), (34, 0), (34, 22), (52, 22), (52, 58), (34, 58), (34, 80)])
-arrow_symbol("ArrowRight", [(52, 40), (18, 0), (18, 22), (0, 22), (0, 58), (18, 58), (18, 80)])
-arrow_symbol("ArrowDown", [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)])
+arrow_symbols(fill="#f4c542", stroke="#5a3d00")
 
 # The hotspot: a soft frame around what can be looked at more closely.
 sym("btn1_34", hand=True, children=False).art(

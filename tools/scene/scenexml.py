@@ -108,3 +108,18 @@ def sym(*a, **kw):
     s = Sym(*a, **kw)
     SYMBOLS.append(s)
     return s
+
+
+# The room arrows of a board level (ArrowLeft, ArrowRight, ArrowDown), with a drop shadow.
+ARROWS = {
+    "ArrowLeft": [(0, 40), (34, 0), (34, 22), (52, 22), (52, 58), (34, 58), (34, 80)],
+    "ArrowRight": [(52, 40), (18, 0), (18, 22), (0, 22), (0, 58), (18, 58), (18, 80)],
+    "ArrowDown": [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)],
+}
+
+
+def arrow_symbols(fill, stroke):
+    for name, pts in ARROWS.items():
+        sym(name, hand=True, children=False).art(
+            poly([(x + 2, y + 3) for x, y in pts], fill="#000", alpha=0.35),
+            poly(pts, fill=fill, stroke=stroke, line=3))
