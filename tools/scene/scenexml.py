@@ -1,9 +1,14 @@
-"""Shape and span writers shared by the level scene scripts (levels/*/make_scene.py).
+"""The one scene writer: shapes, symbols and the Scene that writes a module's file.
 
-Each function returns one element of a scene file's art as XML text
+A generator makes one `Scene`, defines every symbol through `scene.sym(...)`
+(frames, labels, art layers, placements with keys, text fields) and ends with
+`scene.main()`. The shape functions return one art element as XML text
 (docs/scene-format.md); floats are written with at most one decimal.
 """
 from xml.sax.saxutils import escape
+
+
+_QUOTE = {'"': "&quot;"}
 
 
 def attrs(**kw):
@@ -13,7 +18,7 @@ def attrs(**kw):
             continue
         if isinstance(v, float):
             v = f"{v:.1f}".rstrip("0").rstrip(".")
-        out.append(f'{k}="{v}"')
+        out.append(f'{k}="{escape(str(v), _QUOTE)}"')
     return " ".join(out)
 
 
@@ -50,6 +55,11 @@ def text(x, y, w, h, s, size=16, color="#fff", align="center", bold=False, alpha
     return f"<text {attrs(x=x, y=y, w=w, h=h, size=size, color=color, align=align, bold=b, alpha=alpha)}>{escape(s)}</text>"
 
 
+def image(src, x, y, w, h, alpha=None):
+    """A PNG from the scene file's folder."""
+    return f"<image {attrs(src=src, x=x, y=y, w=w, h=h, alpha=alpha)}/>"
+
+
 def span(a, b=None):
     """A frame span as scene files write it: "5" or "5-9"."""
     return str(a) if b is None or b == a else f"{a}-{b}"
@@ -74,9 +84,12 @@ class Sym:
                                           alpha=alpha, visible=None if visible else "0"), list(keys)))
         return self
 
-    def textfield(self, name, frames, x, y, w, h, size, color, align="center", bold=False, content="", keys=()):
+    def textfield(self, name, frames, x, y, w, h, size, color, align="center", bold=False, content="", keys=(),
+                  input=False, max=None):
+        """A text field child; `input` lets the player type into it, at most `max` characters."""
         self.places.append(("textfield", dict(name=name, frames=frames, x=x, y=y, w=w, h=h, size=size, color=color,
-                                              align=align, bold="1" if bold else None), (content, list(keys))))
+                                              align=align, bold="1" if bold else None, input="1" if input else None,
+                                              max=max), (content, list(keys))))
         return self
 
     def xml(self):

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes Tarnwick.scn, the level's scene: python3 make_scene.py > Tarnwick.scn
+"""Writes Tarnwick.scn, the level's scene:
+python3 levels/Tarnwick/scene/make_scene.py levels/Tarnwick/Tarnwick.scn
 
 Stage 800 x 480: the room area is x 0..680, the right-hand panel (timer,
-music and pause buttons, hover name, board) is x 680..800. Art symbols
+music and pause buttons, hover name, board) is x 680..800; the title, help
+and win screens and the panel come from board_chrome. Art symbols
 (Icon*, Die*, Dial*) are shared by pickups, board items, sockets and offered
 items, so each picture is written once.
 """
@@ -10,11 +12,16 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
 
-from scenexml import SYMBOLS, arrow_symbols, circle, ell, line, poly, rect, rrect, span, sym, text  # noqa: E402
+from board_chrome import BoardChrome, Look  # noqa: E402
+from scenexml import Scene, circle, ell, line, poly, rect, rrect, span, text  # noqa: E402
 
 ROOM_W = 680
+scene = Scene("Tarnwick")
+main = scene.sym("Tarnwick", frames=76)
+chrome = BoardChrome(scene, main, Look(accent="#f4c542", ink="#dfe6f0", arrow="#f4c542", arrow_edge="#5a3d00"),
+                     panel_x=ROOM_W, play=(16, 75), win=76)
 
 # ---------------------------------------------------------------- shapes
 
@@ -79,50 +86,50 @@ def die_face(cx, cy, size, n, body="#fbfbf4", pip="#1d1d1d", edge="#555"):
 # Every item picture is centred on its origin so that a dragged board item
 # sits under the finger.
 
-sym("IconStone").art(
+scene.sym("IconStone").art(
     poly([(-16, -4), (-8, -14), (8, -15), (17, -5), (14, 10), (0, 15), (-13, 10)], fill="#f08cc0", stroke="#8c2d62", line=2),
     poly([(-8, -8), (2, -11), (-2, -3)], fill="#fde1f0"),
     ell(4, 2, 7, 5, fill="#fbc5e3"))
-sym("IconEraser").art(
+scene.sym("IconEraser").art(
     poly([(-18, 2), (4, -14), (18, -3), (-4, 13)], fill="#f7a7a0", stroke="#7a3a35", line=2),
     poly([(-18, 2), (-4, 13), (-4, 17), (-18, 6)], fill="#d77e77", stroke="#7a3a35", line=1.5),
     poly([(-4, 13), (18, -3), (18, 1), (-4, 17)], fill="#4e7fc0", stroke="#28476f", line=1.5),
     poly([(4, -14), (18, -3), (8, 4), (-6, -7)], fill="#5a8fd3"))
-sym("IconLens").art(
+scene.sym("IconLens").art(
     line([(5, 5), (19, 19)], stroke="#6b4423", width=7),
     circle(-3, -3, 13, fill="#cfe8f5", stroke="#3c3c3c", line=4),
     ell(-10, -11, 7, 5, fill="#ffffff", alpha=0.8))
-sym("IconScrew").art(
+scene.sym("IconScrew").art(
     poly([(-3, -6), (3, -6), (3, 14), (0, 19), (-3, 14)], fill="#b9bcc2", stroke="#4a4d52", line=1.5),
     line([(-3, -1), (3, 2)], stroke="#4a4d52", width=1.5), line([(-3, 4), (3, 7)], stroke="#4a4d52", width=1.5),
     line([(-3, 9), (3, 12)], stroke="#4a4d52", width=1.5),
     ell(-10, -14, 20, 9, fill="#d3d6db", stroke="#4a4d52", line=1.5),
     line([(-6, -10), (6, -10)], stroke="#4a4d52", width=2))
-sym("IconCard").art(
+scene.sym("IconCard").art(
     rrect(-14, -19, 28, 38, 4, fill="#fffdf6", stroke="#444", line=1.5),
     text(-13, -18, 12, 12, "A", size=9, color="#c0202a", align="left", bold=True),
     rect(-9, -2, 18, 12, fill="#a7a7a7", stroke="#777", line=1),
     text(-14, -16, 28, 16, "♥", size=12, color="#c0202a"))
-sym("IconChipCard").art(
+scene.sym("IconChipCard").art(
     rrect(-19, -13, 38, 26, 4, fill="#2d6cb5", stroke="#17385f", line=1.5),
     rrect(-14, -7, 10, 8, 2, fill="#e3c15a", stroke="#8c6e1c", line=1),
     rect(-14, 4, 28, 5, fill="#a7a7a7"))
-sym("IconHeart").art(
+scene.sym("IconHeart").art(
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♥", size=26, color="#d0202a"))
-sym("IconDiamond").art(
+scene.sym("IconDiamond").art(
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♦", size=26, color="#d0202a"))
-sym("IconSpade").art(
+scene.sym("IconSpade").art(
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♠", size=26, color="#1b1b1b"))
-sym("IconAce").art(
+scene.sym("IconAce").art(
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -14, 36, 28, "A", size=22, color="#1b1b1b", bold=True))
 # The four dice: their faces are the pips engraved in the dice tray.
 DIE_FACES = {"d1": 2, "d2": 5, "d3": 3, "d4": 6}
 for n in sorted(set(DIE_FACES.values())):
-    sym(f"Die{n}").art(die_face(0, 0, 32, n))
+    scene.sym(f"Die{n}").art(die_face(0, 0, 32, n))
 
 # ------------------------------------------------------------- pickups
 # Pickup classes wrap an art symbol; the class gives the click behaviour.
@@ -132,51 +139,7 @@ PICKUPS = {  # item: (class, art symbol, hit size)
     "lens": ("Symbol28copy3_3", "IconLens"), "eraser": ("Symbol2copy9_42", "IconEraser"),
 }
 for item, (cls, art) in PICKUPS.items():
-    # A faint halo so that a small item on a busy shelf is seen.
-    sym(cls, hand=True, children=False).art(circle(0, 0, 24, fill="#fff6b0", alpha=0.28)).place("", art)
-
-# ------------------------------------------------------------ buttons
-
-
-def button(name, label, w=180, h=54, fill="#3d8a5a", size=24):
-    return sym(name, hand=True, children=False).art(
-        rrect(3, 4, w, h, 14, fill="#000", alpha=0.3),
-        rrect(0, 0, w, h, 14, fill=fill, stroke="#fff", line=3),
-        text(0, h / 2 - size * 0.7, w, size * 1.4, label, size=size, color="#fff", bold=True))
-
-
-button("PlayButton", "Play")
-button("HelpButton", "How to play", fill="#4b6aa8")
-button("BackButton", "Back", fill="#4b6aa8")
-button("PlayAgainButton", "Play again")
-button("ResumeButton", "Resume", w=200)
-sym("CloseButton", hand=True, children=False).art(
-    circle(22, 22, 22, fill="#b8322f", stroke="#fff", line=3),
-    line([(13, 13), (31, 31)], stroke="#fff", width=5), line([(31, 13), (13, 31)], stroke="#fff", width=5))
-
-
-arrow_symbols(fill="#f4c542", stroke="#5a3d00")
-
-# The hotspot: a soft frame around what can be looked at more closely.
-sym("btn1_34", hand=True, children=False).art(
-    rrect(0, 0, 100, 100, 10, fill="#fffbe0", alpha=0.12),
-    rrect(0, 0, 100, 100, 10, stroke="#fff5c0", line=2.5, alpha=0.75))
-
-mute = sym("MuteButton", frames=2, hand=True, children=False)
-speaker = [poly([(8, 13), (16, 13), (26, 5), (26, 35), (16, 27), (8, 27)], fill="#fff")]
-mute.art(rrect(0, 0, 48, 40, 8, fill="#34465f", stroke="#fff", line=2), *speaker)
-mute.art(line([(30, 13), (34, 20), (30, 27)], stroke="#fff", width=2.5), line([(35, 9), (41, 20), (35, 31)], stroke="#fff", width=2.5), frames="1")
-mute.art(line([(30, 13), (42, 27)], stroke="#ff6b6b", width=3.5), line([(42, 13), (30, 27)], stroke="#ff6b6b", width=3.5), frames="2")
-sym("PauseButton", hand=True, children=False).art(
-    rrect(0, 0, 48, 40, 8, fill="#34465f", stroke="#fff", line=2),
-    rect(15, 10, 6, 20, fill="#fff"), rect(27, 10, 6, 20, fill="#fff"))
-
-pause = sym("Symbol130_27", frames=2)
-pause.art(rect(0, 0, 800, 480, fill="#0d1420", alpha=0.86),
-          rrect(220, 110, 360, 240, 20, fill="#223049", stroke="#f4c542", line=3),
-          text(220, 140, 360, 50, "Paused", size=40, color="#f4c542", bold=True),
-          text(220, 200, 360, 30, "The clock keeps running.", size=18, color="#dfe6f0"), frames="2")
-pause.place("MC", "ResumeButton", frames="2", x=300, y=260)
+    chrome.pickup(cls, art)
 
 # --------------------------------------------------------------- board
 # Cells of the board, two columns; objarr order is kept in reading order.
@@ -191,7 +154,7 @@ BOARD_ITEMS = [  # name, art symbol
     ("r2", "IconDiamond"), ("r3", "IconSpade"),
     ("r4", "IconAce"),
 ]
-board = sym("Symbol25copy2_8")
+board = scene.sym("Symbol25copy2_8")
 board.art(rrect(-2, -4, 116, 384, 8, fill="#3a2a1c", stroke="#8b6a44", line=2),
           *[rrect(2 + (i % 2) * CELL_W, (i // 2) * CELL_H, CELL_W - 4, CELL_H - 4, 6, fill="#5a4330", stroke="#2a1d12", line=1)
             for i in range(16)])
@@ -232,7 +195,7 @@ def closed_door(x, y, w, h, fill="#8a5a32", edge="#3e2611", knob="#e0c060", hing
 # -------------------------------------------------------- clips by role
 
 # box1: the jewel box, two pink-stone recesses; opens to show the card.
-box1 = sym("Symbol4copy10_29", frames=12).label(12, "end")
+box1 = scene.sym("Symbol4copy10_29", frames=12).label(12, "end")
 box1.art(rrect(0, 40, 240, 120, 10, fill="#7b3f8c", stroke="#3b1745", line=3),
          rect(0, 40, 240, 16, fill="#5f2e6d"),
          *[ell(cx - 26, 82, 52, 42, fill="#2a0f31", stroke="#e8b6f0", line=2) for cx in (70, 170)],
@@ -247,7 +210,7 @@ box1.place("p1", "IconStone", x=70, y=103, scale=1.3).place("p2", "IconStone", x
 box1.place("card", "IconCard", frames="12", x=120, y=20, scale=1.6)
 
 # inbo: the dice tray; each slot is engraved with the face its die shows.
-inbo = sym("Symbol112_56", frames=2).label(2, "end")
+inbo = scene.sym("Symbol112_56", frames=2).label(2, "end")
 inbo.art(rrect(0, 0, 400, 150, 16, fill="#1f5a3a", stroke="#0d2b1b", line=4),
          rrect(10, 10, 380, 130, 12, fill="#2c7a4f", stroke="#7fcf9f", line=1.5))
 for i, dn in enumerate(["d1", "d2", "d3", "d4"]):
@@ -259,7 +222,7 @@ for i, dn in enumerate(["d1", "d2", "d3", "d4"]):
     inbo.place(dn, f"Die{DIE_FACES[dn]}", x=62 + i * 92, y=75, scale=1.6)
 
 # door: the front door seen close; four recesses for the card symbols.
-door = sym("Symbol22copy5_52")
+door = scene.sym("Symbol22copy5_52")
 door.art(rect(-20, -10, 340, 420, fill="#5b3b24", stroke="#2b1a0e", line=3),
          rect(0, 0, 300, 400, fill="#2f5d50", stroke="#14302a", line=3),
          rect(20, 200, 260, 180, stroke="#14302a", line=2), circle(262, 290, 11, fill="#e0c060", stroke="#5a4a10", line=2),
@@ -274,7 +237,7 @@ for i, (rn, glyph, col, art) in enumerate(SUITS):
     door.place(rn, art, x=92 + (i % 2) * 116, y=62 + (i // 2) * 80, scale=1.6)
 
 # clue: the study painting; the lens brings up tiny marks in its corner.
-clue = sym("Symbol11copy7_43", frames=29).label(29, "end")
+clue = scene.sym("Symbol11copy7_43", frames=29).label(29, "end")
 clue.art(rect(0, 0, 420, 280, fill="#9b7a3c", stroke="#4a3410", line=4),
          rect(18, 18, 384, 244, fill="#a9d3ec"),
          poly([(18, 190), (110, 120), (190, 170), (280, 100), (402, 180), (402, 262), (18, 262)], fill="#5e8f4e"),
@@ -288,14 +251,14 @@ clue.place("", "IconLens", frames="2-24", x=120, y=120, scale=2.2,
            keys=[dict(frame=2, x=120, y=120), dict(frame=14, x=330, y=237), dict(frame=24, x=330, y=237, alpha=0.2)])
 clue.place("", "ClueMarks", frames="10-29", x=330, y=200, scale=0.2,
            keys=[dict(frame=10, scale=0.2, x=330, y=237), dict(frame=24, scale=1, x=210, y=140), dict(frame=29, scale=1, x=210, y=140)])
-sym("ClueMarks").art(rrect(-150, -60, 300, 120, 16, fill="#f3ead2", stroke="#5b3b24", line=3),
+scene.sym("ClueMarks").art(rrect(-150, -60, 300, 120, 16, fill="#f3ead2", stroke="#5b3b24", line=3),
                      *[shape_glyph(k, -90 + i * 90, -5, 32, "#f3ead2") for i, k in enumerate(["star", "triangle", "moon"])],
                      text(-150, 34, 300, 22, "1        2        3", size=16, color="#5b3b24", bold=True))
 
 
 def scratch_card(name, frames, body, code, hint, coat_box):
     """A card whose grey panel the eraser rubs away, frames 2..end-1."""
-    s = sym(name, frames=frames).label(frames, "end")
+    s = scene.sym(name, frames=frames).label(frames, "end")
     s.art(*body)
     cx, cy, cw, ch = coat_box
     s.art(rrect(cx, cy, cw, ch, 8, fill="#fffdf2", stroke="#777", line=1.5))
@@ -310,7 +273,7 @@ def scratch_card(name, frames, body, code, hint, coat_box):
     return s
 
 
-sym("Coating").art(rrect(0, 0, 100, 100, 8, fill="#9d9d9d", stroke="#6d6d6d", line=1),
+scene.sym("Coating").art(rrect(0, 0, 100, 100, 8, fill="#9d9d9d", stroke="#6d6d6d", line=1),
                    *[line([(8 + k * 12, 92), (20 + k * 12, 8)], stroke="#b4b4b4", width=3) for k in range(7)])
 card_body = [rrect(0, 0, 240, 330, 16, fill="#fffdf6", stroke="#333", line=3),
              text(10, 8, 40, 40, "A", size=30, color="#c0202a", align="left", bold=True),
@@ -324,7 +287,7 @@ chip_body = [rrect(0, 0, 360, 230, 18, fill="#2d6cb5", stroke="#17385f", line=3)
 scratch_card("Symbol8copy7_55", 44, chip_body, ["?", "?", "1", "5"], "", (40, 100, 280, 80))
 
 # door2: the cellar door, its knob fell off; the screw puts it back.
-door2 = sym("Symbol21copy5_41", frames=125).label(125, "end")
+door2 = scene.sym("Symbol21copy5_41", frames=125).label(125, "end")
 D2 = (40, 20, 200, 320)
 door2.art(rect(20, 0, 240, 350, fill="#4a3020", stroke="#22140a", line=3),
           rect(40, 20, 200, 320, fill="#161009"))  # the dark doorway behind the door
@@ -338,11 +301,11 @@ door2.place("", "IconScrew", frames="2-30", x=300, y=60, scale=1.6,
             keys=[dict(frame=2, x=300, y=60), dict(frame=24, x=226, y=180, scale=1), dict(frame=30, x=226, y=180, scale=0.5)])
 door2.place("", "Knob", frames="28-59", x=226, y=180, keys=[dict(frame=28, scale=0.4), dict(frame=36, scale=1.2), dict(frame=59, scale=1.2)])
 door2.place("d4", "Die6", frames="125", x=140, y=180, scale=1.5)
-sym("Knob").art(circle(0, 0, 10, fill="#e0c060", stroke="#5a4a10", line=2), circle(-3, -3, 3, fill="#fff6c8"))
+scene.sym("Knob").art(circle(0, 0, 10, fill="#e0c060", stroke="#5a4a10", line=2), circle(-3, -3, 3, fill="#fff6c8"))
 
 
 def opener(name, frames, closed, interior, door_box, hinge, item, item_art, item_at, fill):
-    s = sym(name, frames=frames).label(frames, "end")
+    s = scene.sym(name, frames=frames).label(frames, "end")
     s.art(*interior)
     s.art(closed_door(*door_box, fill=fill, hinge=hinge), closed, frames="1")
     for f, shapes in swing_door(*door_box, 2, frames, hinge=hinge, fill=fill):
@@ -361,29 +324,29 @@ opener("Symbol6copy8_31", 11, rrect(10, 12, 170, 30, 6, fill="#eef3f2", stroke="
                                     rect(6, 110, 178, 6, fill="#8a8270"), rect(6, 220, 178, 6, fill="#8a8270")],
        (0, 0, 190, 320), "right", "r3", "IconSpade", (95, 80), "#dfe7e6")
 # box2: the sideboard drawer slides out with the chip card in it.
-box2 = sym("Symbol7copy4_36", frames=15).label(15, "end")
+box2 = scene.sym("Symbol7copy4_36", frames=15).label(15, "end")
 box2.place("", "DrawerFront", frames="1-15", x=0, y=0,
            keys=[dict(frame=1, y=0, scale=1), dict(frame=14, y=50, scale=1.08), dict(frame=15, y=50, scale=1.08)])
 box2.art(rect(-8, 0, 306, 52, fill="#3b2414", stroke="#22140a", line=2), frames="2-15")
 box2.place("card2", "IconChipCard", frames="15", x=145, y=26, scale=1.5)
-sym("DrawerFront").art(rect(0, 0, 290, 80, fill="#925f34", stroke="#3e2611", line=3),
+scene.sym("DrawerFront").art(rect(0, 0, 290, 80, fill="#925f34", stroke="#3e2611", line=3),
                        rrect(115, 32, 60, 14, 6, fill="#e0c060", stroke="#5a4a10", line=2))
 
 # Dials: each tap shows the next face; the last face holds.
-dig = sym("DialDigit", frames=10).art(rrect(-26, -34, 52, 68, 8, fill="#f2f2ea", stroke="#333", line=2.5),
+dig = scene.sym("DialDigit", frames=10).art(rrect(-26, -34, 52, 68, 8, fill="#f2f2ea", stroke="#333", line=2.5),
                                       poly([(-6, -40), (6, -40), (0, -46)], fill="#333"))
 for k in range(10):
     dig.art(text(-26, -25, 52, 50, str(k), size=38, color="#1b1b1b", bold=True), frames=span(k + 1))
-shp = sym("DialShape", frames=5).art(rrect(-30, -30, 60, 60, 10, fill="#f3ead2", stroke="#5b3b24", line=2.5))
+shp = scene.sym("DialShape", frames=5).art(rrect(-30, -30, 60, 60, 10, fill="#f3ead2", stroke="#5b3b24", line=2.5))
 for k, kind in enumerate(SHAPES):
     shp.art(shape_glyph(kind, 0, 0, 20, "#f3ead2"), frames=span(k + 1))
-dd = sym("DialDie", frames=6)
+dd = scene.sym("DialDie", frames=6)
 for k in range(6):
     dd.art(die_face(0, 0, 54, k + 1), frames=span(k + 1))
 
 
 def dial_lock(name, dial_symbol, n, gap, dial_y, body, opened, item, item_art, item_at, anim):
-    s = sym(name, frames=13).label(13, "end")
+    s = scene.sym(name, frames=13).label(13, "end")
     s.art(*body, frames="1")
     for f, shapes in anim:
         s.art(shapes, frames=f)
@@ -425,7 +388,7 @@ dial_lock("Symbol19copy4_40", "DialDie", 4, 74, 6,
            for f in range(2, 13)])
 
 # Finale: the front door opens onto the garden and the player walks out.
-fin = sym("Symbol22copy4_51", frames=130)
+fin = scene.sym("Symbol22copy4_51", frames=130)
 fin.art(rect(0, 0, ROOM_W, 480, fill="#d9c7a3"), rect(0, 330, ROOM_W, 150, fill="#8a5a36"),
         rect(225, 40, 230, 310, fill="#5b3b24", stroke="#2b1a0e", line=3))
 # the garden behind the doorway
@@ -437,16 +400,14 @@ fin.art(poly([(440, 55), (452, 30), (452, 375), (440, 350)], fill="#2f5d50", str
 fin.place("", "Glow", frames="30-130", x=340, y=200, keys=[dict(frame=30, alpha=0), dict(frame=70, alpha=0.8), dict(frame=130, alpha=0.8)])
 fin.place("", "Walker", frames="45-110", x=340, y=460, keys=[dict(frame=45, x=340, y=470, scale=1.3), dict(frame=110, x=340, y=300, scale=0.35)])
 fin.place("", "EscapedBanner", frames="95-130", x=340, y=60, keys=[dict(frame=95, alpha=0, scale=0.6), dict(frame=115, alpha=1, scale=1), dict(frame=130, alpha=1, scale=1)])
-sym("Glow").art(poly([(-100, -145), (100, -145), (190, 280), (-190, 280)], fill="#fff6c0", alpha=0.35))
-sym("Walker").art(circle(0, -150, 22, fill="#2b2b3a"), poly([(-28, -125), (28, -125), (36, -40), (-36, -40)], fill="#3f5f9a"),
+scene.sym("Glow").art(poly([(-100, -145), (100, -145), (190, 280), (-190, 280)], fill="#fff6c0", alpha=0.35))
+scene.sym("Walker").art(circle(0, -150, 22, fill="#2b2b3a"), poly([(-28, -125), (28, -125), (36, -40), (-36, -40)], fill="#3f5f9a"),
                   rect(-26, -40, 20, 40, fill="#2b2b3a"), rect(6, -40, 20, 40, fill="#2b2b3a"))
-sym("EscapedBanner").art(rrect(-200, -34, 400, 68, 16, fill="#1f3b2a", stroke="#f4c542", line=3),
+scene.sym("EscapedBanner").art(rrect(-200, -34, 400, 68, 16, fill="#1f3b2a", stroke="#f4c542", line=3),
                          text(-200, -24, 400, 48, "You are out!", size=36, color="#f4c542", bold=True))
 
 # ------------------------------------------------------------ main timeline
-main = sym("Tarnwick", frames=76)
-for f, lab in [(1, "start"), (9, "help"), (16, "main"), (17, "page1"), (18, "page2"), (19, "page3"), (20, "page4"), (21, "page5"),
-               (54, "z20"), (55, "z21"), (56, "z22"), (76, "cong")]:
+for f, lab in [(16, "main"), (17, "page1"), (18, "page2"), (19, "page3"), (20, "page4"), (21, "page5"), (54, "z20"), (55, "z21"), (56, "z22")]:
     main.label(f, lab)
 Z0 = 24  # z1 is frame 24; z1..z19 follow on
 for k in range(1, 20):
@@ -458,28 +419,25 @@ def zf(k):
 
 
 # Title and help.
-house = [rect(0, 0, 800, 480, fill="#1c2740"), circle(110, 190, 36, fill="#f3e9b5"),
-         *[circle(x, y, 1.6, fill="#fff") for x, y in [(80, 50), (40, 120), (260, 40), (420, 70), (520, 30), (730, 170), (60, 200), (760, 40)]],
+house = [rect(0, 0, 800, 480, fill="#1c2740"), circle(110, 250, 36, fill="#f3e9b5"),
+         *[circle(x, y, 1.6, fill="#fff") for x, y in [(40, 200), (60, 290), (730, 230), (760, 300), (700, 190), (150, 320)]],
          rect(0, 400, 800, 80, fill="#24402c"),
-         rect(210, 230, 380, 180, fill="#8e6e50", stroke="#3b2a1a", line=3), poly([(190, 235), (400, 135), (610, 235)], fill="#5b2f2a", stroke="#2b1512", line=3),
+         rect(210, 230, 380, 180, fill="#8e6e50", stroke="#3b2a1a", line=3), poly([(190, 235), (400, 160), (610, 235)], fill="#5b2f2a", stroke="#2b1512", line=3),
          rect(360, 290, 80, 120, fill="#2f5d50", stroke="#14302a", line=3), circle(428, 352, 5, fill="#e0c060"),
          rect(245, 260, 80, 56, fill="#f7d774", stroke="#3b2a1a", line=3), rect(475, 260, 80, 56, fill="#f7d774", stroke="#3b2a1a", line=3),
          line([(285, 260), (285, 316)], stroke="#3b2a1a", width=3), line([(515, 260), (515, 316)], stroke="#3b2a1a", width=3)]
-main.art(*house, text(0, 16, 800, 80, "Tarnwick", size=64, color="#f4c542", bold=True),
-         text(0, 92, 800, 30, "Find the four card symbols and open the front door", size=20, color="#dfe6f0"), frames="1-8")
-main.place("play_btn", "PlayButton", frames="1-8", x=180, y=414).place("help_btn", "HelpButton", frames="1-8", x=440, y=414)
-HELP = ["Tap a glowing frame to look closer; the arrow at the bottom steps back.",
-        "The side arrows walk from room to room.",
-        "Tap an item to pick it up: it goes onto the board on the right.",
-        "Drag an item from the board onto the place where it belongs.",
-        "Press a card or a die on the board to look at it up close.",
-        "Each tap turns a dial one step; the last face stays.",
-        "Turned too far? Step back out and look again: the dials start over.",
-        "Put the Heart, Diamond, Spade and Ace into the front door."]
-main.art(rect(0, 0, 800, 480, fill="#1c2740"), text(0, 24, 800, 50, "How to play", size=40, color="#f4c542", bold=True),
-         *[text(60, 96 + i * 36, 680, 30, "•  " + s, size=19, color="#e8edf5", align="left") for i, s in enumerate(HELP)], frames="9-15")
-main.place("back_btn", "BackButton", frames="9-15", x=310, y=404)
-main.art(rect(0, 0, 800, 480, fill="#1c2740"), frames="16")
+main.art(*house, frames="1-8")
+chrome.title((1, 8), "Tarnwick", ["Find the four card symbols and open the front door"])
+chrome.help((9, 15), [
+    "Tap a glowing frame to look closer; the arrow at the bottom steps back.",
+    "The side arrows walk from room to room.",
+    "Tap an item to pick it up: it goes onto the board on the right.",
+    "Drag an item from the board onto the place where it belongs.",
+    "Press a card or a die on the board to look at it up close.",
+    "Each tap turns a dial one step; the last face stays.",
+    "Turned too far? Step back out and look again: the dials start over.",
+    "Put the Heart, Diamond, Spade and Ace into the front door."])
+chrome.blank((16, 16))
 
 # ---- rooms
 
@@ -491,10 +449,6 @@ def wall_floor(wall, floor, stripe=None, floor_line="#00000030"):
     out += [rect(0, 335, ROOM_W, 145, fill=floor), rect(0, 328, ROOM_W, 10, fill="#f4efe4", stroke="#00000040", line=1)]
     out += [line([(0, y), (ROOM_W, y)], stroke=floor_line, width=1.5) for y in (370, 410, 452)]
     return out
-
-
-def room_title(s):
-    return rrect(250, 6, 180, 26, 13, fill="#000", alpha=0.35) + text(250, 8, 180, 22, s, size=16, color="#fff", bold=True)
 
 
 def coat(x, y, s=1.0):
@@ -526,7 +480,7 @@ hall += [rect(255, 70, 170, 265, fill="#5b3b24", stroke="#2b1a0e", line=3), rect
          circle(186, 200, 7, fill="#e25b7a"), circle(200, 194, 7, fill="#f2c14e"), circle(212, 204, 6, fill="#e25b7a"),
          cupboard(470, 250, 150, 80), plant(545, 226),
          rrect(488, 90, 110, 120, 40, fill="#cfe3ea", stroke="#8b6a44", line=5),
-         room_title("Hall")]
+         chrome.room_title("Hall")]
 main.art(*hall, frames="17")
 
 # page2: the living room.
@@ -542,7 +496,7 @@ living += [rect(440, 50, 170, 140, fill="#cfe7f3", stroke="#f4efe4", line=6), li
            rrect(80, 254, 40, 10, 4, fill="#e0c060"), rrect(80, 302, 40, 10, 4, fill="#e0c060"),
            rrect(40, 196, 110, 40, 4, fill="#222", stroke="#555", line=2),
            ell(150, 380, 200, 40, fill="#5a3a24", stroke="#2b1a0e", line=2), rect(190, 360, 120, 30, fill="#7b3f8c", stroke="#3b1745", line=2),
-           room_title("Living room")]
+           chrome.room_title("Living room")]
 main.art(*living, frames="18")
 
 # page3: the study.
@@ -557,7 +511,7 @@ study += [rect(250, 50, 170, 120, fill="#9b7a3c", stroke="#4a3410", line=3), rec
           rect(585, 60, 90, 272, fill="#6d4c3a", stroke="#2b1a0e", line=3),
           *[rect(590, y, 80, 5, fill="#4a3020") for y in (120, 185, 250)],
           *[rect(593 + i * 12, y - 44, 10, 44, fill=c) for y in (120, 185, 250) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a", "#a33c3c"])],
-          room_title("Study")]
+          chrome.room_title("Study")]
 main.art(*study, frames="19")
 
 # page4: the kitchen.
@@ -579,7 +533,7 @@ kitchen += [rect(0, 328, ROOM_W, 10, fill="#f4efe4", stroke="#00000040", line=1)
             rrect(490, 166, 60, 30, 6, fill="#6c7a86", stroke="#333", line=2),
             rect(598, 196, 76, 136, fill="#4a3020", stroke="#22140a", line=2), rect(604, 202, 64, 130, fill="#7b5533", stroke="#3e2611", line=2),
             circle(656, 270, 5, fill="#2a1a0c"),
-            room_title("Kitchen")]
+            chrome.room_title("Kitchen")]
 main.art(*kitchen, frames="20")
 main.art(rect(0, 0, ROOM_W, 480, fill="#d9c7a3"), frames="21")
 
@@ -593,81 +547,68 @@ def zoom_bg(wall, floor=None, floor_y=360):
     return out
 
 
-def caption(s):
-    return rrect(104, 436, 560, 34, 10, fill="#000", alpha=0.45) + text(104, 442, 560, 24, s, size=16, color="#fff")
-
-
 ZOOM_ART = {
-    1: [*zoom_bg("#d9c7a3"), line([(340, 0), (340, 40)], stroke="#4a2f1a", width=10), coat(180, 40, 2.2), caption("An old coat. Something pink peeks from its pocket.")],
+    1: [*zoom_bg("#d9c7a3"), line([(340, 0), (340, 40)], stroke="#4a2f1a", width=10), coat(180, 40, 2.2), chrome.caption("An old coat. Something pink peeks from its pocket.")],
     2: [*zoom_bg("#d9c7a3", "#8a5a36", 400), rect(150, 120, 380, 260, fill="#a0703f", stroke="#3e2611", line=3),
         rect(350, 130, 170, 240, fill="#a0703f", stroke="#3e2611", line=2), circle(364, 250, 6, fill="#e0c060"),
         rrect(180, 86, 60, 34, 10, fill="#333"), rrect(250, 86, 60, 34, 10, fill="#553322"),
-        caption("The hall cupboard.")],
+        chrome.caption("The hall cupboard.")],
     3: [*zoom_bg("#d0bb93"), rect(80, 250, 520, 30, fill="#6a4326", stroke="#3b220f", line=2), rect(110, 280, 24, 200, fill="#6a4326"), rect(546, 280, 24, 200, fill="#6a4326"),
         poly([(300, 250), (280, 160), (320, 110), (360, 160), (340, 250)], fill="#5a86c4", stroke="#2c4a74", line=2),
         circle(292, 100, 20, fill="#e25b7a"), circle(330, 84, 20, fill="#f2c14e"), circle(356, 106, 17, fill="#e25b7a"),
-        ell(150, 222, 100, 34, fill="#c9a27a", stroke="#5b3b24", line=2), caption("The hall table. A bowl for keys.")],
-    4: [*zoom_bg("#5a3a24"), ell(60, 300, 560, 120, fill="#6d4a30", stroke="#2b1a0e", line=3), caption("A jewel box with two hollows in its front.")],
+        ell(150, 222, 100, 34, fill="#c9a27a", stroke="#5b3b24", line=2), chrome.caption("The hall table. A bowl for keys.")],
+    4: [*zoom_bg("#5a3a24"), ell(60, 300, 560, 120, fill="#6d4a30", stroke="#2b1a0e", line=3), chrome.caption("A jewel box with two hollows in its front.")],
     5: [*zoom_bg("#b7c9a8"), rect(60, 130, 560, 30, fill="#6d4c3a", stroke="#2b1a0e", line=2), rect(90, 160, 500, 320, fill="#9a6a4c", stroke="#2b1a0e", line=2),
         rrect(210, 230, 260, 250, 80, fill="#1e1410"), poly([(250, 480), (280, 380), (310, 430), (340, 350), (370, 430), (400, 390), (430, 480)], fill="#f08a2a"),
         rrect(120, 50, 110, 80, 10, fill="#e8dcc0", stroke="#5b3b24", line=3), circle(175, 90, 28, fill="#fff", stroke="#5b3b24", line=2),
         line([(175, 90), (175, 70)], stroke="#222", width=3), line([(175, 90), (190, 96)], stroke="#222", width=3),
-        caption("The mantelpiece.")],
+        chrome.caption("The mantelpiece.")],
     6: [*zoom_bg("#b7c9a8"), rrect(40, 200, 600, 260, 30, fill="#b33a3a", stroke="#5e1616", line=4), rrect(60, 90, 560, 150, 26, fill="#c44a4a", stroke="#5e1616", line=4),
         rrect(90, 150, 180, 110, 24, fill="#e8c25a", stroke="#8c6e1c", line=2), rrect(390, 150, 180, 110, 24, fill="#e8c25a", stroke="#8c6e1c", line=2),
-        caption("Something is stuck between the cushions.")],
+        chrome.caption("Something is stuck between the cushions.")],
     7: [*zoom_bg("#b7c9a8"), rect(120, 60, 440, 80, fill="#222", stroke="#555", line=3), rect(170, 140, 340, 14, fill="#3e2611"),
-        rect(160, 210, 360, 220, fill="#8a5a32", stroke="#3e2611", line=3), caption("The sideboard drawer.")],
-    8: [*zoom_bg("#8fa3b8"), caption("The painting in the study.")],
+        rect(160, 210, 360, 220, fill="#8a5a32", stroke="#3e2611", line=3), chrome.caption("The sideboard drawer.")],
+    8: [*zoom_bg("#8fa3b8"), chrome.caption("The painting in the study.")],
     9: [*zoom_bg("#8fa3b8"), rect(30, 250, 620, 40, fill="#6d4c3a", stroke="#2b1a0e", line=3), rect(60, 290, 200, 190, fill="#7b5533", stroke="#2b1a0e", line=2),
         line([(520, 250), (540, 120), (600, 110)], stroke="#333", width=6), poly([(580, 110), (640, 94), (632, 150)], fill="#f4c542", stroke="#333", line=2),
-        caption("The desk. A notebook lies open.")],
-    10: [*zoom_bg("#8fa3b8"), rect(130, 60, 420, 340, fill="#6a7480", stroke="#2f353b", line=3), caption("The wall safe. Tap a dial to turn it.")],
+        chrome.caption("The desk. A notebook lies open.")],
+    10: [*zoom_bg("#8fa3b8"), rect(130, 60, 420, 340, fill="#6a7480", stroke="#2f353b", line=3), chrome.caption("The wall safe. Tap a dial to turn it.")],
     11: [*zoom_bg("#6d4c3a"), *[rect(40, y, 600, 12, fill="#4a3020") for y in (150, 290, 430)],
          *[rect(50 + i * 34, y - 110, 28, 110, fill=c, stroke="#2b1a0e", line=1) for y in (150, 290) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a", "#a33c3c", "#3c6ea3"])],
-         caption("The bookshelf.")],
-    12: [*zoom_bg("#efe5cf"), rect(130, 50, 420, 360, fill="#cfd8d6", stroke="#555", line=3), closed_door(145, 70, 190, 320, fill="#dfe7e6", hinge="left"), caption("The kitchen cupboard.")],
-    13: [*zoom_bg("#efe5cf"), rect(0, 300, ROOM_W, 180, fill="#c28a52", stroke="#5b3b24", line=3), caption("A tin on the kitchen table, locked by three dials.")],
+         chrome.caption("The bookshelf.")],
+    12: [*zoom_bg("#efe5cf"), rect(130, 50, 420, 360, fill="#cfd8d6", stroke="#555", line=3), closed_door(145, 70, 190, 320, fill="#dfe7e6", hinge="left"), chrome.caption("The kitchen cupboard.")],
+    13: [*zoom_bg("#efe5cf"), rect(0, 300, ROOM_W, 180, fill="#c28a52", stroke="#5b3b24", line=3), chrome.caption("A tin on the kitchen table, locked by three dials.")],
     14: [*zoom_bg("#efe5cf"), rect(100, 180, 480, 300, fill="#e8e8e8", stroke="#555", line=3), rect(130, 260, 420, 190, fill="#333", stroke="#555", line=3),
          ell(180, 160, 120, 30, fill="#333"), ell(380, 160, 120, 30, fill="#333"),
          rrect(360, 60, 160, 110, 14, fill="#6c7a86", stroke="#333", line=3), rect(350, 60, 180, 16, fill="#7d8b97", stroke="#333", line=2),
-         caption("The stove. A pot stands on it.")],
-    15: [*zoom_bg("#efe5cf", "#5a5a66", 380), caption("A small cellar door.")],
-    16: [*zoom_bg("#efe5cf"), rect(80, 140, 520, 300, fill="#8a5a32", stroke="#3e2611", line=3), caption("The dresser drawer: its dials show dice.")],
-    17: [*zoom_bg("#d9c7a3", "#8a5a36", 420), caption("The front door. Four hollows: Heart, Diamond, Spade, Ace.")],
+         chrome.caption("The stove. A pot stands on it.")],
+    15: [*zoom_bg("#efe5cf", "#5a5a66", 380), chrome.caption("A small cellar door.")],
+    16: [*zoom_bg("#efe5cf"), rect(80, 140, 520, 300, fill="#8a5a32", stroke="#3e2611", line=3), chrome.caption("The dresser drawer: its dials show dice.")],
+    17: [*zoom_bg("#d9c7a3", "#8a5a36", 420), chrome.caption("The front door. Four hollows: Heart, Diamond, Spade, Ace.")],
     18: [*zoom_bg("#6d4c3a"), rrect(70, 40, 540, 380, 12, fill="#f3ead2", stroke="#5b3b24", line=3), line([(340, 40), (340, 420)], stroke="#c7b890", width=3),
          text(90, 70, 230, 300, "Diary, page 12\n\nI hid the Spade\nwhere we keep\nthe plates.\n\nThe dice go home\nto their tray.", size=19, color="#3b2a1a", align="left"),
          text(360, 70, 230, 300, "The little marks\non my painting\nare too small for\nold eyes.\n\nA lens would\nhelp.", size=19, color="#3b2a1a", align="left"),
-         caption("An old diary.")],
+         chrome.caption("An old diary.")],
     19: [*zoom_bg("#8fa3b8"), rrect(120, 40, 440, 380, 10, fill="#fffdf2", stroke="#777", line=2),
          *[line([(140, y), (540, y)], stroke="#b8d0e8", width=1) for y in range(90, 400, 32)],
          *[text(150, 62 + i * 32, 380, 26, t, size=19, color="#1d3a6a", align="left") for i, t in enumerate(
              ["Safe code: the ace card holds", "the first half, the bank card", "the second. Both are scratch", "cards: rub them clean.", "",
               "The cellar knob came off.", "It needs a screw."])],
-         caption("The notebook.")],
+         chrome.caption("The notebook.")],
 }
 for k, shapes in ZOOM_ART.items():
     main.art(*shapes, frames=str(zf(k)))
 
 OVERLAY_BG = [rect(0, 0, ROOM_W, 480, fill="#1b3a2a"), rect(0, 0, ROOM_W, 480, stroke="#f4c542", line=4)]
-main.art(*OVERLAY_BG, caption("The ace card. Its grey panel hides something."), frames="54")
-main.art(*OVERLAY_BG, caption("The bank card. Its grey panel hides something."), frames="55")
-main.art(*OVERLAY_BG, caption("The dice tray. Drop the dice on it."), frames="56")
-
-# Win screen.
-main.art(*house, rect(0, 0, 800, 480, fill="#000", alpha=0.35),
-         rrect(150, 60, 500, 300, 24, fill="#1f3b2a", stroke="#f4c542", line=4),
-         text(150, 90, 500, 60, "Well done!", size=48, color="#f4c542", bold=True),
-         text(150, 160, 500, 30, "You escaped from the house in", size=22, color="#fff"), frames="76")
-
-# The right-hand panel behind the board, the timer and the buttons.
-main.art(rect(680, 0, 120, 480, fill="#241a12"), line([(681, 0), (681, 480)], stroke="#8b6a44", width=2), frames="16-75")
+main.art(*OVERLAY_BG, chrome.caption("The ace card. Its grey panel hides something."), frames="54")
+main.art(*OVERLAY_BG, chrome.caption("The bank card. Its grey panel hides something."), frames="55")
+main.art(*OVERLAY_BG, chrome.caption("The dice tray. Drop the dice on it."), frames="56")
 
 # ---- placements (depth order: room content, then the panel, then pause)
 
 
-def hot(k, frame, x0, y0, x1, y1, owner=main):
-    owner.place(f"btn{k}", "btn1_34", frames=str(frame), x=x0, y=y0, sx=(x1 - x0) / 100, sy=(y1 - y0) / 100)
+def hot(k, frame, x0, y0, x1, y1):
+    chrome.hotspot(f"btn{k}", frame, x0, y0, x1 - x0, y1 - y0)
 
 
 # Hall
@@ -702,12 +643,12 @@ main.place("lens", PICKUPS["lens"][0], frames=str(zf(5)), x=470, y=104, scale=1.
 main.place("d2", PICKUPS["d2"][0], frames=str(zf(6)), x=330, y=225, scale=1.2)
 main.place("box2", "Symbol7copy4_36", frames=str(zf(7)), x=195, y=250)
 main.place("clue", "Symbol11copy7_43", frames=str(zf(8)), x=130, y=70)
-sym("Notebook").art(rrect(0, 0, 150, 90, 4, fill="#fffdf2", stroke="#777", line=2), line([(75, 0), (75, 90)], stroke="#bbb", width=2),
+scene.sym("Notebook").art(rrect(0, 0, 150, 90, 4, fill="#fffdf2", stroke="#777", line=2), line([(75, 0), (75, 90)], stroke="#bbb", width=2),
                     *[line([(10, y), (65, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50, 65)],
                     *[line([(85, y), (140, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50)]).place("btn19", "btn1_34", x=-8, y=-8, sx=1.66, sy=1.06)
 main.place("notebook", "Notebook", frames=str(zf(9)), x=130, y=158)
 main.place("safe", "Symbol9copy9_37", frames=str(zf(10)), x=340, y=230)
-sym("RedBook").art(rect(0, 0, 34, 110, fill="#b5262a", stroke="#2b1a0e", line=2), rect(4, 20, 26, 6, fill="#e8c25a"), rect(4, 84, 26, 6, fill="#e8c25a"),
+scene.sym("RedBook").art(rect(0, 0, 34, 110, fill="#b5262a", stroke="#2b1a0e", line=2), rect(4, 20, 26, 6, fill="#e8c25a"), rect(4, 84, 26, 6, fill="#e8c25a"),
                    text(0, 36, 34, 40, "✎", size=20, color="#e8c25a")).place("btn18", "btn1_34", x=-6, y=-6, sx=0.46, sy=1.22)
 main.place("diary", "RedBook", frames=str(zf(11)), x=450, y=180)
 main.place("p2", PICKUPS["p2"][0], frames=str(zf(11)), x=560, y=395, scale=1.4)
@@ -721,36 +662,16 @@ main.place("door", "Symbol22copy5_52", frames=str(zf(17)), x=190, y=22)
 main.place("card", "Symbol6copy7_53", frames="54", x=220, y=60)
 main.place("card2", "Symbol8copy7_55", frames="55", x=160, y=110)
 main.place("inbo", "Symbol112_56", frames="56", x=140, y=150)
-main.place("close_btn", "CloseButton", frames="54", x=620, y=14)
-main.place("close_btn1", "CloseButton", frames="55", x=620, y=14)
-main.place("close_btn2", "CloseButton", frames="56", x=620, y=14)
+for name, frame in [("close_btn", 54), ("close_btn1", 55), ("close_btn2", 56)]:
+    chrome.close_button(name, frame)
 # Final page and win screen
 main.place("finale", "Symbol22copy4_51", frames="21", x=0, y=0)
-main.place("playagnbtn", "PlayAgainButton", frames="76", x=310, y=280)
+main.art(*house, rect(0, 0, 800, 480, fill="#000", alpha=0.35), frames="76")
+chrome.win(76, "Well done!", "You escaped from the house in")
 
-# The panel: one placement each across the play frames, so they keep state.
-main.place("board", "Symbol25copy2_8", frames="16-75", x=BOARD_X, y=BOARD_Y)
-# Arrows stand in the floor corners, clear of the furniture.
-main.place("prev", "ArrowLeft", frames="16-75", x=10, y=388)
-main.place("nex", "ArrowRight", frames="16-75", x=618, y=388)
-main.place("down", "ArrowDown", frames="16-75", x=12, y=414)
-main.place("btnMute", "MuteButton", frames="16-76", x=690, y=34)
-main.place("pausebut", "PauseButton", frames="16-75", x=746, y=34)
-# On the win screen the stopped timer moves into the middle to show the time.
-main.textfield("txt", "16-76", 684, 4, 112, 26, 20, "#f4c542", bold=True, content="00:00",
-               keys=[dict(frame=16, x=684, y=4, scale=1), dict(frame=75, x=684, y=4, scale=1), dict(frame=76, x=299, y=196, scale=1.8)])
-main.textfield("disptxt", "16-75", 682, 78, 116, 22, 15, "#fff2c0", bold=True)
-main.place("pauseMc", "Symbol130_27", frames="16-75", x=0, y=0)
-
-
-def write():
-    print('<?xml version="1.0" encoding="UTF-8"?>')
-    print("<!-- Generated by make_scene.py; edit that script, not this file. -->")
-    print(f'<scene module="Tarnwick" fps="24" width="800" height="480" root="Tarnwick">')
-    for s in [main] + [s for s in SYMBOLS if s is not main]:
-        print(s.xml())
-    print("</scene>")
+# The panel; the arrows stand in the floor corners, clear of the furniture.
+chrome.hud("Symbol25copy2_8", board_at=(BOARD_X, BOARD_Y), arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
 
 
 if __name__ == "__main__":
-    write()
+    scene.main()

@@ -1,0 +1,265 @@
+"""What every board level's scene shares, written from the level's colours and texts.
+
+A board level's generator makes a Scene and its main timeline, then a BoardChrome:
+
+    scene = Scene("Tarnwick")
+    main = scene.sym("Tarnwick", frames=76)
+    chrome = BoardChrome(scene, main, Look(accent="#f4c542", ...), panel_x=680, play=(16, 75), win=76)
+
+The constructor writes the shared symbols: the buttons (PlayButton, HelpButton,
+BackButton, PlayAgainButton, ResumeButton, CloseButton), the room arrows, the
+hotspot frame `btn1_34` (unless `hotspots=False`), MuteButton, PauseButton and the
+pause panel (`Symbol130_27` when timed: resuming brings the music back;
+`Symbol130_29` when untimed). The level then draws, in depth order:
+
+    <title backdrop>;  chrome.title(frames, "Tarnwick", ["the subtitle"])
+    chrome.help(frames, HELP_LINES)
+    chrome.blank(frames)                    # set-up frame and frames no screen uses
+    <rooms, views, items, clue art>;  chrome.hotspot(...), chrome.pickup(...), chrome.close_button(...)
+    <win backdrop>;  chrome.win(frame, "Well done!", "You escaped in")
+    chrome.hud("Symbol25copy2_8", arrows={...})   # last: the panel lies above everything else
+
+Each screen method labels its first frame ("start", "help", "cong") unless given
+another label. The title, help and win texts sit on cards of their own above
+the backdrop, so no scenery crosses them. `hud` places the right-hand panel
+(from `panel_x` to the stage's right edge: board, `txt` timer when timed,
+`disptxt` hover name, `btnMute`, `pausebut`) and `pauseMc` on the play frames,
+then checks the level's hotspots: none may lie under the menu's home button
+(HOME_BUTTON, top left, shown over every play frame) or reach into the panel.
+"""
+from dataclasses import dataclass
+
+from scenexml import circle, line, poly, rect, rrect, span, text
+
+STAGE_W, STAGE_H = 800, 480
+# The menu's home button (44 x 44 at 8, 8) with a margin: keep hotspots, arrows
+# and anything a player must read out of it on the play frames and the win screen.
+HOME_BUTTON = (0, 0, 60, 60)
+
+# The room arrows (ArrowLeft, ArrowRight, ArrowDown), each 80 px across.
+ARROWS = {
+    "ArrowLeft": [(0, 40), (34, 0), (34, 22), (52, 22), (52, 58), (34, 58), (34, 80)],
+    "ArrowRight": [(52, 40), (18, 0), (18, 22), (0, 22), (0, 58), (18, 58), (18, 80)],
+    "ArrowDown": [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)],
+}
+ARROW_OF = {"prev": "ArrowLeft", "nex": "ArrowRight", "down": "ArrowDown"}
+
+
+@dataclass
+class Look:
+    """A level's colours; only `accent` has no default."""
+    accent: str                 # titles, timer, frames of the cards
+    ink: str = "#e8edf5"        # body text on the cards
+    screen: str = "#1c2740"     # help screen, set-up frame
+    card: str = "#223049"       # title, help, win and pause cards
+    go: str = "#3d8a5a"         # Play, Play again, Resume
+    info: str = "#4b6aa8"       # How to play, Back
+    arrow: str = None           # room arrows (default: accent)
+    arrow_edge: str = "#22311f"
+    hotspot: str = "#fff5c0"    # the hotspot frame's outline
+    face: str = "#34465f"       # mute and pause buttons
+    panel: str = "#241a12"      # the right-hand panel
+    panel_edge: str = "#8b6a44"
+    hover: str = "#fff2c0"      # the hover name
+    shade: str = "#0d1420"      # the pause panel's veil
+    halo: str = "#fff6b0"       # the glow behind a pickup
+
+
+def _boxes_meet(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+class BoardChrome:
+    def __init__(self, scene, main, look, *, panel_x=680, play=(16, 75), win=76, timed=True, hotspots=True,
+                 button_w=180, side_button_w=48, pause_text=None):
+        """`play`: first and last play frame (the set-up frame "main" first); `win`: the
+        win screen's frame (None: the level has none). `pause_text`: the pause card's
+        line (default: whether the clock runs on)."""
+        self.scene, self.main, self.look = scene, main, look
+        self.panel_x, self.play, self.win_frame, self.timed = panel_x, play, win, timed
+        self.button_w, self.side_w = button_w, side_button_w
+        self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
+        self._symbols(hotspots, pause_text)
+
+    # ------------------------------------------------------------ symbols
+
+    def button(self, name, label, fill, w=None, h=54, size=24):
+        w = w or self.button_w
+        return self.scene.sym(name, hand=True, children=False).art(
+            rrect(3, 4, w, h, 14, fill="#000", alpha=0.3),
+            rrect(0, 0, w, h, 14, fill=fill, stroke="#fff", line=3),
+            text(0, h / 2 - size * 0.7, w, size * 1.4, label, size=size, color="#fff", bold=True))
+
+    def _symbols(self, hotspots, pause_text):
+        lk, sym = self.look, self.scene.sym
+        self.button("PlayButton", "Play", lk.go)
+        self.button("HelpButton", "How to play", lk.info)
+        self.button("BackButton", "Back", lk.info)
+        self.button("PlayAgainButton", "Play again", lk.go)
+        self.button("ResumeButton", "Resume", lk.go, w=200)
+        sym("CloseButton", hand=True, children=False).art(
+            circle(22, 22, 22, fill="#b8322f", stroke="#fff", line=3),
+            line([(13, 13), (31, 31)], stroke="#fff", width=5), line([(31, 13), (13, 31)], stroke="#fff", width=5))
+        for name, pts in ARROWS.items():
+            sym(name, hand=True, children=False).art(
+                poly([(x + 2, y + 3) for x, y in pts], fill="#000", alpha=0.35),
+                poly(pts, fill=lk.arrow or lk.accent, stroke=lk.arrow_edge, line=3))
+        if hotspots:
+            # A soft frame around what can be looked at more closely; 100 x 100, scaled per hotspot.
+            sym("btn1_34", hand=True, children=False).art(
+                rrect(0, 0, 100, 100, 10, fill="#fffbe0", alpha=0.12),
+                rrect(0, 0, 100, 100, 10, stroke=lk.hotspot, line=2.5, alpha=0.75))
+        w = self.side_w
+        mute = sym("MuteButton", frames=2, hand=True, children=False)
+        mute.art(rrect(0, 0, w, 40, 8, fill=lk.face, stroke="#fff", line=2),
+                 poly([(8, 13), (16, 13), (26, 5), (26, 35), (16, 27), (8, 27)], fill="#fff"))
+        mute.art(line([(30, 13), (34, 20), (30, 27)], stroke="#fff", width=2.5),
+                 line([(35, 9), (41, 20), (35, 31)], stroke="#fff", width=2.5), frames="1")
+        mute.art(line([(30, 13), (42, 27)], stroke="#ff6b6b", width=3.5),
+                 line([(42, 13), (30, 27)], stroke="#ff6b6b", width=3.5), frames="2")
+        sym("PauseButton", hand=True, children=False).art(
+            rrect(0, 0, w, 40, 8, fill=lk.face, stroke="#fff", line=2),
+            rect(w / 2 - 9, 10, 6, 20, fill="#fff"), rect(w / 2 + 3, 10, 6, 20, fill="#fff"))
+        if pause_text is None:
+            pause_text = "The clock keeps running." if self.timed else "Take your time."
+        pause = sym("Symbol130_27" if self.timed else "Symbol130_29", frames=2)
+        pause.art(rect(0, 0, STAGE_W, STAGE_H, fill=lk.shade, alpha=0.86),
+                  rrect(220, 110, 360, 240, 20, fill=lk.card, stroke=lk.accent, line=3),
+                  text(220, 140, 360, 50, "Paused", size=40, color=lk.accent, bold=True),
+                  text(220, 200, 360, 30, pause_text, size=18, color=lk.ink), frames="2")
+        pause.place("MC", "ResumeButton", frames="2", x=300, y=260)
+        self.pause_symbol = pause.name
+
+    def pickup(self, cls, art, **kw):
+        """A pickup's symbol: the item's picture on a soft halo, so a small thing is seen."""
+        return self.scene.sym(cls, hand=True, children=False, **kw).art(
+            circle(0, 0, 24, fill=self.look.halo, alpha=0.28)).place("", art)
+
+    # ------------------------------------------------------------ screens
+
+    def _card(self, name, box, title, lines, size, title_size, align="center", line_h=None):
+        """A card symbol: `box` is x, y, w and h (None: as tall as its lines need)."""
+        x, y, w, h = box
+        lk = self.look
+        line_h = line_h or size + 12
+        if h is None:
+            h = 40 + title_size * 1.3 + len(lines) * line_h
+        return self.scene.sym(name).art(
+            rrect(x, y, w, h, 22, fill=lk.card, alpha=0.9), rrect(x, y, w, h, 22, stroke=lk.accent, line=3),
+            text(x, y + 12, w, title_size * 1.3, title, size=title_size, color=lk.accent, bold=True),
+            *[text(x + 24, y + 24 + title_size * 1.3 + i * line_h, w - 48, line_h - 4, s, size=size, color=lk.ink, align=align)
+              for i, s in enumerate(lines)])
+
+    def title(self, frames, title, lines=(), card=None, buttons_y=404, label="start"):
+        """The title screen over the backdrop the level drew first: the name and its lines on
+        a card (default across the top), `play_btn` and `help_btn` side by side below."""
+        a, b = frames
+        card = card or (100, 14, 600, None)
+        self._card("TitleCard", card, title, lines, 20, 56)
+        self.main.label(a, label)
+        self.main.place("", "TitleCard", frames=span(a, b))
+        gap = 40
+        x0 = (STAGE_W - 2 * self.button_w - gap) / 2
+        self.main.place("play_btn", "PlayButton", frames=span(a, b), x=x0, y=buttons_y)
+        self.main.place("help_btn", "HelpButton", frames=span(a, b), x=x0 + self.button_w + gap, y=buttons_y)
+
+    def help(self, frames, lines, title="How to play", size=19, label="help"):
+        """The help screen: the lines as bullets on a card, `back_btn` below it."""
+        a, b = frames
+        self.main.label(a, label)
+        self.main.art(rect(0, 0, STAGE_W, STAGE_H, fill=self.look.screen), frames=span(a, b))
+        self._card("HelpCard", (30, 12, 740, 384), title, ["•  " + s for s in lines], size, 40, align="left",
+                   line_h=min(size + 17, (384 - 90) // max(1, len(lines))))
+        self.main.place("", "HelpCard", frames=span(a, b))
+        self.main.place("back_btn", "BackButton", frames=span(a, b), x=(STAGE_W - self.button_w) / 2, y=408)
+
+    def blank(self, frames, fill=None):
+        """Frames no screen uses (the set-up frame among them) in the screen colour."""
+        self.main.art(rect(0, 0, self.panel_x, STAGE_H, fill=fill or self.look.screen), frames=span(*frames))
+
+    def win(self, frame, heading, line_text=None, card=(150, 60, 500, 300), label="cong"):
+        """The win screen over the backdrop the level drew first: the heading and a line on a
+        card, the stopped timer below the line (timed levels), `playagnbtn` under it."""
+        x, y, w, h = card
+        lk = self.look
+        self.main.label(frame, label)
+        shapes = [rrect(x, y, w, h, 24, fill=lk.card, alpha=0.92), rrect(x, y, w, h, 24, stroke=lk.accent, line=4),
+                  text(x, y + 30, w, 60, heading, size=48, color=lk.accent, bold=True)]
+        if line_text:
+            shapes.append(text(x, y + 100, w, 30, line_text, size=22, color="#fff"))
+        self.scene.sym("WinCard").art(*shapes)
+        self.main.place("", "WinCard", frames=str(frame))
+        self.win_time_at = (x + w / 2 - 1.8 * (STAGE_W - self.panel_x - 8) / 2, y + 136)
+        self.main.place("playagnbtn", "PlayAgainButton", frames=str(frame), x=x + (w - self.button_w) / 2, y=y + h - 80)
+
+    # ------------------------------------------------------------ play frames
+
+    def hotspot(self, name, frame, x, y, w, h, owner=None):
+        """A hotspot `name` (btnK, leading to zK) framing the box x, y, w, h on `frame`
+        of the main timeline, or inside the symbol `owner` (then `frame` may be None)."""
+        (owner or self.main).place(name, "btn1_34", frames=None if frame is None else str(frame), x=x, y=y,
+                                   sx=w / 100, sy=h / 100)
+        if owner is None:
+            self.hotspots.append((name, frame, (x, y, w, h)))
+
+    def close_button(self, name, frame):
+        """An overlay view's close button, top right of the room area."""
+        self.main.place(name, "CloseButton", frames=str(frame), x=self.panel_x - 60, y=14)
+
+    def room_title(self, s):
+        """A room's name, centred at the top of the room area (clear of the home button)."""
+        return rrect(self.panel_x / 2 - 95, 6, 190, 26, 13, fill="#000", alpha=0.38) + text(
+            self.panel_x / 2 - 95, 8, 190, 22, s, size=16, color="#fff", bold=True)
+
+    def caption(self, s):
+        """A view's caption along the bottom of the room area."""
+        x, w = 80, self.panel_x - 120
+        return rrect(x, 436, w, 34, 10, fill="#000", alpha=0.45) + text(x, 442, w, 24, s, size=16, color="#fff")
+
+    def hud(self, board_symbol, board_at=None, arrows=None):
+        """The right-hand panel and the pause panel on the play frames; call it last.
+        `arrows`: instance name ("prev", "nex", "down") to its position; leave a name
+        out for a level without it (the arrow-only form has no "down")."""
+        a, b = self.play
+        play = span(a, b)
+        px, pw = self.panel_x, STAGE_W - self.panel_x
+        lk = self.look
+        end = self.win_frame if self.win_frame else b
+        for name, (x, y) in (arrows or {}).items():
+            self.main.place(name, ARROW_OF[name], frames=play, x=x, y=y)
+        self.scene.sym("BoardPanel").art(rect(px, 0, pw, STAGE_H, fill=lk.panel),
+                                         line([(px + 1, 0), (px + 1, STAGE_H)], stroke=lk.panel_edge, width=2))
+        self.main.place("", "BoardPanel", frames=play)
+        bx, by = board_at or (px + 4, 104)
+        self.main.place("board", board_symbol, frames=play, x=bx, y=by)
+        gap = (pw - 2 * self.side_w) / 3
+        self.main.place("btnMute", "MuteButton", frames=span(a, end), x=px + gap, y=34)
+        self.main.place("pausebut", "PauseButton", frames=play, x=px + 2 * gap + self.side_w, y=34)
+        if self.timed:
+            keys = [dict(frame=a, x=px + 4, y=4, scale=1), dict(frame=b, x=px + 4, y=4, scale=1)]
+            if self.win_frame:
+                wx, wy = self.win_time_at
+                keys.append(dict(frame=self.win_frame, x=wx, y=wy, scale=1.8))
+            # One field from set-up to the win screen, where the stopped clock shows the time.
+            self.main.textfield("txt", span(a, end), px + 4, 4, pw - 8, 26, 20, lk.accent, bold=True, content="00:00",
+                                keys=keys)
+        self.main.textfield("disptxt", play, px + 2, 78, pw - 4, 22, 15, lk.hover, bold=True)
+        self.main.place("pauseMc", self.pause_symbol, frames=play, x=0, y=0)
+        self.check(arrows or {})
+
+    def check(self, arrows=()):
+        """Refuses hotspots and arrows under the home button or reaching into the panel."""
+        faults = []
+        boxes = [(n, box) for n, _, box in self.hotspots]
+        for n, (x, y) in dict(arrows).items():
+            pts = ARROWS[ARROW_OF[n]]
+            boxes.append((n, (x, y, max(p[0] for p in pts), max(p[1] for p in pts))))
+        for name, box in boxes:
+            if _boxes_meet(box, HOME_BUTTON):
+                faults.append(f"{name} {box} lies under the home button {HOME_BUTTON}")
+            if box[0] + box[2] > self.panel_x:
+                faults.append(f"{name} {box} reaches into the panel at x {self.panel_x}")
+        if faults:
+            raise ValueError(f"{self.main.name}: " + "; ".join(faults))
