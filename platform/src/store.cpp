@@ -190,9 +190,27 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-bool isUnreadable(int rc) {
+bool isBusy(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A URI for a path, for the open flags that only a URI can give.
+std::string fileUri(const std::string& path, const char* query) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out + "?" + query;
 }
 
 std::string timestamp() {
@@ -223,6 +241,13 @@ std::string columnText(sqlite3_stmt* st, int col) {
     return p ? std::string(p, size_t(sqlite3_column_bytes(st, col))) : std::string();
 }
 
+int quickCheck(sqlite3* db) {
+    std::string check;
+    int rc = exec(db, "PRAGMA quick_check", {}, [&](sqlite3_stmt* st) { check = columnText(st, 0); });
+    if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    return rc;
+}
+
 }  // namespace
 
 LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
@@ -235,24 +260,41 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) { return o
 
 std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std::string& dataDir) {
     std::unique_ptr<LocalStore> store(new LocalStore(name, {}));
+    const std::string who = "store " + escapeForLog(name) + ": ";
     std::error_code ec;
     if (dataDir.empty()) {
-        logLine("store " + escapeForLog(name) + ": no data folder; kept in memory for this run");
+        logLine(who + "no data folder; kept in memory for this run");
     } else if (fs::create_directories(dataDir, ec), ec) {
-        logLine("store " + escapeForLog(name) + ": cannot make the data folder " + escapeForLog(dataDir) + " (" +
-                ec.message() + "); kept in memory for this run");
+        logLine(who + "cannot make the data folder " + escapeForLog(dataDir) + " (" + ec.message() +
+                "); kept in memory for this run");
     } else {
         store->path_ = (fs::path(dataDir) / storeFileName(name)).string();
+        const std::string file = escapeForLog(store->path_);
+        const bool existed = fs::exists(store->path_, ec);
         int rc = store->openFile();
         if (rc == SQLITE_OK) return store;
-        // Busy or locked is another process at work on a sound file: keep it.
-        if (isDamage(rc) || isUnreadable(rc)) {
-            store->setAside(sqlite3_errstr(rc));
-            rc = store->openFile();
-            if (rc == SQLITE_OK) return store;
+        if (isDamage(rc)) {
+            if (store->setAside(sqlite3_errstr(rc))) {
+                rc = store->openFile();
+                if (rc == SQLITE_OK) return store;
+            } else {
+                rc = SQLITE_OK;  // logged by setAside
+            }
+        } else if (existed && !isBusy(rc)) {
+            // An intact save this run cannot write: read it, and keep the file as it is.
+            const int why = rc;
+            rc = store->openCopy();
+            if (rc == SQLITE_OK) {
+                logLine(who + file + " cannot be written (" + sqlite3_errstr(why) +
+                        "); its entries are read and this run's changes are kept in memory");
+                store->path_.clear();
+                return store;
+            }
         }
-        logLine("store " + escapeForLog(name) + ": " + escapeForLog(store->path_) + " cannot be used (" +
-                sqlite3_errstr(rc) + "); kept in memory for this run");
+        if (rc != SQLITE_OK) {
+            logLine(who + file + (existed ? " cannot be opened (" : " cannot be made (") + sqlite3_errstr(rc) +
+                    (existed ? "); the file is left as it is and " : "); ") + "this run keeps the store in memory");
+        }
         store->path_.clear();
     }
     store->openMemory();
@@ -264,8 +306,45 @@ int LocalStore::openFile() {
     db_ = nullptr;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return rc;
+    // SQLite quietly opens a file it may not write read-only.
+    if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
     sqlite3_busy_timeout(db_, 2000);
     return prepareSchema();
+}
+
+int LocalStore::openCopy() {
+    sqlite3* file = nullptr;
+    auto openReadOnly = [&](const std::string& where, int flags) {
+        if (file) sqlite3_close(file);
+        file = nullptr;
+        int rc = sqlite3_open_v2(where.c_str(), &file, SQLITE_OPEN_READONLY | flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(file, 2000);
+            rc = quickCheck(file);
+        }
+        return rc;
+    };
+    // Without a journal beside it the file holds every entry: read it as it
+    // stands, which makes no journal files. A journal left by a crash needs
+    // a plain read, and where that cannot make its shared memory (a folder
+    // that cannot be written), the file as it stands is what there is.
+    std::error_code ec;
+    const std::string asItStands = fileUri(path_, "immutable=1");
+    int rc = fs::exists(path_ + "-wal", ec) ? openReadOnly(path_, 0) : openReadOnly(asItStands, SQLITE_OPEN_URI);
+    if (rc != SQLITE_OK && !isDamage(rc) && !isBusy(rc)) rc = openReadOnly(asItStands, SQLITE_OPEN_URI);
+    if (rc == SQLITE_OK) {
+        openMemory();
+        sqlite3_backup* copy = sqlite3_backup_init(db_, "main", file, "main");
+        if (!copy) {
+            rc = sqlite3_errcode(db_);
+        } else {
+            sqlite3_backup_step(copy, -1);
+            rc = sqlite3_backup_finish(copy);
+        }
+        if (rc == SQLITE_OK) rc = prepareSchema();
+    }
+    if (file) sqlite3_close(file);
+    return rc;
 }
 
 void LocalStore::openMemory() {
@@ -281,35 +360,40 @@ int LocalStore::prepareSchema() {
     if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA synchronous=FULL", {});
     if (rc == SQLITE_OK)
         rc = exec(db_, "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", {});
-    std::string check;
-    if (rc == SQLITE_OK) rc = exec(db_, "PRAGMA quick_check", {}, [&](sqlite3_stmt* st) { check = columnText(st, 0); });
-    if (rc == SQLITE_OK && check != "ok") rc = SQLITE_CORRUPT;
+    if (rc == SQLITE_OK) rc = quickCheck(db_);
     return rc;
 }
 
-void LocalStore::setAside(const std::string& why) {
+bool LocalStore::setAside(const std::string& why) {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     const std::string prefix = "store " + escapeForLog(name_) + ": " + why;
     std::error_code ec;
+    if (!fs::exists(path_, ec)) {
+        logLine(prefix + "; the file has gone, starting empty");
+        return true;
+    }
     std::string aside = path_ + ".damaged-" + timestamp();
     for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
     fs::rename(path_, aside, ec);
-    if (ec && fs::exists(path_)) {
-        logLine(prefix + ", and the file cannot be set aside (" + ec.message() + ")");
-        return;
+    if (ec) {
+        logLine(prefix + ", and the file cannot be set aside (" + ec.message() + "); this run keeps the store in memory");
+        return false;
     }
     // Its journal belongs to the old file: left in place it would be replayed into the new one.
     for (const char* companion : {"-wal", "-journal"}) fs::rename(path_ + companion, aside + companion, ec);
     fs::remove(path_ + "-shm", ec);
     logLine(prefix + "; set aside as " + escapeForLog(fs::path(aside).filename().string()) + ", starting empty");
+    return true;
 }
 
 bool LocalStore::run(const char* what, const std::function<int()>& op) {
     int rc = op();
     if (isDamage(rc) && persistent()) {
-        setAside(std::string(what) + ": " + sqlite3_errstr(rc));
-        if (int again = openFile(); again != SQLITE_OK) {
+        if (!setAside(std::string(what) + ": " + sqlite3_errstr(rc))) {
+            path_.clear();
+            openMemory();
+        } else if (int again = openFile(); again != SQLITE_OK) {
             logLine("store " + escapeForLog(name_) + ": " + sqlite3_errstr(again) + "; kept in memory for this run");
             path_.clear();
             openMemory();

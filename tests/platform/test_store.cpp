@@ -274,3 +274,132 @@ TEST(StoreFolder, DataFolderFromTheEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs as an ordinary user while it lives, so file modes bind even when the
+// tests run as root (the saved set-user-ID brings root back afterwards).
+class AsPlayer {
+public:
+    static constexpr uid_t kUser = 65534;
+    AsPlayer() : root_(::geteuid() == 0) {
+        if (root_ && (::setresgid(kUser, kUser, 0) != 0 || ::setresuid(kUser, kUser, 0) != 0)) std::abort();
+    }
+    ~AsPlayer() {
+        if (root_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0)) std::abort();
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+private:
+    bool root_;
+};
+
+std::string bytesOf(const fs::path& p) {
+    std::string out;
+    std::ifstream in(p, std::ios::binary);
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return out;
+}
+
+}  // namespace
+
+// Every way a save can fail to open: what the run reads, whether what it
+// writes reaches the file, and what is left on disk. Only real damage is set
+// aside; an intact file is never renamed or changed by a failed open.
+TEST_F(StoreFixture, OpenFailuresKeepIntactSaves) {
+    enum class Disk { Kept, SetAside, Nothing };
+    struct Case {
+        const char* what;
+        bool existing;                              // a save with progress exists
+        std::function<void(const fs::path&)> make;  // turns it (or the folder) into the case
+        bool readsSave;                             // the run sees the progress
+        bool persistent;                            // what the run writes reaches the file
+        Disk disk;
+        std::optional<std::int64_t> afterwards;     // timeCount in the file once it is usable again
+        const char* logged;                         // the one line logged; "" : none
+    };
+    const fs::perms folderMode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+    auto folderReadOnly = [](const fs::path& file) {
+        fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    };
+    sqlite3* holder = nullptr;  // the other process of the locked case
+    const Case cases[] = {
+        {"damaged", true, [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(5000, 'G'); },
+         false, true, Disk::SetAside, 7, "set aside"},
+        {"empty", true, [](const fs::path& f) { fs::resize_file(f, 0); }, false, true, Disk::Kept, 7, ""},
+        {"read-only file", true, [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+         true, false, Disk::Kept, 42, "cannot be written"},
+        {"read-only folder", true, folderReadOnly, true, false, Disk::Kept, 42, "cannot be written"},
+        {"no permission", true, [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
+         false, false, Disk::Kept, 42, "cannot be opened"},
+        {"locked by another process", true,
+         [&](const fs::path& f) {
+             ASSERT_EQ(sqlite3_open(f.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         false, false, Disk::Kept, 42, "cannot be opened"},
+        {"new store in a read-only folder", false, folderReadOnly, false, false, Disk::Nothing, std::nullopt, "cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.c_str(), AsPlayer::kUser, AsPlayer::kUser), 0);
+        }
+        const fs::path file = dir / storeFileName("abcd");
+        {
+            AsPlayer player;
+            if (c.existing) {
+                auto store = open();
+                ASSERT_TRUE(store->set("saved", "saved"));
+                ASSERT_TRUE(store->set("timeCount", std::int64_t{42}));
+            }
+            c.make(file);
+            const std::string before = bytesOf(file);
+            LogCapture log;
+            auto store = open();
+            EXPECT_EQ(store->get("saved"), c.readsSave ? std::optional<StoreValue>(std::string("saved")) : std::nullopt);
+            if (c.readsSave) {
+                EXPECT_EQ(store->get("timeCount"), StoreValue{std::int64_t{42}});
+            }
+            EXPECT_EQ(store->persistent(), c.persistent);
+            EXPECT_TRUE(store->set("timeCount", std::int64_t{7})) << "the run goes on";
+            EXPECT_EQ(store->get("timeCount"), StoreValue{std::int64_t{7}});
+            store.reset();
+            EXPECT_EQ(log.lines().size(), *c.logged ? 1u : 0u);
+            if (*c.logged && !log.lines().empty()) {
+                EXPECT_TRUE(log.contains(c.logged)) << log.lines()[0];
+            }
+            if (c.disk != Disk::SetAside) {
+                EXPECT_FALSE(log.contains("set aside"));
+            }
+            if (!c.persistent) {
+                EXPECT_TRUE(bytesOf(file) == before) << "the file is left as it was";
+            }
+            if (holder) sqlite3_close(holder);
+            holder = nullptr;
+        }
+        fs::permissions(dir, folderMode);
+        if (fs::exists(file)) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        const std::vector<std::string> files = filesIn(dir);
+        switch (c.disk) {
+            case Disk::Nothing:
+                EXPECT_TRUE(files.empty());
+                break;
+            case Disk::Kept:
+                EXPECT_EQ(files, std::vector<std::string>{"abcd.sqlite"});
+                break;
+            case Disk::SetAside:
+                ASSERT_EQ(files.size(), 2u);
+                EXPECT_EQ(files[0], "abcd.sqlite");
+                EXPECT_EQ(files[1].rfind("abcd.sqlite.damaged-", 0), 0u);
+                break;
+        }
+        AsPlayer player;
+        EXPECT_EQ(open()->get("timeCount"), c.afterwards ? std::optional<StoreValue>(*c.afterwards) : std::nullopt);
+    }
+}

@@ -32,7 +32,9 @@ std::string storeFileName(const std::string& name);
 class LocalStore {
 public:
     // Opens (or makes) the store in the data folder. Never fails: a store
-    // that cannot be kept on disk logs why and lives in memory.
+    // that cannot be kept on disk logs why and lives in memory. Only a
+    // damaged file is set aside; one this run cannot write is read into
+    // memory and left as it is.
     static std::unique_ptr<LocalStore> open(const std::string& name);
     static std::unique_ptr<LocalStore> open(const std::string& name, const std::string& dataDir);
     ~LocalStore();
@@ -55,9 +57,12 @@ public:
 private:
     LocalStore(std::string name, std::string path);
     int openFile();  // SQLite result code
+    // The file read-only, its entries copied into a store in memory.
+    int openCopy();
     void openMemory();
     int prepareSchema();
-    void setAside(const std::string& why);
+    // Renames a damaged file out of the way; false (logged) when it stays.
+    bool setAside(const std::string& why);
     // Runs op (an SQLite result code); when the database turns out damaged,
     // sets it aside, starts an empty one and runs op once more.
     bool run(const char* what, const std::function<int()>& op);
