@@ -156,19 +156,32 @@ std::string defaultDataDir() {
     return {};
 }
 
-std::string storeFileName(const std::string& name) {
-    static const char* digits = "0123456789ABCDEF";
+namespace {
+
+constexpr const char* kHexDigits = "0123456789ABCDEF";
+
+bool isAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Every byte that keep() refuses written %XX.
+std::string percentEscaped(std::string_view text, bool (*keep)(unsigned char)) {
     std::string out;
-    for (unsigned char c : name) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (plain) {
+    for (unsigned char c : text) {
+        if (keep(c)) {
             out += char(c);
         } else {
             out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 15];
         }
     }
+    return out;
+}
+
+}  // namespace
+
+std::string storeFileName(const std::string& name) {
+    const char* digits = kHexDigits;
+    std::string out = percentEscaped(name, [](unsigned char c) { return isAlnum(c) || c == '-' || c == '_'; });
     if (out.size() > 120) {
         // '~' never comes out of the escaping above, so shortened names
         // cannot meet plain ones.
@@ -197,20 +210,8 @@ bool isBusy(int rc) {
 
 // A URI for a path, for the open flags that only a URI can give.
 std::string fileUri(const std::string& path, const char* query) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out = "file:";
-    for (unsigned char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-    }
-    return out + "?" + query;
+    auto keep = [](unsigned char c) { return isAlnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~'; };
+    return "file:" + percentEscaped(path, keep) + "?" + query;
 }
 
 std::string timestamp() {
