@@ -92,26 +92,12 @@ public:
     }
 };
 
-// Clips with a second stored state "end1": "end" waits for `flag`, then the
-// clip goes on to "end1", which offers `item`.
-class TwoStageClip : public RoleClip {
-public:
-    TwoStageClip(std::string flag, std::string item) : RoleClip(EndState{}) {
-        addFrameScript("end", [this, flag = std::move(flag)] {
-            if (BoardLevel* lvl = level(); lvl && lvl->flag(flag)) gotoAndStop("end1");
-        });
-        addFrameScript("end1", [this, item = std::move(item)] {
-            stop();
-            offer(*this, item);
-        });
-    }
-};
-
 // nail: the split step in z16. Frame 1 plays on; the nails go in on frame
-// 2, the hammer on "end".
-class Symbol10copy4_59 : public TwoStageClip {
+// 2, the hammer on "end", which goes on to "end1" and offers l13.
+class Symbol10copy4_59 : public RoleClip {
 public:
-    Symbol10copy4_59() : TwoStageClip("hammer_hitted", "l13") {
+    Symbol10copy4_59() : RoleClip(EndState{}) {
+        goOnAfter("hammer_hitted", {{}, "l13"});
         addFrameScript(2, [this] {
             stop();
             BoardLevel* lvl = level();
@@ -126,14 +112,9 @@ public:
 
 // stick: the stick itself in z36; the thread winds on to "end", the hook
 // goes on to "end1", where the finished rod is offered as the bait.
-class Symbol3copy13_102 : public TwoStageClip {
+class Symbol3copy13_102 : public PlayedTarget {
 public:
-    Symbol3copy13_102() : TwoStageClip("hook_hitted", "bait") {
-        addFrameScript(1, [this] {
-            stop();
-            if (BoardLevel* lvl = level(); lvl && lvl->flag("thread_hitted")) gotoAndStop("end");
-        });
-    }
+    Symbol3copy13_102() : PlayedTarget({"thread_hitted"}, EndState{}) { goOnAfter("hook_hitted", {{}, "bait"}); }
 };
 
 class Symbol13_100 : public PlayedTarget {  // pond: the bait brings up l18

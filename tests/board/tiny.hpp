@@ -27,7 +27,7 @@ inline BoardSpec spec() {
                {"map", "Map"},       {"d1", "Die"},        {"d2", "Die"},     {"l1", "Step"},
                {"l2", "Step"},       {"tool", "Tool"},     {"reward", "Reward", {"l1", "l2"}, {{"close_ban", false}}}};
     s.flags = {"p1_hitted", "p2_hitted", "lens_hitted", "clue1_seen", "lock_apply", "chest_open", "d1_hitted",
-               "d2_hitted", "l1_hitted", "l2_hitted", "clue2_seen", "tool_hitted", "map_spent", "z3_seen"};
+               "d2_hitted", "l1_hitted", "l2_hitted", "clue2_seen", "tool_hitted", "map_spent", "z3_seen", "gate_open", "gate_hitted"};
     s.frameFlags = {{"z3", {"z3_seen"}}};
     s.views = {
         {"z5", ViewKind::Single, {"card"}, "preFrame3", "close_btn", "close_fun",
@@ -46,6 +46,9 @@ inline BoardSpec spec() {
         {"z7", {"l1", "l2"}, "lad", 1, {setFlag(suffixed("l", "_hitted")), hideItem(), showSocket("l")},
          {"l1_hitted", "l2_hitted"}, {setFlag("close_ban"), stopTarget(2)}},
         {"z2", {"tool"}, "clue", 6, {setFlag("tool_hitted"), hideItem(), goToFinalPage()}},
+        {"gates", {"p1", "p2"}, "twostep", 1, {setFlag(suffixed("p", "_hitted")), hideItem(), showSocket("p")},
+         {"p1_hitted", "p2_hitted"}, {stopTarget(2)}},
+        {"gates", {"tool"}, "twostep", 2, {setFlag("tool_hitted"), hideItem(), playTarget(2)}},
     };
     return s;
 }
@@ -53,6 +56,13 @@ inline BoardSpec spec() {
 class Level : public BoardLevel {
 public:
     explicit Level(BoardSpec s) : BoardLevel(std::move(s)) {}
+};
+
+// Two steps: p1 and p2 fill it and stop it on "end"; the tool plays it on
+// to "end1", which sets clue2_seen and offers the reward.
+class TwoStep : public SocketTarget {
+public:
+    TwoStep() : SocketTarget({"p1", "p2"}, EndState{}) { goOnAfter("tool_hitted", {{"clue2_seen"}, "reward"}); }
 };
 
 template <class T, class... A>
@@ -72,6 +82,12 @@ inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     cls<ClickOpener>(def, "Chest", EndState{{}, "tool"});
     cls<SocketTarget>(def, "Inbo", std::vector<std::string>{"d1", "d2"}, EndState{{"clue2_seen"}, ""}, true);
     cls<SocketTarget>(def, "Lad", std::vector<std::string>{"l1", "l2"}, EndState{{}, "reward"}, true);
+    // Opens only once clue2_seen is set; the opening click sets gate_hitted and takes the hand away.
+    cls<ClickOpener>(def, "Gated", EndState{{}, "tool"}, OpenerForm{"clue2_seen", {"gate_hitted"}, true});
+    // With both dice in it offers two items at once, each with its own handler.
+    cls<SocketTarget>(def, "Hatch", std::vector<std::string>{"d1", "d2"},
+                      EndState{{}, {}, {{"p1", "fun_a"}, {"p2", "fun_b"}}}, true);
+    cls<TwoStep>(def, "TwoStep");
     cls<Finale>(def, "End", 10, false);
     cls<Finale>(def, "EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {

@@ -34,6 +34,7 @@ void registerSharedClasses(ql::ModuleDef& def) {
     def.cls<Symbol8copy2_86>("Symbol8copy2_86");
     def.cls<Symbol9_58>("Symbol9_58");
     def.cls<Symbol19_78>("Symbol19_78");
+    def.cls<Symbol40_229>("Symbol40_229");
 }
 
 void offer(ql::Clip& holder, const std::string& item, const std::string& handler) {
@@ -65,12 +66,22 @@ RoleClip::RoleClip(EndState end, bool hasEnd) : end_(std::move(end)) {
     if (hasEnd) addFrameScript("end", [this] { reachEnd(); });
 }
 
-void RoleClip::reachEnd() {
+void RoleClip::reachEnd() { reach(end_); }
+
+void RoleClip::reach(const EndState& state) {
     stop();
     BoardLevel* lvl = levelOrLog(*this);
     if (!lvl) return;
-    for (auto& f : end_.flags) lvl->setFlag(f);
-    if (!end_.offer.empty()) offer(*this, end_.offer);
+    for (auto& f : state.flags) lvl->setFlag(f);
+    if (!state.offer.empty()) offer(*this, state.offer);
+    for (auto& o : state.offers) offer(*this, o.item, o.handler);
+}
+
+void RoleClip::goOnAfter(std::string flag, EndState end1) {
+    addFrameScript("end", [this, flag = std::move(flag)] {
+        if (BoardLevel* lvl = level(); lvl && lvl->flag(flag)) gotoAndStop("end1");
+    });
+    addFrameScript("end1", [this, end1 = std::move(end1)] { reach(end1); });
 }
 
 // ---- board, hotspot, pause ----
@@ -81,7 +92,7 @@ BoardClip::BoardClip() {
         if (!lvl) return;
         int n = 0;
         for (auto& item : lvl->spec().items) {
-            ++n;
+            n = item.number > 0 ? item.number : n + 1;
             ql::Clip* c = child(item.name);
             if (!c) continue;
             c->buttonMode = true;
@@ -172,8 +183,8 @@ void SocketTarget::hideEmptySockets() {
     }
 }
 
-ClickOpener::ClickOpener(EndState end) : RoleClip(std::move(end)) {
-    addFrameScript(1, [this] {
+ClickOpener::ClickOpener(EndState end, OpenerForm form) : RoleClip(std::move(end)) {
+    addFrameScript(1, [this, form = std::move(form)] {
         stop();
         BoardLevel* lvl = levelOrLog(*this);
         if (!lvl) return;
@@ -182,9 +193,14 @@ ClickOpener::ClickOpener(EndState end) : RoleClip(std::move(end)) {
             return;
         }
         buttonMode = true;
-        on(ql::Ev::Click, this, "fun_" + name, [this](ql::Event&) {
+        on(ql::Ev::Click, this, "fun_" + name, [this, form](ql::Event&) {
+            BoardLevel* l = levelOf(*this);
+            if (!l) return;
+            if (!form.gate.empty() && !l->flag(form.gate)) return;  // still shut: the handler stays
             off(ql::Ev::Click, this, "fun_" + name);
-            if (BoardLevel* l = levelOf(*this)) l->setFlag(name + "_open");
+            if (form.handOffOnClick) buttonMode = false;
+            l->setFlag(name + "_open");
+            for (auto& f : form.alsoSets) l->setFlag(f);
             gotoAndPlay(2);
         });
     });

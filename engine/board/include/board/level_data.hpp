@@ -40,6 +40,10 @@ struct BoardItem {
     std::vector<std::string> spendsOnTake = {};
     // ... and sets these flags or fields to the given value.
     std::vector<std::pair<std::string, bool>> flagsOnTake = {};
+    // The number of its hover handlers (fun_overN, fun_outN); 0: one more
+    // than the item before it. A level whose numbering skips gives the first
+    // number after the gap.
+    int number = 0;
 };
 
 // ---- drop rules ----

@@ -29,10 +29,19 @@ void registerSharedClasses(ql::ModuleDef& def);
 // The click handler is named `handler`, by default item + "_fun".
 void offer(ql::Clip& holder, const std::string& item, const std::string& handler = {});
 
-// What an end frame ("end") does: stop, set flags, offer an item.
+// An item an end frame offers, with its click handler's name (empty: the
+// item's name + "_fun").
+struct Offered {
+    std::string item;
+    std::string handler = {};
+};
+
+// What an end frame ("end") does: stop, set flags, offer an item, and offer
+// further items at once (each with its own handler).
 struct EndState {
     std::vector<std::string> flags = {};
     std::string offer = {};
+    std::vector<Offered> offers = {};
 };
 
 // Base of the role clips: the level, and the "end" frame script.
@@ -43,6 +52,11 @@ public:
 
 protected:
     void reachEnd();  // the end frame's work
+    void reach(const EndState& state);  // stop, set its flags, offer its items
+    // A second stored state: once `flag` is set, "end" goes on to "end1",
+    // which does `end1`'s work. Shown again later, the clip reaches "end",
+    // finds the flag and stands on "end1" again.
+    void goOnAfter(std::string flag, EndState end1);
     EndState end_;
 };
 
@@ -107,6 +121,7 @@ using Symbol7copy2_55 = SharedPickup<"l2">;
 using Symbol8copy2_86 = SharedPickup<"n1">;
 using Symbol9_58 = SharedPickup<"hammer">;
 using Symbol19_78 = SharedPickup<"stick">;
+using Symbol40_229 = SharedPickup<"b1">;
 
 // Played target: a drop rule plays it from frame 2; shown again with every
 // doneWhen flag set, it goes straight to its end state.
@@ -128,9 +143,17 @@ private:
 };
 
 // Click opener: a click sets <instance>_open and plays it open (fun_<instance>).
+// A gated opener ignores clicks (and keeps its handler) until its gate flag
+// is set; the opening click may set further flags, and may take the hand
+// cursor away at once (otherwise it stays until the view is left).
+struct OpenerForm {
+    std::string gate = {};
+    std::vector<std::string> alsoSets = {};
+    bool handOffOnClick = false;
+};
 class ClickOpener : public RoleClip {
 public:
-    explicit ClickOpener(EndState end);
+    explicit ClickOpener(EndState end, OpenerForm form = {});
 };
 
 // Dial lock: dials c1..cN; each press moves a dial one face on (holding on
