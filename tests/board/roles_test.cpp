@@ -188,13 +188,17 @@ TEST(BoardRoles, EndFrameOffersSeveralItemsEachTakenOnItsOwn) {
 
 // twostep: p1 and p2 stop it on "end" (frame 2); only then does the tool
 // play it on, through frames 3..7, to "end1" (frame 8).
+void toGates(Game& g) {
+    g.play();
+    g.give({"p1", "p2", "tool"});
+    g.go("gates");
+}
+
 TEST(BoardRoles, TwoStepTargetTakesItsLastItemOnlyOnEndAndPlaysOnFromThere) {
     for (int before : {0, 1}) {
         SCOPED_TRACE(before);
         Game g;
-        g.play();
-        g.give({"p1", "p2", "tool"});
-        g.go("gates");
+        toGates(g);
         if (before) g.drag("p1", "twostep");
         g.drag("tool", "twostep");  // refused: the sockets are not all filled
         EXPECT_FALSE(g.flag("tool_hitted"));
@@ -202,9 +206,7 @@ TEST(BoardRoles, TwoStepTargetTakesItsLastItemOnlyOnEndAndPlaysOnFromThere) {
         EXPECT_EQ(g.at("twostep")->currentFrame(), 1);
     }
     Game g;
-    g.play();
-    g.give({"p1", "p2", "tool"});
-    g.go("gates");
+    toGates(g);
     g.drag("p1", "twostep");
     g.drag("p2", "twostep");
     ql::Clip* two = g.at("twostep");
@@ -224,9 +226,7 @@ TEST(BoardRoles, TwoStepTargetTakesItsLastItemOnlyOnEndAndPlaysOnFromThere) {
 
     // Left half-way through, it stands on "end1" when shown again.
     Game h;
-    h.play();
-    h.give({"p1", "p2", "tool"});
-    h.go("gates");
+    toGates(h);
     for (const char* item : {"p1", "p2", "tool"}) h.drag(item, "twostep");
     reenter(h, "gates");
     EXPECT_EQ(h.at("twostep")->currentLabel(), "end1");
