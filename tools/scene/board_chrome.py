@@ -152,18 +152,20 @@ class BoardChrome:
             *[text(x + 24, y + 24 + title_size * 1.3 + i * line_h, w - 48, line_h - 4, s, size=size, color=lk.ink, align=align)
               for i, s in enumerate(lines)])
 
-    def title(self, frames, title, lines=(), card=None, buttons_y=404, label="start"):
+    def title(self, frames, title, lines=(), card=None, buttons=None, label="start"):
         """The title screen over the backdrop the level drew first: the name and its lines on
-        a card (default across the top), `play_btn` and `help_btn` side by side below."""
+        a card (x, y, w, h; default across the top, as tall as its lines), `play_btn` and
+        `help_btn` at `buttons` ((x, y) of each; default side by side at the bottom)."""
         a, b = frames
-        card = card or (100, 14, 600, None)
-        self._card("TitleCard", card, title, lines, 20, 56)
+        self._card("TitleCard", card or (100, 14, 600, None), title, lines, 20, 56)
         self.main.label(a, label)
         self.main.place("", "TitleCard", frames=span(a, b))
-        gap = 40
-        x0 = (STAGE_W - 2 * self.button_w - gap) / 2
-        self.main.place("play_btn", "PlayButton", frames=span(a, b), x=x0, y=buttons_y)
-        self.main.place("help_btn", "HelpButton", frames=span(a, b), x=x0 + self.button_w + gap, y=buttons_y)
+        if buttons is None:
+            x0 = (STAGE_W - 2 * self.button_w - 40) / 2
+            buttons = ((x0, 404), (x0 + self.button_w + 40, 404))
+        (px, py), (hx, hy) = buttons
+        self.main.place("play_btn", "PlayButton", frames=span(a, b), x=px, y=py)
+        self.main.place("help_btn", "HelpButton", frames=span(a, b), x=hx, y=hy)
 
     def help(self, frames, lines, title="How to play", size=19, label="help"):
         """The help screen: the lines as bullets on a card, `back_btn` below it."""
@@ -213,10 +215,10 @@ class BoardChrome:
         return rrect(self.panel_x / 2 - 95, 6, 190, 26, 13, fill="#000", alpha=0.38) + text(
             self.panel_x / 2 - 95, 8, 190, 22, s, size=16, color="#fff", bold=True)
 
-    def caption(self, s):
-        """A view's caption along the bottom of the room area."""
-        x, w = 80, self.panel_x - 120
-        return rrect(x, 436, w, 34, 10, fill="#000", alpha=0.45) + text(x, 442, w, 24, s, size=16, color="#fff")
+    def caption(self, s, y=436):
+        """A view's caption across the room area between the side arrows (at the bottom by default)."""
+        x, w = 72, self.panel_x - 144
+        return rrect(x, y, w, 34, 10, fill="#000", alpha=0.45) + text(x, y + 6, w, 24, s, size=16, color="#fff")
 
     def hud(self, board_symbol, board_at=None, arrows=None):
         """The right-hand panel and the pause panel on the play frames; call it last.

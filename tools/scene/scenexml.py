@@ -3,12 +3,13 @@
 A generator makes one `Scene`, defines every symbol through `scene.sym(...)`
 (frames, labels, art layers, placements with keys, text fields) and ends with
 `scene.main()`. The shape functions return one art element as XML text
-(docs/scene-format.md); floats are written with at most one decimal.
+(docs/scene-format.md); floats are written with at most one decimal, scales with three.
 """
 from xml.sax.saxutils import escape
 
 
 _QUOTE = {'"': "&quot;"}
+_SCALES = ("scale", "sx", "sy")
 
 
 def attrs(**kw):
@@ -17,7 +18,8 @@ def attrs(**kw):
         if v is None:
             continue
         if isinstance(v, float):
-            v = f"{v:.1f}".rstrip("0").rstrip(".")
+            # Scales take three decimals: one would move a 660-wide picture by up to 33 px.
+            v = (f"{v:.3f}" if k in _SCALES else f"{v:.1f}").rstrip("0").rstrip(".")
         out.append(f'{k}="{escape(str(v), _QUOTE)}"')
     return " ".join(out)
 
@@ -156,28 +158,3 @@ class Scene:
                 f.write(data)
         else:
             sys.stdout.write(data)
-
-
-# Generators written before Scene existed add to this list; new code uses a Scene.
-SYMBOLS = []
-
-
-def sym(*a, **kw):
-    s = Sym(*a, **kw)
-    SYMBOLS.append(s)
-    return s
-
-
-# The room arrows of a board level (ArrowLeft, ArrowRight, ArrowDown), with a drop shadow.
-ARROWS = {
-    "ArrowLeft": [(0, 40), (34, 0), (34, 22), (52, 22), (52, 58), (34, 58), (34, 80)],
-    "ArrowRight": [(52, 40), (18, 0), (18, 22), (0, 22), (0, 58), (18, 58), (18, 80)],
-    "ArrowDown": [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)],
-}
-
-
-def arrow_symbols(fill, stroke):
-    for name, pts in ARROWS.items():
-        sym(name, hand=True, children=False).art(
-            poly([(x + 2, y + 3) for x, y in pts], fill="#000", alpha=0.35),
-            poly(pts, fill=fill, stroke=stroke, line=3))

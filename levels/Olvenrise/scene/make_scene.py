@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes Olvenrise.scn, the level's scene: python3 make_scene.py > Olvenrise.scn
+"""Writes Olvenrise.scn, the level's scene:
+python3 levels/Olvenrise/scene/make_scene.py levels/Olvenrise/Olvenrise.scn
 
 Stage 800 x 480: the play area is x 0..660, the panel on the right (timer,
-music and pause buttons, hover name, board) is x 660..800. Item pictures
+music and pause buttons, hover name, board) is x 660..800; the title, help
+and win screens and the panel come from board_chrome. Item pictures
 (Icon*) are symbols of their own, shared by pickups, board items, sockets
 and offered items, so each picture is written once.
 
@@ -13,13 +15,19 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
 
-from scenexml import SYMBOLS, Sym, arrow_symbols, sym, circle as C, ell as E, line as L, poly as P, rect as R, rrect as RR, span, text as T  # noqa: E402
+from board_chrome import BoardChrome, Look  # noqa: E402
+from scenexml import Scene, circle as C, ell as E, line as L, poly as P, rect as R, rrect as RR, span, text as T  # noqa: E402
 
 ROOM_W = 660
 FRAMES = 78
-PLAY = "16-77"  # the play frames: one placement each for the panel
+scene = Scene("Olvenrise")
+main = scene.sym("Olvenrise", frames=FRAMES)
+chrome = BoardChrome(scene, main, Look(accent="#8fd16a", ink="#eef6ea", screen="#1a3326", card="#13261c", go="#3a7d8c",
+                                       info="#5a6fb0", arrow_edge="#22480f", hotspot="#fff7c8", face="#2c4a3a",
+                                       panel="#1c2a22", shade="#0c1a14"),
+                     panel_x=ROOM_W, play=(16, 77), win=FRAMES, side_button_w=52, button_w=190)
 
 
 def zf(k):
@@ -94,40 +102,40 @@ def keys(*rows):
 WOOD, WOOD_DARK, WOOD_EDGE = "#c58c52", "#9a6a38", "#5a3512"
 STEEL, STEEL_EDGE = "#b4b9c0", "#4a4f56"
 
-sym("IconStep").art(
+scene.sym("IconStep").art(
     RR(-18, -6, 36, 12, 2, fill=WOOD, stroke=WOOD_EDGE, line=1.5),
     L([(-13, -1.5), (13, -1.5)], WOOD_DARK, 1), L([(-9, 2.5), (12, 2.5)], WOOD_DARK, 1),
     C(-14, 0, 1.6, fill="#3a3a3a"), C(14, 0, 1.6, fill="#3a3a3a"))
-sym("IconNail").art(
+scene.sym("IconNail").art(
     P([(-9, -12), (-6, -15), (12, 10), (14, 16), (9, 13)], fill=STEEL, stroke=STEEL_EDGE, line=1.2),
     E(-15, -17, 12, 8, fill="#d0d4da", stroke=STEEL_EDGE, line=1.2))
-sym("IconHammer").art(
+scene.sym("IconHammer").art(
     RR(-3, -8, 7, 26, 2, fill="#a8713a", stroke=WOOD_EDGE, line=1.5),
     RR(-15, -17, 30, 11, 2, fill="#80868e", stroke="#33373c", line=1.5),
     R(-15, -17, 6, 11, fill="#5c6168"))
-sym("IconThread").art(
+scene.sym("IconThread").art(
     R(-13, -16, 26, 5, fill=WOOD, stroke=WOOD_EDGE, line=1.2), R(-13, 11, 26, 5, fill=WOOD, stroke=WOOD_EDGE, line=1.2),
     R(-10, -11, 20, 22, fill="#e8e8e0", stroke="#7a7a70", line=1),
     *[L([(-10, y), (10, y + 2)], "#b0b0a4", 1) for y in (-8, -4, 0, 4, 8)],
     L([(10, 4), (16, 8), (14, 16), (18, 19)], "#9a9a90", 1.5))
-sym("IconHook").art(
+scene.sym("IconHook").art(
     C(2, -15, 3, stroke="#3f444a", line=2),
     L([(2, -12), (2, 8), (0, 13), (-5, 15), (-10, 12), (-11, 6)], "#3f444a", 3),
     L([(-11, 6), (-7, 8)], "#3f444a", 2))
-sym("IconStone").art(
+scene.sym("IconStone").art(
     P([(-15, -3), (-9, -12), (5, -14), (15, -6), (16, 6), (6, 13), (-9, 12), (-16, 5)], fill="#9ba1a8", stroke="#4c5157", line=2),
     P([(-7, -8), (3, -10), (-2, -4)], fill="#d6dadf"), E(3, 3, 8, 5, fill="#b9bec4"))
-sym("IconStick").art(
+scene.sym("IconStick").art(
     L([(-17, 16), (17, -16)], "#7a4c22", 5), L([(-2, 2), (-6, -9)], "#7a4c22", 3), C(-7, -10, 2.5, fill="#5c9a3a"))
-sym("IconRoll").art(
+scene.sym("IconRoll").art(
     R(-12, -10, 24, 20, fill="#f3e6c4", stroke="#8a7448", line=1.2),
     E(-17, -12, 9, 24, fill="#e6d4a8", stroke="#8a7448", line=1.2), E(8, -12, 9, 24, fill="#e6d4a8", stroke="#8a7448", line=1.2),
     R(-2, -11, 5, 22, fill="#c8302a"))
-sym("IconBait").art(
+scene.sym("IconBait").art(
     L([(-17, 16), (13, -15)], "#7a4c22", 4), L([(13, -15), (16, -12), (16, 7)], "#dcdcd4", 1.2),
     L([(16, 7), (16, 12), (13, 14), (11, 11)], "#3f444a", 2),
     C(12, 15, 2.6, fill="#e07a8a"), C(15, 17, 2.6, fill="#e07a8a"), C(18, 16, 2.4, fill="#e07a8a"))
-sym("IconLadder").art(
+scene.sym("IconLadder").art(
     L([(-8, -18), (-8, 18)], WOOD_EDGE, 4), L([(8, -18), (8, 18)], WOOD_EDGE, 4),
     *[L([(-8, y), (8, y)], WOOD, 3.5) for y in (-13, -6, 1, 8, 15)])
 
@@ -148,51 +156,9 @@ ICON = {**{s: "IconStep" for s in STEPS}, "ladder": "IconLadder", "n1": "IconNai
         "s3": "IconStone", "stick": "IconStick", "roll": "IconRoll", "bait": "IconBait"}
 HALO = [C(0, 0, 22, fill="#fff6b0", alpha=0.3), C(0, 0, 22, stroke="#fff6b0", line=1.5, alpha=0.6)]
 for item, cls in PICKUP_CLASSES.items():
-    sym(cls, hand=True, children=False).art(*HALO).place("", ICON[item])
+    chrome.pickup(cls, ICON[item])
 # A step that a lock or the pond offers: the same halo, so it reads as "take me".
-sym("OfferStep", children=False).art(*HALO).place("", "IconStep")
-
-# ------------------------------------------------------------ buttons
-
-
-def button(name, label, w=190, h=54, fill="#3a7d8c", size=24):
-    return sym(name, hand=True, children=False).art(
-        RR(3, 4, w, h, 16, fill="#000", alpha=0.3),
-        RR(0, 0, w, h, 16, fill=fill, stroke="#fff", line=3),
-        T(0, h / 2 - size * 0.7, w, size * 1.4, label, size=size, color="#fff", bold=True))
-
-
-button("PlayButton", "Play")
-button("HelpButton", "How to play", fill="#5a6fb0")
-button("BackButton", "Back", fill="#5a6fb0")
-button("PlayAgainButton", "Play again")
-button("ResumeButton", "Resume", w=200)
-sym("CloseButton", hand=True, children=False).art(
-    C(22, 22, 22, fill="#b8322f", stroke="#fff", line=3),
-    L([(13, 13), (31, 31)], "#fff", 5), L([(31, 13), (13, 31)], "#fff", 5))
-
-
-arrow_symbols(fill="#8fd16a", stroke="#22480f")
-
-# The hotspot: a soft frame around what can be looked at more closely.
-sym("btn1_34", hand=True, children=False).art(
-    RR(0, 0, 100, 100, 12, fill="#fffbe0", alpha=0.13),
-    RR(0, 0, 100, 100, 12, stroke="#fff7c8", line=2.5, alpha=0.8))
-
-mute = sym("MuteButton", frames=2, hand=True, children=False)
-mute.art(RR(0, 0, 52, 40, 8, fill="#2c4a3a", stroke="#fff", line=2),
-         P([(10, 14), (18, 14), (28, 6), (28, 34), (18, 26), (10, 26)], fill="#fff"))
-mute.art(L([(32, 14), (36, 20), (32, 26)], "#fff", 2.5), L([(37, 10), (43, 20), (37, 30)], "#fff", 2.5), frames="1")
-mute.art(L([(32, 13), (44, 27)], "#ff6b6b", 3.5), L([(44, 13), (32, 27)], "#ff6b6b", 3.5), frames="2")
-sym("PauseButton", hand=True, children=False).art(
-    RR(0, 0, 52, 40, 8, fill="#2c4a3a", stroke="#fff", line=2), R(17, 10, 6, 20, fill="#fff"), R(29, 10, 6, 20, fill="#fff"))
-
-pause = sym("Symbol130_27", frames=2)
-pause.art(R(0, 0, 800, 480, fill="#0c1a14", alpha=0.88),
-          RR(220, 110, 360, 240, 20, fill="#1f3b2e", stroke="#8fd16a", line=3),
-          T(220, 140, 360, 50, "Paused", size=40, color="#8fd16a", bold=True),
-          T(220, 200, 360, 30, "The clock keeps running.", size=18, color="#e2eee6"), frames="2")
-pause.place("MC", "ResumeButton", frames="2", x=300, y=262)
+scene.sym("OfferStep", children=False).art(*HALO).place("", "IconStep")
 
 # --------------------------------------------------------------- board
 # The eighteen steps fill a block of small cells, the other twelve items
@@ -200,7 +166,7 @@ pause.place("MC", "ResumeButton", frames="2", x=300, y=262)
 BOARD_X, BOARD_Y = 664, 104
 STEP_W, STEP_H, CELL_W, CELL_H, ITEMS_Y = 44, 25, 44, 46, 158
 OTHER_ITEMS = ["n1", "n2", "hammer", "thread", "hook", "stick", "s1", "s2", "s3", "roll", "bait", "ladder"]
-board = sym("Symbol25copy2_7")
+board = scene.sym("Symbol25copy2_7")
 board.art(RR(-3, -5, 138, 352, 8, fill="#3b2a1a", stroke="#8b6a44", line=2),
           *[RR(2 + (i % 3) * STEP_W, (i // 3) * STEP_H, STEP_W - 4, STEP_H - 3, 4, fill="#54402c", stroke="#2a1d12", line=1)
             for i in range(18)],
@@ -213,15 +179,15 @@ for i, it in enumerate(OTHER_ITEMS):
     board.place(it, ICON[it], x=(i % 3) * CELL_W + CELL_W / 2, y=ITEMS_Y + (i // 3) * CELL_H + CELL_H / 2 - 2)
 
 # ---------------------------------------------------------- dials
-dig = sym("DialDigit", frames=10).art(RR(-22, -28, 44, 56, 7, fill="#f4f1e6", stroke="#3a3020", line=2.5),
+dig = scene.sym("DialDigit", frames=10).art(RR(-22, -28, 44, 56, 7, fill="#f4f1e6", stroke="#3a3020", line=2.5),
                                       P([(-6, -34), (6, -34), (0, -40)], fill="#3a3020"))
 for k in range(10):
     dig.art(T(-22, -21, 44, 42, str(k), size=32, color="#1b1b1b", bold=True), frames=span(k + 1))
-col = sym("DialColour", frames=6).art(RR(-24, -28, 48, 56, 8, fill="#f4f1e6", stroke="#3a3020", line=2.5),
+col = scene.sym("DialColour", frames=6).art(RR(-24, -28, 48, 56, 8, fill="#f4f1e6", stroke="#3a3020", line=2.5),
                                       P([(-6, -34), (6, -34), (0, -40)], fill="#3a3020"))
 for k, (cname, c) in enumerate(COLOURS):
     col.art(C(0, -5, 15, fill=c, stroke="#222", line=1.5), T(-24, 12, 48, 14, cname, size=10, color="#333"), frames=span(k + 1))
-shp = sym("DialShape", frames=6).art(RR(-24, -28, 48, 56, 8, fill="#e8d2a6", stroke="#5a3512", line=2.5),
+shp = scene.sym("DialShape", frames=6).art(RR(-24, -28, 48, 56, 8, fill="#e8d2a6", stroke="#5a3512", line=2.5),
                                      P([(-6, -34), (6, -34), (0, -40)], fill="#5a3512"))
 for k, kind in enumerate(SHAPES):
     shp.art(shape_glyph(kind, 0, 0, 16, "#4a2a10", "#e8d2a6"), frames=span(k + 1))
@@ -230,7 +196,7 @@ for k, kind in enumerate(SHAPES):
 def dial_lock(cls, end, dial, n, body, lid, lid_keys, dial_at, pitch, offer, offer_at, offer_scale=2.6):
     """A dial lock: body art, a lid that moves away on frames 2..end-1,
     dials c1..cN on frames 1..end-1, the offered item on "end"."""
-    s = sym(cls, frames=end).label(end, "end")
+    s = scene.sym(cls, frames=end).label(end, "end")
     s.art(*body)
     s.place("", lid, frames=span(1, end - 1), keys=lid_keys)
     for i in range(n):
@@ -240,7 +206,7 @@ def dial_lock(cls, end, dial, n, body, lid, lid_keys, dial_at, pitch, offer, off
 
 
 # The chest (z22): four number dials.
-sym("ChestLid").art(RR(0, 0, 380, 76, 30, fill="#9a5a2a", stroke="#3e2210", line=3),
+scene.sym("ChestLid").art(RR(0, 0, 380, 76, 30, fill="#9a5a2a", stroke="#3e2210", line=3),
                     R(0, 40, 380, 36, fill="#9a5a2a", stroke="#3e2210", line=3),
                     *[R(x, 0, 16, 76, fill="#5d6168", stroke="#2a2d31", line=1.5) for x in (50, 314)],
                     T(0, 22, 380, 30, "four numbers", size=18, color="#f3dfb8", bold=True))
@@ -253,7 +219,7 @@ dial_lock("Symbol4copy8_65", 14, "DialDigit", 4,
           (115, 166), 50, "l14", (190, 90))
 
 # The clock box (z24): a clock painted on its front, three dials read as a time.
-sym("BoxLid").art(RR(0, 0, 320, 50, 10, fill="#6f8c5a", stroke="#2c3a22", line=3))
+scene.sym("BoxLid").art(RR(0, 0, 320, 50, 10, fill="#6f8c5a", stroke="#2c3a22", line=3))
 dial_lock("Symbol42_90", 15, "DialDigit", 3,
           [R(10, 46, 300, 30, fill="#14100a"), RR(0, 60, 320, 150, 12, fill="#7fa066", stroke="#2c3a22", line=3),
            C(50, 134, 30, fill="#fffaf0", stroke="#2c3a22", line=2.5), L([(50, 134), (62, 122)], "#222", 3),
@@ -264,7 +230,7 @@ dial_lock("Symbol42_90", 15, "DialDigit", 3,
           "BoxLid", keys((1, 0, 22), (14, 0, -50, None, 0.1)), (135, 136), 66, "l15", (160, 80))
 
 # The mailbox (z34): three colour dials on its front.
-sym("MailFlap").art(RR(0, 0, 200, 44, 8, fill="#2f5fa8", stroke="#14284a", line=3),
+scene.sym("MailFlap").art(RR(0, 0, 200, 44, 8, fill="#2f5fa8", stroke="#14284a", line=3),
                     R(70, 18, 60, 8, fill="#14284a"))
 dial_lock("Symbol21_72", 13, "DialColour", 3,
           [R(86, 230, 28, 150, fill="#5a3a20", stroke="#2a1a0c", line=2),
@@ -274,7 +240,7 @@ dial_lock("Symbol21_72", 13, "DialColour", 3,
           "MailFlap", keys((1, 0, 58), (12, 0, 120, None, 0.1)), (48, 166), 52, "l16", (100, 80), offer_scale=2.2)
 
 # The box in the wardrobe (z31): three shape dials.
-sym("ShapeLid").art(RR(0, 0, 300, 46, 10, fill="#7a4a8a", stroke="#2e1636", line=3),
+scene.sym("ShapeLid").art(RR(0, 0, 300, 46, 10, fill="#7a4a8a", stroke="#2e1636", line=3),
                     star(150, 23, 14, "#e8c25a"))
 dial_lock("Symbol2_75", 10, "DialShape", 3,
           [R(10, 40, 280, 30, fill="#120a14"), RR(0, 56, 300, 150, 12, fill="#8d5a9e", stroke="#2e1636", line=3),
@@ -349,7 +315,7 @@ def pebbles(x, y):
 
 
 # The river bank landscape without the bridge (page1, title and win).
-river = sym("RiverBank")
+river = scene.sym("RiverBank")
 river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(560, 60, 30, fill="#fff2a0"),
           P([(0, 200), (90, 130), (200, 180), (300, 120), (430, 190), (520, 140), (660, 190), (660, 240), (0, 240)], fill="#9ac0a0"),
           P([(0, 220), (440, 226), (446, 480), (0, 480)], fill=GRASS),
@@ -364,22 +330,22 @@ river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(560, 60, 30, fill="#fff2a0"),
           R(630, 190, 9, 16, fill="#5a3512"))
 
 # The bridge deck, broken in the middle (the finale clip and the title).
-deck = sym("BridgeDeck")
+deck = scene.sym("BridgeDeck")
 deck.art(R(434, 206, 10, 58, fill="#6a4424"), R(592, 206, 10, 58, fill="#6a4424"),
          *[R(442 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
          *[R(558 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
          L([(439, 210), (478, 236)], "#8a6a40", 2.5), L([(597, 210), (556, 236)], "#8a6a40", 2.5),
          P([(478, 240), (486, 262), (480, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1),
          P([(556, 240), (550, 266), (544, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1))
-sym("LadderSide").art(R(0, -2, 150, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
+scene.sym("LadderSide").art(R(0, -2, 150, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
                       *[L([(5 + k * 8.2, -2), (5 + k * 8.2, 10)], WOOD_EDGE, 1.5) for k in range(18)])
-sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
+scene.sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
                   P([(-8, -26), (8, -26), (10, -6), (-10, -6)], fill="#d8342c", stroke="#5a1a12", line=1.5),
                   L([(-4, -6), (-7, 8)], "#2a3a5a", 3.5), L([(4, -6), (7, 8)], "#2a3a5a", 3.5))
 
 # bridge: the finale. Frame 1 waits for the ladder (rule 8); the ladder
 # slides over the gap, the player's walker crosses, and frame 100 wins.
-bridge = sym("Symbol1copy3_48", frames=100)
+bridge = scene.sym("Symbol1copy3_48", frames=100)
 bridge.place("", "BridgeDeck")
 bridge.art(RR(450, 276, 136, 50, 10, fill="#000", alpha=0.5),
            T(450, 280, 136, 42, "A long ladder\ncould span the gap", size=13, color="#fff", bold=True), frames="1")
@@ -393,16 +359,16 @@ bridge.art(RR(380, 120, 260, 60, 14, fill="#1f3b2e", stroke="#8fd16a", line=3),
 # nail: the split step on the workbench (z16). Two holes for the nails;
 # the hammer drives them in and the mended step is offered.
 NAIL_HOLES = [(130, 96), (300, 96)]
-sym("NailIn").art(R(-3, -30, 6, 30, fill=STEEL, stroke=STEEL_EDGE, line=1), E(-10, -36, 20, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=1.5))
-sym("NailHead").art(E(-10, -5, 20, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=1.5))
-nail = sym("Symbol10copy4_59", frames=44).label(3, "end").label(44, "end1")
+scene.sym("NailIn").art(R(-3, -30, 6, 30, fill=STEEL, stroke=STEEL_EDGE, line=1), E(-10, -36, 20, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=1.5))
+scene.sym("NailHead").art(E(-10, -5, 20, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=1.5))
+nail = scene.sym("Symbol10copy4_59", frames=44).label(3, "end").label(44, "end1")
 split_plank = [P([(0, 60), (212, 60), (200, 96), (216, 132), (0, 132)], fill=WOOD, stroke=WOOD_EDGE, line=3),
                P([(222, 60), (430, 60), (430, 132), (226, 132), (210, 96)], fill=WOOD, stroke=WOOD_EDGE, line=3),
                *[L([(14, y), (190, y)], WOOD_DARK, 2) for y in (76, 112)], *[L([(240, y), (414, y)], WOOD_DARK, 2) for y in (76, 112)]]
 nail.art(*split_plank, *[C(x, y, 8, fill="#2a1a0c", stroke="#fff6b0", line=2) for x, y in NAIL_HOLES], frames="1-29")
 nail.art(T(0, 140, 430, 24, "two nail holes", size=16, color="#fff6b0", bold=True), frames="1-2")
 nail.art(T(0, 140, 430, 24, "now hammer them in", size=16, color="#fff6b0", bold=True), frames="3")
-sym("MendedStep").art(RR(0, 60, 430, 72, 6, fill=WOOD, stroke=WOOD_EDGE, line=3), *[L([(14, y), (416, y)], WOOD_DARK, 2) for y in (76, 112)],
+scene.sym("MendedStep").art(RR(0, 60, 430, 72, 6, fill=WOOD, stroke=WOOD_EDGE, line=3), *[L([(14, y), (416, y)], WOOD_DARK, 2) for y in (76, 112)],
                       *[C(x, y, 9, fill="#d0d4da", stroke=STEEL_EDGE, line=2) for x, y in NAIL_HOLES])
 nail.place("", "MendedStep", frames="30-43")
 nail.place("n1", "NailIn", frames="2-29", x=NAIL_HOLES[0][0], y=NAIL_HOLES[0][1])
@@ -416,18 +382,18 @@ nail.art(T(0, 140, 430, 24, "mended! take the step", size=16, color="#fff6b0", b
 # tip (to "end"), then the hook and a worm go on (to "end1"), and the
 # finished rod is offered as the bait.
 TIP = (540, 70)
-sym("StickBig").art(L([(40, 400), TIP], "#7a4c22", 16), L([(40, 400), TIP], "#9a6a38", 6),
+scene.sym("StickBig").art(L([(40, 400), TIP], "#7a4c22", 16), L([(40, 400), TIP], "#9a6a38", 6),
                     L([(240, 270), (220, 200)], "#7a4c22", 8), C(216, 194, 12, fill="#5c9a3a"))
-sym("HookBig").art(C(0, -44, 8, stroke="#3f444a", line=5),
+scene.sym("HookBig").art(C(0, -44, 8, stroke="#3f444a", line=5),
                    L([(0, -36), (0, 20), (-6, 34), (-20, 38), (-30, 28), (-32, 14)], "#3f444a", 7), L([(-32, 14), (-20, 20)], "#3f444a", 5))
-sym("Worm").art(*[C(-14 + k * 7, 4 * math.sin(k), 6, fill="#e07a8a", stroke="#a04050", line=1) for k in range(5)])
-sym("SpoolBig").art(R(-30, -40, 60, 12, fill=WOOD, stroke=WOOD_EDGE, line=2), R(-30, 28, 60, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
+scene.sym("Worm").art(*[C(-14 + k * 7, 4 * math.sin(k), 6, fill="#e07a8a", stroke="#a04050", line=1) for k in range(5)])
+scene.sym("SpoolBig").art(R(-30, -40, 60, 12, fill=WOOD, stroke=WOOD_EDGE, line=2), R(-30, 28, 60, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
                     R(-24, -28, 48, 56, fill="#e8e8e0", stroke="#7a7a70", line=2))
-rod = sym("FishingRod")  # the offered bait: the stick with line, hook and worm
+rod = scene.sym("FishingRod")  # the offered bait: the stick with line, hook and worm
 rod.place("", "StickBig").art(L([TIP, (TIP[0], 330)], "#dcdcd4", 3))
 rod.place("", "HookBig", x=TIP[0] + 2, y=372).place("", "Worm", x=TIP[0] - 14, y=408)
 rod.art(RR(60, 420, 340, 36, 10, fill="#000", alpha=0.45), T(60, 426, 340, 26, "A fishing rod with bait! Take it.", size=17, color="#fff", bold=True))
-stick = sym("Symbol3copy13_102", frames=44).label(20, "end").label(44, "end1")
+stick = scene.sym("Symbol3copy13_102", frames=44).label(20, "end").label(44, "end1")
 stick.place("", "StickBig", frames="1-43")
 for f in range(2, 44):
     drop = min(f - 1, 19) / 19 * 260
@@ -440,13 +406,13 @@ stick.place("", "Worm", frames="36-43", keys=keys((36, TIP[0] + 60, 440, 0.3), (
 stick.place("bait", "FishingRod", frames="44")
 
 # pond: the bait goes in, the bobber bobs, and the line brings up a step.
-pond = sym("Symbol13_100", frames=77).label(77, "end")
-sym("Fish").art(E(-18, -8, 30, 16, fill="#f08a1c"), P([(10, 0), (20, -8), (20, 8)], fill="#f08a1c"), C(-10, -2, 2, fill="#222"))
+pond = scene.sym("Symbol13_100", frames=77).label(77, "end")
+scene.sym("Fish").art(E(-18, -8, 30, 16, fill="#f08a1c"), P([(10, 0), (20, -8), (20, 8)], fill="#f08a1c"), C(-10, -2, 2, fill="#222"))
 pond.art(*pond_shape(40, 150, 500, 220),
          *[L([(130 + i * 90, 120 - i * 12), (126 + i * 90, 170 - i * 8)], "#3e7a2a", 4) for i in range(5)])
 pond.art(R(270, 246, 110, 22, fill="#6a4a2a", alpha=0.35), frames="1-43")  # the step on the bottom
-sym("Bobber").art(C(0, 0, 10, fill="#fff", stroke="#333", line=1.5), P([(-10, 0), (10, 0), (0, 10)], fill="#d8342c"), R(-1, -16, 2, 8, fill="#333"))
-sym("RodHeld").art(L([(0, 0), (200, -120)], "#7a4c22", 7))
+scene.sym("Bobber").art(C(0, 0, 10, fill="#fff", stroke="#333", line=1.5), P([(-10, 0), (10, 0), (0, 10)], fill="#d8342c"), R(-1, -16, 2, 8, fill="#333"))
+scene.sym("RodHeld").art(L([(0, 0), (200, -120)], "#7a4c22", 7))
 pond.place("", "Fish", frames="1-77", keys=keys((1, 180, 310), (40, 420, 200), (77, 180, 310)))
 pond.place("", "RodHeld", frames="2-76", keys=keys((2, 40, 470), (10, 40, 420), (76, 40, 420)))
 for f in range(10, 60):
@@ -465,9 +431,9 @@ pond.place("l18", "OfferStep", frames="77", x=220, y=396, scale=3)
 # raising the water; with the third the water rises to the top and
 # floats up the roll.
 WELL_W, WELL_H, WATER_Y = 220, 330, 250
-sym("WellWater").art(R(0, 0, WELL_W, WELL_H, fill="#3f86b8", alpha=0.78), R(0, 0, WELL_W, 6, fill="#9ccfee"))
-sym("WellSurface").place("", "WellWater").place("", "IconRoll", x=110, y=-6, scale=2.4)
-water = sym("Symbol41copy_70", frames=49).label(49, "end")
+scene.sym("WellWater").art(R(0, 0, WELL_W, WELL_H, fill="#3f86b8", alpha=0.78), R(0, 0, WELL_W, 6, fill="#9ccfee"))
+scene.sym("WellSurface").place("", "WellWater").place("", "IconRoll", x=110, y=-6, scale=2.4)
+water = scene.sym("Symbol41copy_70", frames=49).label(49, "end")
 water.art(R(-60, -30, 60, WELL_H + 60, fill="#8a8a84", stroke="#4a4a46", line=2), R(WELL_W, -30, 60, WELL_H + 60, fill="#8a8a84", stroke="#4a4a46", line=2),
           *[L([(-60, y), (0, y)], "#5e5e58", 2) for y in range(0, WELL_H + 30, 36)],
           *[L([(WELL_W, y), (WELL_W + 60, y)], "#5e5e58", 2) for y in range(18, WELL_H + 30, 36)],
@@ -479,7 +445,7 @@ water.place("", "IconStone", frames="2-8", keys=keys((2, 110, -40, 1.8), (8, 110
 water.art(*[C(110 + dx, WATER_Y - 60 + abs(dx) * 0.4, 5, fill="#9ccfee") for dx in (-40, -20, 20, 40)], frames="7-9")
 water.place("", "WellSurface", frames="10-48", keys=keys((10, 0, WATER_Y - 54), (44, 0, 10), (48, 0, 10)))
 water.place("", "WellWater", frames="49", y=10)
-sym("WellFloor").art(R(-64, 0, WELL_W + 128, 30, fill="#5e5e58"), R(-64, 30, WELL_W + 128, 200, fill="#3a2a1e"))
+scene.sym("WellFloor").art(R(-64, 0, WELL_W + 128, 30, fill="#5e5e58"), R(-64, 30, WELL_W + 128, 200, fill="#3a2a1e"))
 water.place("", "WellFloor", frames="1-49", y=WELL_H)
 water.place("roll", "IconRoll", frames="49", x=110, y=4, scale=2.4)
 water.art(T(0, -28, WELL_W, 22, "take the roll", size=15, color="#fff6b0", bold=True), frames="49")
@@ -487,70 +453,56 @@ water.art(T(0, -28, WELL_W, 22, "take the roll", size=15, color="#fff6b0", bold=
 # lad: the ladder rails in z38, one rung per step; the finished ladder is
 # offered on frame 2.
 RUNG_X0, RUNG_DX = 36, 32
-sym("Rung").art(RR(-7, -62, 14, 124, 3, fill=WOOD, stroke=WOOD_EDGE, line=1.5), L([(-2, -54), (-2, 54)], WOOD_DARK, 1.2))
-lad = sym("Symbol26copy2_105", frames=2).label(2, "end")
+scene.sym("Rung").art(RR(-7, -62, 14, 124, 3, fill=WOOD, stroke=WOOD_EDGE, line=1.5), L([(-2, -54), (-2, 54)], WOOD_DARK, 1.2))
+lad = scene.sym("Symbol26copy2_105", frames=2).label(2, "end")
 lad.art(R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2),
         *[RR(RUNG_X0 + k * RUNG_DX - 8, 48, 16, 124, 3, stroke="#fff6b0", line=1.5, alpha=0.55) for k in range(18)],
         *[T(RUNG_X0 + k * RUNG_DX - 12, 190, 24, 16, str(k + 1), size=11, color="#fff6b0") for k in range(18)], frames="1")
 for k, s in enumerate(STEPS):
     lad.place(s, "Rung", frames="1", x=RUNG_X0 + k * RUNG_DX, y=110)
-sym("LadderBig").art(R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2),
+scene.sym("LadderBig").art(R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2),
                      *[RR(RUNG_X0 + k * RUNG_DX - 7, 48, 14, 124, 3, fill=WOOD, stroke=WOOD_EDGE, line=1.5) for k in range(18)],
                      RR(150, 196, 320, 34, 10, fill="#1f3b2e", stroke="#8fd16a", line=2),
                      T(150, 200, 320, 26, "The ladder is ready! Take it.", size=17, color="#8fd16a", bold=True))
 lad.place("ladder", "LadderBig", frames="2")
 
 # ------------------------------------------------------ the main timeline
-main = Sym("Olvenrise", frames=FRAMES)
-main.label(1, "start").label(9, "help").label(16, "main").label(19, "page1").label(20, "page2")
+main.label(16, "main").label(19, "page1").label(20, "page2")
 for k in range(1, 36):
     main.label(zf(k), f"z{k}")
-main.label(68, "z36").label(69, "z37").label(70, "z38").label(78, "cong")
+main.label(68, "z36").label(69, "z37").label(70, "z38")
 
 
-def panel(x, y, w, h, title, lines, size=18):
-    return [RR(x, y, w, h, 22, fill="#13261c", alpha=0.88), RR(x, y, w, h, 22, stroke="#8fd16a", line=3),
-            T(x, y + 18, w, 60, title, size=46, color="#8fd16a", bold=True),
-            *[T(x + 20, y + 84 + i * (size + 10), w - 40, size + 8, s, size=size, color="#eef6ea") for i, s in enumerate(lines)]]
-
-
-# Title.
-sym("TitlePanel").art(*panel(30, 30, 500, 220, "Olvenrise",
-                            ["The old bridge over the river is broken.", "Gather eighteen ladder steps, build a ladder,",
-                             "lay it over the gap and walk home."]))
-WIDE = 800 / ROOM_W  # the title and win screens stretch the river bank over the whole stage
+# Title: the river bank stretched over the whole stage (the scale
+# is a little more than 800 / 660, so that no sliver of the right edge stays bare).
+WIDE = 1.215
 main.place("", "RiverBank", frames="1-8", sx=WIDE, sy=1).place("", "BridgeDeck", frames="1-8", sx=WIDE, sy=1)
-main.place("", "TitlePanel", frames="1-8")
-main.place("play_btn", "PlayButton", frames="1-8", x=70, y=300).place("help_btn", "HelpButton", frames="1-8", x=290, y=300)
-# Help.
-HELP = ["Tap a glowing frame to look closer; the green arrow", "at the bottom takes you back. The side arrows walk",
-        "between the river bank and the cabin.",
-        "Tap an item to pick it up: it goes onto the board",
-        "on the right. Drag it from the board onto what it is for.",
-        "Pressing the stick, the roll or a step opens it up close.",
-        "Dials turn one face per tap and stop at their last face:",
-        "went too far? Step back and look again."]
-main.art(R(0, 0, 800, 480, fill="#1a3326"), *panel(60, 16, 680, 390, "How to play", HELP, size=17), frames="9-15")
-main.place("back_btn", "BackButton", frames="9-15", x=305, y=412)
+chrome.title((1, 8), "Olvenrise", ["The old bridge over the river is broken.", "Gather eighteen ladder steps, build a ladder,",
+                                   "lay it over the gap and walk home."], card=(30, 30, 500, None), buttons=((70, 300), (290, 300)))
+chrome.help((9, 15), [
+    "Tap a glowing frame to look closer; the arrow at the bottom goes back.",
+    "The side arrows walk between the river bank and the cabin.",
+    "Tap an item to pick it up: it goes onto the board on the right.",
+    "Drag an item from the board onto what it is for.",
+    "Pressing the stick, the roll or a step opens it up close.",
+    "Dials turn one face per tap and stop at their last face.",
+    "Went too far? Step back and look again."], size=18)
 # Set-up frame and unused frames between screens share the panel colour.
-main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="16-18")
+chrome.blank((16, 18), fill="#2a3a30")
 
 # page1: the river bank.
-def room_title(s):
-    return RR(230, 6, 200, 28, 12, fill="#000", alpha=0.42) + T(230, 9, 200, 22, s, size=16, color="#fff", bold=True)
-
-
-sym("RiverProps").art(*tree(20, 40), *well(160, 240), *mailbox(278, 246), *signpost(346, 180), *fence(216, 372, 112),
+scene.sym("RiverProps").art(*tree(20, 62), *well(160, 240), *mailbox(278, 246), *signpost(346, 180), *fence(216, 372, 112),
                       *pond_shape(30, 378, 160, 60), *pebbles(352, 402), *boat(456, 430, 110),
-                      room_title("River bank"))
+                      chrome.room_title("River bank"))
 main.place("", "RiverBank", frames="19").place("", "RiverProps", frames="19")
 
 # page2: the cabin.
 cabin = [R(0, 0, ROOM_W, 340, fill="#b98a58"), *[L([(0, y), (ROOM_W, y)], "#9a6e40", 2) for y in range(24, 340, 28)],
          R(0, 340, ROOM_W, 140, fill="#7a5230"), *[L([(x, 340), (x - 40, 480)], "#5a3a20", 2) for x in range(40, 720, 60)],
          # window with a calendar beside it
-         R(30, 50, 120, 100, fill="#bfe4f8", stroke="#5a3512", line=5), L([(90, 50), (90, 150)], "#5a3512", 4), L([(30, 100), (150, 100)], "#5a3512", 4),
-         R(24, 150, 132, 10, fill="#8a5a2a"), R(160, 70, 30, 36, fill="#fff", stroke="#555", line=1.5), R(160, 70, 30, 8, fill="#d8342c"),
+         # (clear of the home button in the top-left corner)
+         R(74, 56, 88, 88, fill="#bfe4f8", stroke="#5a3512", line=5), L([(118, 56), (118, 144)], "#5a3512", 4), L([(74, 100), (162, 100)], "#5a3512", 4),
+         R(68, 144, 100, 10, fill="#8a5a2a"), R(168, 70, 24, 32, fill="#fff", stroke="#555", line=1.5), R(168, 70, 24, 8, fill="#d8342c"),
          # the painting over the fireplace
          R(222, 40, 100, 70, fill="#c9a227", stroke="#6a5010", line=3), R(230, 48, 84, 54, fill="#9ad0f0"), P([(250, 94), (300, 94), (292, 102), (258, 102)], fill="#d8342c"),
          # fireplace with the wood basket
@@ -574,7 +526,7 @@ cabin = [R(0, 0, ROOM_W, 340, fill="#b98a58"), *[L([(0, y), (ROOM_W, y)], "#9a6e
          C(250, 372, 12, fill="#f8f4e8", stroke="#c9a227", line=2), RR(296, 358, 34, 22, 4, fill="#7fa066", stroke="#2c3a22", line=1.5),
          RR(410, 396, 120, 64, 8, fill="#9a5a2a", stroke="#3e2210", line=3), R(410, 418, 120, 6, fill="#5d6168"), R(462, 414, 16, 16, fill="#c9b27a"),
          E(100, 380, 70, 90, fill="#9a6a38", stroke="#4a2a10", line=2.5), *[L([(100, y), (170, y)], "#4a2a10", 2) for y in (400, 450)],
-         room_title("The cabin")]
+         chrome.room_title("The cabin")]
 main.art(*cabin, frames="20")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="21-25")
 
@@ -582,7 +534,7 @@ main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="21-25")
 
 
 def caption(s):
-    return RR(100, 8, 460, 32, 10, fill="#000", alpha=0.5) + T(100, 13, 460, 24, s, size=16, color="#fff")
+    return chrome.caption(s, y=8)
 
 
 BG = {
@@ -733,15 +685,6 @@ main.art(*OVERLAY_BG, caption("The ladder rails: drop all eighteen steps on them
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="61-67")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="71-77")
 
-# Win screen.
-sym("WinPanel").art(RR(30, 50, 480, 300, 24, fill="#13261c", alpha=0.9), RR(30, 50, 480, 300, 24, stroke="#8fd16a", line=4),
-                    T(30, 76, 480, 60, "Well done!", size=48, color="#8fd16a", bold=True),
-                    T(30, 148, 480, 30, "You crossed the river in", size=22, color="#fff"),
-                    RR(662, 28, 68, 56, 12, fill="#13261c", alpha=0.85))
-main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", frames="78", sx=WIDE, sy=1)
-main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
-main.place("", "WinPanel", frames="78")
-
 # ---- placements on the rooms and views (depth order: room content, then
 # the panel, then the pause panel on top)
 
@@ -750,14 +693,14 @@ main.place("", "WinPanel", frames="78")
 PAGE1, PAGE2 = 19, 20
 HOTSPOTS = {
     # River bank
-    1: (PAGE1, 10, 40, 140, 296), 28: (PAGE1, 152, 200, 114, 140), 34: (PAGE1, 270, 238, 58, 102),
+    1: (PAGE1, 10, 64, 140, 296), 28: (PAGE1, 152, 200, 114, 140), 34: (PAGE1, 270, 238, 58, 102),
     30: (PAGE1, 336, 170, 94, 152), 33: (PAGE1, 208, 362, 128, 84), 35: (PAGE1, 16, 364, 188, 88),
     27: (PAGE1, 344, 390, 92, 64), 25: (PAGE1, 448, 418, 128, 50),
     2: (zf(1), 490, 70, 130, 90), 6: (zf(35), 540, 380, 110, 90), 26: (zf(25), 410, 190, 120, 76),
     29: (zf(27), 460, 50, 80, 260), 5: (zf(27), 110, 50, 140, 150), 32: (zf(30), 440, 400, 200, 76),
     4: (zf(33), 556, 110, 80, 280), 3: (zf(33), 390, 390, 160, 80),
     # Cabin
-    13: (PAGE2, 20, 42, 178, 126), 17: (PAGE2, 214, 32, 116, 86), 7: (PAGE2, 184, 134, 180, 210),
+    13: (PAGE2, 64, 46, 134, 118), 17: (PAGE2, 214, 32, 116, 86), 7: (PAGE2, 184, 134, 180, 210),
     12: (PAGE2, 396, 56, 228, 70), 16: (PAGE2, 14, 216, 162, 130), 10: (PAGE2, 552, 152, 104, 196),
     8: (PAGE2, 374, 244, 182, 112), 9: (PAGE2, 194, 350, 172, 108), 11: (PAGE2, 92, 372, 86, 106),
     22: (PAGE2, 402, 384, 136, 84),
@@ -767,7 +710,7 @@ HOTSPOTS = {
 }
 assert sorted(HOTSPOTS) == list(range(1, 36))
 for k, (frame, x, y, w, h) in HOTSPOTS.items():
-    main.place(f"btn{k}", "btn1_34", frames=str(frame), x=x, y=y, sx=w / 100, sy=h / 100)
+    chrome.hotspot(f"btn{k}", frame, x, y, w, h)
 
 # Pickups: the view that holds each, where, and how large.
 PICKUPS_AT = {
@@ -798,34 +741,16 @@ main.art(RR(530, 200, 80, 90, 16, fill="#d8eef4", stroke="#7a9aa4", line=3), R(5
 # Overlay views.
 main.place("stick", "Symbol3copy13_102", frames="68")
 main.place("lad", "Symbol26copy2_105", frames="70", x=20, y=130)
-main.place("close_btn", "CloseButton", frames="68", x=606, y=10)
-main.place("close_btn1", "CloseButton", frames="69", x=606, y=10)
-main.place("close_btn2", "CloseButton", frames="70", x=606, y=10)
-main.place("playagnbtn", "PlayAgainButton", frames="78", x=175, y=270)
+for name, frame in [("close_btn", 68), ("close_btn1", 69), ("close_btn2", 70)]:
+    chrome.close_button(name, frame)
 
-# The panel: one placement each across the play frames, so they keep state.
-main.art(R(660, 0, 140, 480, fill="#1c2a22"), L([(661, 0), (661, 480)], "#8b6a44", 2), frames="16-77")
-main.place("board", "Symbol25copy2_7", frames=PLAY, x=BOARD_X, y=BOARD_Y)
-main.place("prev", "ArrowLeft", frames=PLAY, x=8, y=392)
-main.place("nex", "ArrowRight", frames=PLAY, x=600, y=392)
-main.place("down", "ArrowDown", frames=PLAY, x=10, y=420)
-main.place("btnMute", "MuteButton", frames="16-78", x=670, y=36)
-main.place("pausebut", "PauseButton", frames=PLAY, x=734, y=36)
-# On the win screen the stopped timer moves into the middle to show the time.
-main.textfield("txt", "16-78", 664, 4, 132, 26, 20, "#8fd16a", bold=True, content="00:00",
-               keys=[dict(frame=16, x=664, y=4, scale=1), dict(frame=77, x=664, y=4, scale=1), dict(frame=78, x=151, y=186, scale=1.8)])
-main.textfield("disptxt", "16-77", 662, 80, 136, 22, 15, "#fff2c0", bold=True)
-main.place("pauseMc", "Symbol130_27", frames=PLAY, x=0, y=0)
+# Win screen.
+main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", frames="78", sx=WIDE, sy=1)
+main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
+chrome.win(78, "Well done!", "You crossed the river in", card=(30, 50, 480, 300))
 
-
-def write():
-    print('<?xml version="1.0" encoding="UTF-8"?>')
-    print("<!-- Generated by make_scene.py; edit that script, not this file. -->")
-    print(f'<scene module="Olvenrise" fps="24" width="800" height="480" root="Olvenrise">')
-    for s in [main] + SYMBOLS:
-        print(s.xml())
-    print("</scene>")
+chrome.hud("Symbol25copy2_7", board_at=(BOARD_X, BOARD_Y), arrows={"prev": (8, 392), "nex": (600, 392), "down": (10, 420)})
 
 
 if __name__ == "__main__":
-    write()
+    scene.main()
