@@ -36,8 +36,8 @@ def ell(x, y, w, h, fill=None, stroke=None, line=None, alpha=None):
     return f"<ellipse {attrs(x=x, y=y, w=w, h=h, fill=fill, stroke=stroke, line=line, alpha=alpha)}/>"
 
 
-def circle(cx, cy, r, **kw):
-    return ell(cx - r, cy - r, 2 * r, 2 * r, **kw)
+def circle(cx, cy, r, fill=None, **kw):
+    return ell(cx - r, cy - r, 2 * r, 2 * r, fill, **kw)
 
 
 def _pts(points):
@@ -78,7 +78,11 @@ class Sym:
         return self
 
     def art(self, *shapes, frames=None):
-        self.arts.append((frames, "".join(shapes)))
+        """Shapes may come one by one or in lists; None stands for a shape left out."""
+        flat = []
+        for s in shapes:
+            flat.extend(s if isinstance(s, (list, tuple)) else [s])
+        self.arts.append((frames, "".join(s for s in flat if s)))
         return self
 
     def place(self, name, symbol, frames=None, x=0, y=0, scale=None, sx=None, sy=None, alpha=None, visible=True, keys=()):
@@ -137,6 +141,12 @@ class Scene:
 
     def has(self, name):
         return name in self.symbols
+
+    def once(self, name, draw):
+        """A symbol shared by several users: made by draw(sym) the first time it is asked for."""
+        if name not in self.symbols:
+            draw(self.sym(name))
+        return name
 
     def get(self, name):
         return self.symbols[name]

@@ -2,7 +2,7 @@
 
 The same picture is the inventory slot's frame, the flying copy's frame and
 the thing the player picks up in a view."""
-from scn import circ, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, text
 
 NAMES = ["", "Stone", "Stone", "Axe", "Cloth", "Stick", "Bottle", "Axe", "Box", "Iron",
          "Scissor", "Ice", "Firestick", "Iron", "Key"]
@@ -64,7 +64,7 @@ def box():
         rect(-32, -14, 64, 40, "#5f6f86", stroke="#1f2733", line=2.5),
         rect(-34, -24, 68, 14, "#7a8aa3", stroke="#1f2733", line=2.5),
         rect(-6, -12, 12, 12, "#c9a227", stroke="#5b4a0c", line=1.5),
-        circ(-20, 12, 4, "#9c5a2a"), circ(22, 4, 3, "#9c5a2a"), circ(14, 18, 2.5, "#9c5a2a"),
+        circle(-20, 12, 4, "#9c5a2a"), circle(22, 4, 3, "#9c5a2a"), circle(14, 18, 2.5, "#9c5a2a"),
     ]
 
 
@@ -75,7 +75,7 @@ def bracket():
         rect(-12, -20, 8, 34, "#55585e", stroke="#2b2b2b", line=1.5),
         line([(-22, -16), (0, -8)], "#d4762a", 3), line([(-22, -4), (0, 4)], "#d4762a", 3),
         line([(-22, 8), (0, 14)], "#d4762a", 3),
-        circ(-24, 24, 2.5, "#2b2b2b"), circ(24, 24, 2.5, "#2b2b2b"),
+        circle(-24, 24, 2.5, "#2b2b2b"), circle(24, 24, 2.5, "#2b2b2b"),
     ]
 
 
@@ -85,7 +85,7 @@ def scissor():
         poly([(2, -4), (-30, -30), (-33, -27), (-3, 2)], "#dfe3e8", stroke="#444", line=1.5),
         ell(-30, 4, 24, 28, None, stroke="#c0392b", line=6),
         ell(6, 4, 24, 28, None, stroke="#c0392b", line=6),
-        circ(0, -1, 3, "#444"),
+        circle(0, -1, 3, "#444"),
     ]
 
 
@@ -111,7 +111,7 @@ def crowbar():
 def key(hot=False):
     metal, dark = ("#ff5a2a", "#8a1e0a") if hot else ("#e8bf2e", "#7a5a08")
     return [
-        circ(-18, -10, 16, metal, stroke=dark, line=2.5), circ(-18, -10, 6, "#1b1b1b"),
+        circle(-18, -10, 16, metal, stroke=dark, line=2.5), circle(-18, -10, 6, "#1b1b1b"),
         rect(-4, -14, 40, 8, metal, stroke=dark, line=2),
         rect(22, -6, 6, 12, metal, stroke=dark, line=1.5),
         rect(30, -6, 6, 8, metal, stroke=dark, line=1.5),

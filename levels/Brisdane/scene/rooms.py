@@ -2,7 +2,7 @@
 
 Every hotspot is a symbol of its own, drawn where it stands in its room, so
 its instance name (zoomN) is what a touch on it reports."""
-from scn import circ, ell, line, poly, rect, rrect, symbol, art, text, place
+from scenexml import circle, ell, line, poly, rect, rrect, text
 
 W, H = 684, 480
 
@@ -49,18 +49,17 @@ def arrow_caption(x, s):
     return [text(x - 60, 448, 120, 20, s, 13, "#ffffff", bold=True)]
 
 
-def arrows(left_room, left_name, right_room, right_name):
+def arrows(lv, view, left_room, left_name, right_room, right_name):
     """Walk arrows at both sides (hand-cursor clips named after the room)."""
-    places = [place("Symbol41_39", left_room, x=36, y=420, sx=-1, sy=1),
-              place("Symbol41_39", right_room, x=W - 36, y=420)]
-    shapes = [rrect(2, 446, 68, 22, 6, "#00000088"), text(2, 448, 68, 20, left_name, 13, bold=True),
-              rrect(W - 70, 446, 68, 22, 6, "#00000088"), text(W - 70, 448, 68, 20, right_name, 13, bold=True)]
-    return places, shapes
+    lv.place(view, left_room, "Symbol41_39", x=36, y=420, sx=-1, sy=1)
+    lv.place(view, right_room, "Symbol41_39", x=W - 36, y=420)
+    lv.art(view, rrect(2, 446, 68, 22, 6, "#00000088"), text(2, 448, 68, 20, left_name, 13, bold=True),
+           rrect(W - 70, 446, 68, 22, 6, "#00000088"), text(W - 70, 448, 68, 20, right_name, 13, bold=True))
 
 
 # ---- hotspots (drawn in room coordinates) ---------------------------------
 
-def hs_fireplace():
+def hs_fireplace(sc):
     out = [rect(90, 0, 100, 150, "#8d8a86", stroke="#4d4b48", line=2)]
     for y in range(12, 150, 28):
         out.append(line([(90, y), (190, y)], "#6a6764", 2))
@@ -71,20 +70,20 @@ def hs_fireplace():
     out += [rrect(78, 200, 124, 140, 40, "#1c1410", stroke="#3a2e26", line=3),
             ell(96, 312, 88, 24, "#4a4540"), ell(104, 316, 30, 10, "#7c7770"),
             ell(150, 308, 14, 9, "#9a9690", stroke="#2b2b2b", line=1.5)]
-    return symbol("HsFireplace", [art(out)], hand=True)
+    sc.sym("HsFireplace", hand=True).art(out)
 
 
-def hs_basket():
+def hs_basket(sc):
     out = [poly([(262, 300), (352, 300), (342, 372), (272, 372)], "#b9874a", stroke="#5a3a1c", line=2.5)]
     for y in (318, 336, 354):
         out.append(line([(266, y), (348, y)], "#8a5e2e", 2))
-    out += [circ(284, 296, 12, "#c8955a", stroke="#5a3a1c", line=2), circ(310, 292, 12, "#c8955a", stroke="#5a3a1c", line=2),
-            circ(336, 296, 12, "#c8955a", stroke="#5a3a1c", line=2),
+    out += [circle(284, 296, 12, "#c8955a", stroke="#5a3a1c", line=2), circle(310, 292, 12, "#c8955a", stroke="#5a3a1c", line=2),
+            circle(336, 296, 12, "#c8955a", stroke="#5a3a1c", line=2),
             poly([(300, 290), (306, 292), (352, 226), (346, 222)], "#8a5a2b", stroke="#3b220e", line=2)]
-    return symbol("HsBasket", [art(out)], hand=True)
+    sc.sym("HsBasket", hand=True).art(out)
 
 
-def hs_bench():
+def hs_bench(sc):
     out = [rect(440, 226, 212, 144, "#ffffff01"),  # the whole table takes the touch, legs and gaps too
            rect(440, 262, 212, 18, "#a5713a", stroke="#4a2c10", line=2),
            rect(452, 280, 14, 90, "#7a4f24", stroke="#4a2c10", line=1.5),
@@ -93,57 +92,57 @@ def hs_bench():
            poly([(520, 262), (520, 232), (528, 232), (528, 254), (560, 254), (560, 262)], "#74777d", stroke="#2b2b2b", line=1.5),
            line([(522, 240), (534, 244)], "#d4762a", 2), line([(522, 248), (534, 250)], "#d4762a", 2),
            rect(590, 236, 22, 26, "#c9a227", stroke="#5b4a0c", line=1.5), ell(586, 226, 30, 14, "#ffe9a8", alpha=0.8)]
-    return symbol("HsBench", [art(out)], hand=True)
+    sc.sym("HsBench", hand=True).art(out)
 
 
-def hs_snowbank():
+def hs_snowbank(sc):
     out = [ell(10, 340, 170, 90, "#f8fbfd", stroke="#b9c6d1", line=2), ell(70, 320, 120, 70, "#ffffff", stroke="#b9c6d1", line=2),
            ell(96, 344, 26, 14, "#6f737a", stroke="#2b2b2b", line=1.5)]
-    return symbol("HsSnowbank", [art(out)], hand=True)
+    sc.sym("HsSnowbank", hand=True).art(out)
 
 
-def hs_crate():
+def hs_crate(sc):
     out = [rect(530, 310, 120, 90, "#b07a3c", stroke="#5a3a1c", line=3),
            line([(530, 310), (650, 400)], "#5a3a1c", 3), line([(650, 310), (530, 400)], "#5a3a1c", 3),
            poly([(526, 298), (652, 290), (654, 304), (528, 312)], "#c8955a", stroke="#5a3a1c", line=2),
            rect(556, 342, 68, 22, "#f3e5b5", stroke="#5a3a1c", line=1),
            text(556, 344, 68, 18, "SUPPLIES", 11, "#5a3a1c", bold=True)]
-    return symbol("HsCrate", [art(out)], hand=True)
+    sc.sym("HsCrate", hand=True).art(out)
 
 
-def hs_stump():
+def hs_stump(sc):
     out = [rect(60, 262, 90, 50, "#7a4f24", stroke="#3b220e", line=2.5), ell(60, 250, 90, 26, "#c8955a", stroke="#3b220e", line=2.5),
            ell(80, 256, 50, 14, None, stroke="#8a5e2e", line=1.5),
            poly([(104, 256), (110, 258), (146, 208), (140, 204)], "#b3261e", stroke="#3b220e", line=1.5),
            poly([(92, 262), (96, 246), (116, 250), (112, 264)], "#c5ccd4", stroke="#222", line=1.5)]
-    return symbol("HsStump", [art(out)], hand=True)
+    sc.sym("HsStump", hand=True).art(out)
 
 
-def hs_ledge():
+def hs_ledge(sc):
     out = [poly([(500, 130), (670, 118), (676, 160), (508, 170)], "#7d8288", stroke="#3d4146", line=2.5),
            poly([(500, 130), (670, 118), (668, 126), (504, 138)], "#f4f8fb")]
     for x, l in [(520, 40), (548, 60), (580, 34), (612, 56), (644, 44)]:
         out.append(poly([(x - 9, 164), (x + 9, 163), (x, 164 + l)], "#bfe9ff", stroke="#3a8fc0", line=1.5))
-    return symbol("HsLedge", [art(out)], hand=True)
+    sc.sym("HsLedge", hand=True).art(out)
 
 
-def hs_rack():
+def hs_rack(sc):
     out = [rrect(40, 60, 190, 140, 6, "#b8925a", stroke="#5a3a1c", line=3)]
     for x in range(56, 230, 22):
         for y in range(76, 200, 22):
-            out.append(circ(x, y, 2.2, "#5a3a1c"))
+            out.append(circle(x, y, 2.2, "#5a3a1c"))
     out += [poly([(60, 170), (160, 170), (160, 186), (60, 186)], None, stroke="#5a3a1c", line=2),
             poly([(178, 92), (184, 92), (196, 176), (190, 176)], "#a0642c", stroke="#3b220e", line=1.5),
             poly([(168, 86), (196, 82), (198, 104), (172, 104)], "#9aa3ad", stroke="#222", line=1.5)]
-    return symbol("HsRack", [art(out)], hand=True)
+    sc.sym("HsRack", hand=True).art(out)
 
 
-def hs_barrel():
+def hs_barrel(sc):
     out = [poly([(256, 232), (332, 232), (344, 306), (332, 380), (256, 380), (244, 306)], "#9a6332", stroke="#4a2c10", line=2.5),
            ell(256, 222, 76, 20, "#b07a3c", stroke="#4a2c10", line=2.5),
            line([(248, 268), (340, 268)], "#4d4b48", 5), line([(248, 346), (340, 346)], "#4d4b48", 5),
            line([(262, 228), (326, 236)], "#5a3a1c", 4), line([(262, 236), (326, 228)], "#5a3a1c", 4)]
-    return symbol("HsBarrel", [art(out)], hand=True)
+    sc.sym("HsBarrel", hand=True).art(out)
 
 
 def boulder_shapes(dx=0, dy=0, s=1.0):
@@ -155,39 +154,39 @@ def boulder_shapes(dx=0, dy=0, s=1.0):
             line([p(96, 8), p(84, 44), p(106, 70), p(88, 104), p(100, 148)], "#2b2d31", 3)]
 
 
-def hs_boulder():
-    return symbol("HsBoulder", [art(boulder_shapes(370, 250))], hand=True)
+def hs_boulder(sc):
+    sc.sym("HsBoulder", hand=True).art(boulder_shapes(370, 250))
 
 
-def hs_cabinet():
+def hs_cabinet(sc):
     out = [rect(566, 180, 104, 200, "#7b5b3a", stroke="#3b220e", line=3),
            rect(576, 194, 84, 50, "#8e6b46", stroke="#3b220e", line=2), rect(576, 256, 84, 50, "#8e6b46", stroke="#3b220e", line=2),
            rect(576, 318, 84, 50, "#8e6b46", stroke="#3b220e", line=2),
-           circ(618, 219, 5, "#d8c27a"), circ(618, 281, 5, "#d8c27a"), circ(618, 343, 5, "#d8c27a")]
-    return symbol("HsCabinet", [art(out)], hand=True)
+           circle(618, 219, 5, "#d8c27a"), circle(618, 281, 5, "#d8c27a"), circle(618, 343, 5, "#d8c27a")]
+    sc.sym("HsCabinet", hand=True).art(out)
 
 
-def hotspots():
-    return [hs_fireplace(), hs_basket(), hs_bench(), hs_snowbank(), hs_crate(), hs_stump(), hs_ledge(),
-            hs_rack(), hs_barrel(), hs_boulder(), hs_cabinet()]
+def hotspots(sc):
+    for draw in (hs_fireplace, hs_basket, hs_bench, hs_snowbank, hs_crate, hs_stump, hs_ledge,
+                 hs_rack, hs_barrel, hs_boulder, hs_cabinet):
+        draw(sc)
 
 
 # ---- rooms ------------------------------------------------------------------
 
-def cabin():
+def cabin(lv):
     shapes = logs(0, 0, W, 330, "#7a4a22", "#5a3416")
     shapes += [rect(300, 50, 150, 104, "#bcd8ef", stroke="#4a2c10", line=8),
                poly([(304, 130), (360, 100), (410, 120), (446, 104), (446, 150), (304, 150)], "#ffffff"),
                line([(375, 54), (375, 150)], "#4a2c10", 5), line([(304, 102), (446, 102)], "#4a2c10", 5)]
     shapes += planks(0, 330, W, 150, "#5b3a1e", "#3f2712", 76)
     shapes += [ell(250, 390, 230, 56, "#8e2f2f", stroke="#5e1a1a", line=3), ell(280, 402, 170, 32, None, stroke="#c9a227", line=2)]
-    shapes += tag("Cabin")
-    places = [place("HsFireplace", "zoom1"), place("HsBasket", "zoom3"), place("HsBench", "zoom9")]
-    p, s = arrows("main3", "Shed", "main2", "Outside")
-    return shapes + s, places + p
+    lv.art("main1", shapes, tag("Cabin"))
+    lv.place("main1", "zoom1", "HsFireplace").place("main1", "zoom3", "HsBasket").place("main1", "zoom9", "HsBench")
+    arrows(lv, "main1", "main3", "Shed", "main2", "Outside")
 
 
-def outside():
+def outside(lv):
     shapes = [rect(0, 0, W, 260, "#a9cdea"), rect(0, 0, W, 70, "#8dbbe0"),
               poly([(0, 250), (90, 120), (170, 210), (290, 70), (420, 230), (520, 110), (684, 240), (684, 260), (0, 260)], "#dfe7ef",
                    stroke="#9fb0c0", line=2),
@@ -196,26 +195,31 @@ def outside():
     shapes += pine(210, 150, 0.9) + pine(470, 140, 1.0) + pine(170, 170, 0.7)
     shapes += [ell(200, 308, 300, 74, "#c9d2da", stroke="#8b98a5", line=3),
                text(320, 320, 60, 50, "H", 40, "#e6b422", bold=True)]
-    shapes += tag("Helipad")
-    places = [place("HsSnowbank", "zoom5"), place("HsCrate", "zoom6"), place("HsStump", "zoom7"), place("HsLedge", "zoom11"),
-              place("Symbol49_46", "finale")]
-    p, s = arrows("main1", "Cabin", "main3", "Shed")
-    return shapes + s, places + p
+    lv.art("main2", shapes, tag("Helipad"))
+    for name, sym in (("zoom5", "HsSnowbank"), ("zoom6", "HsCrate"), ("zoom7", "HsStump"), ("zoom11", "HsLedge"),
+                      ("finale", "Symbol49_46")):
+        lv.place("main2", name, sym)
+    arrows(lv, "main2", "main1", "Cabin", "main3", "Shed")
 
 
-def shed():
+def shed(lv):
     shapes = planks(0, 0, W, 320, "#6e6a5e", "#55524a", 52)
     shapes += [rect(270, 40, 90, 60, "#bcd8ef", stroke="#3d3a33", line=6), line([(315, 40), (315, 100)], "#3d3a33", 4)]
     shapes += planks(0, 320, W, 160, "#4d4a42", "#3a3832", 90)
-    shapes += tag("Shed")
-    places = [place("HsRack", "zoom2"), place("HsBarrel", "zoom4"), place("HsBoulder", "zoom8"), place("HsCabinet", "zoom10")]
-    p, s = arrows("main2", "Outside", "main1", "Cabin")
-    return shapes + s, places + p
+    lv.art("main3", shapes, tag("Shed"))
+    for name, sym in (("zoom2", "HsRack"), ("zoom4", "HsBarrel"), ("zoom8", "HsBoulder"), ("zoom10", "HsCabinet")):
+        lv.place("main3", name, sym)
+    arrows(lv, "main3", "main2", "Outside", "main1", "Cabin")
 
 
 # ---- close-up views: (label number, art, placements) -------------------------
 
-def zoom_views():
+def place(sym, name, **kw):
+    return sym, name, kw
+
+
+def zoom_views(lv):
+    """Each close-up's art and what it offers."""
     views = {}
     # 1: the hearth
     s = [rect(0, 0, W, H, "#6d6a66")]
@@ -229,7 +233,7 @@ def zoom_views():
     s = [rect(0, 0, W, H, "#6e6a5e"), rrect(40, 50, 604, 380, 10, "#b8925a", stroke="#5a3a1c", line=5)]
     for x in range(70, 640, 40):
         for y in range(80, 430, 40):
-            s.append(circ(x, y, 4, "#5a3a1c"))
+            s.append(circle(x, y, 4, "#5a3a1c"))
     s += [poly([(90, 320), (260, 320), (260, 350), (90, 350)], None, stroke="#5a3a1c", line=3),
           ell(450, 260, 120, 60, None, stroke="#5a3a1c", line=3)] + tag("Tool rack")
     views[2] = (s, [place("Symbol37_7", "axe1", x=340, y=200, scale=1.8)])
@@ -239,8 +243,8 @@ def zoom_views():
     for y in range(260, 460, 34):
         s.append(line([(140, y), (550, y)], "#8a5e2e", 3))
     for x in (200, 290, 380, 470):
-        s.append(circ(x, 230, 40, "#c8955a", stroke="#5a3a1c", line=3))
-        s.append(circ(x, 230, 18, None, stroke="#8a5e2e", line=2))
+        s.append(circle(x, 230, 40, "#c8955a", stroke="#5a3a1c", line=3))
+        s.append(circle(x, 230, 18, None, stroke="#8a5e2e", line=2))
     s += tag("Log basket")
     views[3] = (s, [place("Symbol39_41", "stick1", x=342, y=150, scale=2.2)])
     # 4: the barrel
@@ -277,7 +281,7 @@ def zoom_views():
     # 10: the cabinet drawer, open
     s = [rect(0, 0, W, H, "#6e6a5e"), rect(60, 60, 564, 120, "#7b5b3a", stroke="#3b220e", line=5),
          poly([(40, 200), (644, 200), (600, 450), (84, 450)], "#8e6b46", stroke="#3b220e", line=5),
-         poly([(80, 220), (604, 220), (570, 420), (114, 420)], "#5a4128"), circ(342, 120, 10, "#d8c27a")]
+         poly([(80, 220), (604, 220), (570, 420), (114, 420)], "#5a4128"), circle(342, 120, 10, "#d8c27a")]
     s += tag("Cabinet")
     views[10] = (s, [place("Symbol21_73", "scissor1", x=342, y=320, scale=1.8)])
     # 11: the icy ledge
@@ -291,4 +295,8 @@ def zoom_views():
     # 12: the cockpit
     s = [rect(0, 0, W, H, "#2a2f36")] + tag("Helicopter")
     views[12] = (s, [place("Symbol49copy_75", "heli")])
-    return views
+    for n, (shapes, clips) in views.items():
+        view = "zoom%d" % n
+        lv.art(view, shapes)
+        for sym, name, kw in clips:
+            lv.place(view, name, sym, **kw)
