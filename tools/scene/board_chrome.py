@@ -29,12 +29,9 @@ then checks the level's hotspots: none may lie under the menu's home button
 """
 from dataclasses import dataclass
 
-from scenexml import circle, line, poly, rect, rrect, span, text
+from scenexml import HOME_BUTTON, circle, line, poly, rect, rrect, span, text
 
 STAGE_W, STAGE_H = 800, 480
-# The menu's home button (44 x 44 at 8, 8) with a margin: keep hotspots, arrows
-# and anything a player must read out of it on the play frames and the win screen.
-HOME_BUTTON = (0, 0, 60, 60)
 
 # The room arrows (ArrowLeft, ArrowRight, ArrowDown), each 80 px across.
 ARROWS = {

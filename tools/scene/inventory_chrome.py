@@ -29,17 +29,16 @@ close buttons `DownArrow`, `CloseButton`; the sound panel `soundMc`.
 Rules the chrome keeps for every level, so a level cannot break them:
 - the inventory panel, the top bar (clock, mute, pause) and the pause screen
   are placed above everything a view draws, so room art never shows over
-  them; the top bar starts right of the host's home button (`HOME`);
+  them; the top bar starts right of the menu's home button (`HOME_BUTTON`);
 - the titles of the start and score screens sit on a band of their own
   (`TITLE_BAND` high): scenery drawn there is covered.
 Frame numbers of the views are the level's (`views`); labels are what the
 engine and the level's code go by.
 """
-from scenexml import Scene, circle, line, poly, rect, rrect, text
+from scenexml import HOME_BUTTON, Scene, circle, line, poly, rect, rrect, text
 
 STAGE_W, STAGE_H = 800, 480
 PANEL_X = 684                  # the play area is 684 wide; the inventory fills the rest
-HOME = (8, 8, 44, 44)          # the host's home button (x, y, w, h), drawn over every level
 TITLE_BAND = 160               # the start and score screens' titles live above this line
 SLOTS = 49                     # slots i1..i49, as the engine expects
 GAME = 21                      # the "game" frame; views follow it
@@ -245,7 +244,7 @@ class InventoryLevel:
     def _hud(self):
         """Placed last, so that they lie above every view's art and clips."""
         g, sl, play = self.game, self.slots, self.play
-        bar_x = HOME[0] + HOME[2] + 2     # the bar's box starts at bar_x + 4, clear of the home button
+        bar_x = HOME_BUTTON[0] + HOME_BUTTON[2] - 4     # the bar's box starts at bar_x + 4
         g.place(None, "InventoryBack", frames=play, x=PANEL_X, y=0)
         g.place("mcContent", "InventoryPanel", frames=play, x=PANEL_X, y=0)
         g.place("mcScrollbar", "InventoryScrollbar", frames=play, x=PANEL_X + sl.bar_x, y=sl.bar_y)

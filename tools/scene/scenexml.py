@@ -7,6 +7,10 @@ A generator makes one `Scene`, defines every symbol through `scene.sym(...)`
 """
 from xml.sax.saxutils import escape
 
+# The menu's home button (44 x 44 at 8, 8) with a margin: it is drawn over every
+# level's play frames, so nothing a player must read or press may lie under it.
+HOME_BUTTON = (0, 0, 60, 60)
+
 
 _QUOTE = {'"': "&quot;"}
 _SCALES = ("scale", "sx", "sy")
