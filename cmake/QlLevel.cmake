@@ -26,7 +26,8 @@ endfunction()
 # Called by tests/CMakeLists.txt for every built level: its unit tests
 # (tests/<name in lower case>/*.cpp, one binary), its walkthrough
 # (tests/walkthroughs/<lower>.replay, added with the others there), a seeded
-# monkey run of the level alone.
+# monkey run of the level alone, and the check that its committed scene is
+# what its generator writes.
 function(ql_level_tests name)
   string(TOLOWER ${name} lower)
   get_property(engine GLOBAL PROPERTY QL_LEVEL_ENGINE_${name})
@@ -37,4 +38,23 @@ function(ql_level_tests name)
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(monkey_${name} PROPERTIES
            ENVIRONMENT "QL_LOG_QUIET=1;QL_DATA_DIR=${CMAKE_BINARY_DIR}/testdata/monkey_${name}")
+  set(generator levels/${name}/scene/make_scene.py)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${generator})
+    set(generator levels/${name}/make_scene.py)
+  endif()
+  ql_scene_test(scene_${name} ${generator} levels/${name}/${name}.scn)
+endfunction()
+
+# A test that runs a scene generator into the build folder and compares what it
+# writes with the committed scene; a difference fails naming the scene and the
+# command that regenerates it (tools/scene/check_scene.py).
+function(ql_scene_test test generator scene)
+  if(NOT Python3_Interpreter_FOUND)
+    message(WARNING "no python3: ${test} is not run")
+    return()
+  endif()
+  add_test(NAME ${test}
+           COMMAND ${Python3_EXECUTABLE} tools/scene/check_scene.py --work ${CMAKE_BINARY_DIR}/scenes/${test}
+                   ${generator} ${scene}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

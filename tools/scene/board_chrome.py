@@ -78,6 +78,7 @@ class BoardChrome:
         self.panel_x, self.play, self.win_frame, self.timed = panel_x, play, win, timed
         self.button_w, self.side_w = button_w, side_button_w
         self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
+        self.win_time_at = None  # where win() shows the stopped timer
         self._symbols(hotspots, pause_text)
 
     # ------------------------------------------------------------ symbols
@@ -238,7 +239,7 @@ class BoardChrome:
         self.main.place("pausebut", "PauseButton", frames=play, x=px + 2 * gap + self.side_w, y=34)
         if self.timed:
             keys = [dict(frame=a, x=px + 4, y=4, scale=1), dict(frame=b, x=px + 4, y=4, scale=1)]
-            if self.win_frame:
+            if self.win_frame and self.win_time_at:
                 wx, wy = self.win_time_at
                 keys.append(dict(frame=self.win_frame, x=wx, y=wy, scale=1.8))
             # One field from set-up to the win screen, where the stopped clock shows the time.
