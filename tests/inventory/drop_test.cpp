@@ -238,6 +238,36 @@ TEST_F(DropFixture, ADragThatLeavesTheWindowStopsWhereItIs) {
     EXPECT_EQ(lv.slot(1)->x, lv.game()->posXarray[1]);
 }
 
+// A lock or a socket box may switch input off while a slot is dragged. In
+// every listener form the drag hears its own release, whether the release
+// comes while input is off or after it is back; the next click is then the
+// player's own.
+TEST(DropWhileInputIsOff, TheDragHearsItsReleaseInEveryListenerForm) {
+    for (ListenerForm form : {ListenerForm::Stage, ListenerForm::Controller})
+        for (bool releaseWhileOff : {true, false}) {
+            SCOPED_TRACE(std::string(form == ListenerForm::Stage ? "stage" : "controller") +
+                         (releaseWhileOff ? ", release while input is off" : ", release after input is back"));
+            Level lv([form](LevelDef& d) { d.listeners = form; });
+            lv.play();
+            lv.game()->goToView("zoom1");
+            lv.rt.advance(50);
+            lv.hold({3});
+            GameMc* g = lv.game();
+            lv.press(*lv.slot(1));
+            ASSERT_EQ(lv.rt.dragged(), lv.slot(1));
+            g->enablefalse();  // an animation starts under the drag
+            if (!releaseWhileOff) g->enabletrue();
+            lv.dragTo(Level::centre(*lv.at("box")), 0);
+            EXPECT_EQ(lv.rt.dragged(), nullptr);
+            EXPECT_FALSE(g->clicked);
+            EXPECT_TRUE(lv.data().flag("axe_hit1")) << "the drop was tested";
+            g->enabletrue();
+            lv.rt.advance(400);  // the box has played its reward
+            lv.click("downbtn");
+            EXPECT_EQ(g->currentLabel(), "main1") << "the next click is not spent ending the drag";
+        }
+}
+
 TEST(DropQuit, ADragAndADelayedStepLeaveNothingRunning) {
     Level lv;
     lv.play();

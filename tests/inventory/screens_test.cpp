@@ -102,6 +102,37 @@ TEST(Sound, ResumeAlwaysBringsTheMusicBackFromItsStart) {
     EXPECT_TRUE(lv.data().bgsoundon);
 }
 
+size_t musicVoices(Level& lv) {
+    auto now = lv.audio->playing();
+    return size_t(std::count(now.begin(), now.end(), "soundBg"));
+}
+
+// The music starts 200 ms into play: a pause before then holds it back
+// until the resume, which starts one loop.
+TEST(Sound, APauseBeforeTheMusicStartsHoldsItUntilTheResume) {
+    Level lv;
+    lv.click("playbtn");
+    lv.click("pausebut");
+    lv.rt.advance(300);
+    EXPECT_EQ(musicPlays(lv), 0u) << "no music under the pause panel";
+    EXPECT_EQ(lv.at("btnMute")->currentFrame(), 1);
+    lv.click("pauseMc.MC");
+    EXPECT_EQ(musicVoices(lv), 1u);
+    lv.rt.advance(1000);
+    EXPECT_EQ(musicVoices(lv), 1u);
+    lv.click("btnMute");
+    EXPECT_EQ(musicVoices(lv), 0u);
+}
+
+TEST(Sound, StartingTheLoopWhileItPlaysAddsNoVoice) {
+    Level lv;
+    lv.play();
+    ASSERT_EQ(musicVoices(lv), 1u);
+    lv.game()->soundreset();  // a resume that finds the loop playing
+    EXPECT_EQ(musicVoices(lv), 1u);
+    EXPECT_TRUE(lv.data().bgsoundon);
+}
+
 TEST(Sound, PauseStopsEffectsAndKeepsTheirSwitch) {
     Level lv;
     lv.play();

@@ -141,7 +141,8 @@ void GameMc::startMusicLater() {
         d.gsound = true;
         ql::Clip* mute = child("btnMute");
         if (d.bgsoundon) {
-            d.sound = ql::playSound(*this, "soundBg", 0, kLoopForever);
+            // Paused meanwhile: the resume starts the music.
+            if (!pausevar) startMusic();
             if (mute) mute->gotoAndStop(1);
         } else {
             if (mute) mute->gotoAndStop(2);
@@ -201,7 +202,13 @@ void GameMc::soundActions() {
     }
     if (mute) mute->gotoAndStop(1);
     d.bgsoundon = true;
-    if (d.gsound) d.sound = ql::playSound(*this, "soundBg", 0, kLoopForever);
+    if (d.gsound) startMusic();
+}
+
+void GameMc::startMusic() {
+    Data& d = data();
+    if (d.sound.isPlaying()) return;  // one voice for the loop
+    d.sound = ql::playSound(*this, "soundBg", 0, kLoopForever);
 }
 
 void GameMc::playsound(std::string_view soundClass) {
@@ -229,12 +236,20 @@ void GameMc::registerPlayListeners(bool on) {
     ql::Clip* stage = runtime() ? &runtime()->stage() : nullptr;
     if (on) {
         host->on(ql::Ev::Release, this, &GameMc::upFun);
-        if (stage) stage->on(ql::Ev::PointerLeave, this, &GameMc::upFun1);
+        if (stage) {
+            // A drag hears its release also while the controller takes no
+            // input (a lock animating); upFun ignores a second hearing.
+            stage->on(ql::Ev::Release, this, &GameMc::upFun);
+            stage->on(ql::Ev::PointerLeave, this, &GameMc::upFun1);
+        }
         return;
     }
     host->off(ql::Ev::Click, this, &GameMc::zoomFun);
     host->off(ql::Ev::Release, this, &GameMc::upFun);
-    if (stage) stage->off(ql::Ev::PointerLeave, this, &GameMc::upFun1);
+    if (stage) {
+        stage->off(ql::Ev::Release, this, &GameMc::upFun);
+        stage->off(ql::Ev::PointerLeave, this, &GameMc::upFun1);
+    }
 }
 
 ql::Clip* GameMc::listenerHost() {

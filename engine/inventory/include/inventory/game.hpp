@@ -126,6 +126,7 @@ private:
     void installViewScripts();
     void viewScript(const View& v);
     void startMusicLater();
+    void startMusic();  // the loop on Data::sound, unless it plays already
     void registerPlayListeners(bool on);
     ql::Clip* listenerHost();
     ql::Clip* content() const;
