@@ -48,7 +48,7 @@ class Look:
     """A level's colours for the chrome; every argument has a plain default."""
 
     def __init__(self, go="#2e8b57", button="#3b5b8a", edge="#ffffff", dialog="#1d2a3d", dim="#cfd8e6",
-                 help_bg="#1d2a3d", help_ink="#e6edf5", title_ink="#1d2a3d", band="#6fa3d2", cong_band=None,
+                 help_bg="#1d2a3d", help_ink="#e6edf5", title_ink="#1d2a3d", band="#6fa3d2", cong_band=None, cong_ink=None,
                  ready_bg="#1d2430", panel="#3f2c1b", panel_edge="#2a1d12", panel_line="#1a120a",
                  cell="#3a2a1c", cell_edge="#6b5238", slot="#f2e6c9", slot_edge="#ffd36b",
                  track="#2a1d12", thumb="#c8955a", thumb_edge="#f2e6c9", grip="#5a3a1c",
@@ -56,6 +56,7 @@ class Look:
         self.go, self.button, self.edge, self.dialog, self.dim = go, button, edge, dialog, dim
         self.help_bg, self.help_ink, self.title_ink = help_bg, help_ink, title_ink
         self.band, self.cong_band, self.ready_bg = band, cong_band or band, ready_bg
+        self.cong_ink = cong_ink or title_ink
         self.panel, self.panel_edge, self.panel_line = panel, panel_edge, panel_line
         self.cell, self.cell_edge, self.slot, self.slot_edge = cell, cell_edge, slot, slot_edge
         self.track, self.thumb, self.thumb_edge, self.grip = track, thumb, thumb_edge, grip
@@ -136,22 +137,22 @@ class InventoryLevel:
 
     # ---- screens ---------------------------------------------------------------
 
-    def _title_band(self, colour, title, size, subtitle):
-        lk = self.look
-        out = [rect(0, 0, STAGE_W, TITLE_BAND, colour), text(0, 36, STAGE_W, size + 10, title, size, lk.title_ink, bold=True)]
+    @staticmethod
+    def _title_band(colour, ink, title, size, subtitle):
+        out = [rect(0, 0, STAGE_W, TITLE_BAND, colour), text(0, 36, STAGE_W, size + 10, title, size, ink, bold=True)]
         if subtitle:
-            out.append(text(0, 44 + size, STAGE_W, 30, subtitle, 20 if size > 60 else 22, lk.title_ink))
+            out.append(text(0, 44 + size, STAGE_W, 30, subtitle, 20 if size > 60 else 22, ink))
         return out
 
     def _screens(self, title, subtitle, how_to, win_line, start_art, cong_art, play_caption):
         lk, g = self.look, self.game
-        g.art(*start_art, *self._title_band(lk.band, title, 72, subtitle), frames="1-10")
+        g.art(*start_art, *self._title_band(lk.band, lk.title_ink, title, 72, subtitle), frames="1-10")
         step = min(34, 290 // max(1, len(how_to)))
         g.art(rect(0, 0, STAGE_W, STAGE_H, lk.help_bg), text(0, 30, STAGE_W, 50, "How to play", 40, bold=True),
               *[text(70, 96 + k * step, 660, 28, t, 19, lk.help_ink, align="left") for k, t in enumerate(how_to)],
               frames="11-20")
         g.art(rect(0, 0, PANEL_X, STAGE_H, lk.ready_bg), text(0, 220, PANEL_X, 40, "Getting ready...", 28), frames=str(GAME))
-        g.art(*cong_art, *self._title_band(lk.cong_band, "You escaped!", 60, win_line),
+        g.art(*cong_art, *self._title_band(lk.cong_band, lk.cong_ink, "You escaped!", 60, win_line),
               rrect(270, 170, 260, 130, 18, lk.dialog + "cc", stroke=lk.edge, line=3),
               text(270, 182, 260, 30, "Score", 24, lk.gold, bold=True), frames=str(self.cong))
         g.place("playbtn", "PlayButton", frames="1-10", x=300, y=250)

@@ -146,10 +146,11 @@ class Scene:
     def has(self, name):
         return name in self.symbols
 
-    def once(self, name, draw):
-        """A symbol shared by several users: made by draw(sym) the first time it is asked for."""
+    def once(self, name, draw, **kw):
+        """A symbol shared by several users: made by draw(self.sym(name, **kw)) the first
+        time it is asked for. Returns the name."""
         if name not in self.symbols:
-            draw(self.sym(name))
+            draw(self.sym(name, **kw))
         return name
 
     def get(self, name):
