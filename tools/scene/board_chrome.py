@@ -130,6 +130,13 @@ class BoardChrome:
         pause.place("MC", "ResumeButton", frames="2", x=300, y=260)
         self.pause_symbol = pause.name
 
+    @staticmethod
+    def press_area(w, h):
+        """An invisible w x h box centred on the origin. A press hits the boxes of a clip's
+        shapes, and a line's box is as thin as the line's points: with this the whole picture
+        answers, not only its painted strokes."""
+        return rect(-w / 2, -h / 2, w, h, fill="#000", alpha=0)
+
     def pickup(self, cls, art, **kw):
         """A pickup's symbol: the item's picture on a soft halo, so a small thing is seen."""
         return self.scene.sym(cls, hand=True, children=False, **kw).art(

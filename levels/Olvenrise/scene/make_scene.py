@@ -98,44 +98,56 @@ def keys(*rows):
 
 # ------------------------------------------------------- icons (centred)
 # Every item picture is centred on its origin, so that a dragged board item
-# sits under the finger. Board cells are 44 wide.
+# sits under the finger. Board cells are 44 wide; each picture answers a press
+# anywhere in its cell, not only on its strokes.
 WOOD, WOOD_DARK, WOOD_EDGE = "#c58c52", "#9a6a38", "#5a3512"
 STEEL, STEEL_EDGE = "#b4b9c0", "#4a4f56"
 
+CELL = chrome.press_area(40, 40)
 scene.sym("IconStep").art(
+    chrome.press_area(40, 22),
     RR(-18, -6, 36, 12, 2, fill=WOOD, stroke=WOOD_EDGE, line=1.5),
     L([(-13, -1.5), (13, -1.5)], WOOD_DARK, 1), L([(-9, 2.5), (12, 2.5)], WOOD_DARK, 1),
     C(-14, 0, 1.6, fill="#3a3a3a"), C(14, 0, 1.6, fill="#3a3a3a"))
 scene.sym("IconNail").art(
+    CELL,
     P([(-9, -12), (-6, -15), (12, 10), (14, 16), (9, 13)], fill=STEEL, stroke=STEEL_EDGE, line=1.2),
     E(-15, -17, 12, 8, fill="#d0d4da", stroke=STEEL_EDGE, line=1.2))
 scene.sym("IconHammer").art(
+    CELL,
     RR(-3, -8, 7, 26, 2, fill="#a8713a", stroke=WOOD_EDGE, line=1.5),
     RR(-15, -17, 30, 11, 2, fill="#80868e", stroke="#33373c", line=1.5),
     R(-15, -17, 6, 11, fill="#5c6168"))
 scene.sym("IconThread").art(
+    CELL,
     R(-13, -16, 26, 5, fill=WOOD, stroke=WOOD_EDGE, line=1.2), R(-13, 11, 26, 5, fill=WOOD, stroke=WOOD_EDGE, line=1.2),
     R(-10, -11, 20, 22, fill="#e8e8e0", stroke="#7a7a70", line=1),
     *[L([(-10, y), (10, y + 2)], "#b0b0a4", 1) for y in (-8, -4, 0, 4, 8)],
     L([(10, 4), (16, 8), (14, 16), (18, 19)], "#9a9a90", 1.5))
 scene.sym("IconHook").art(
+    CELL,
     C(2, -15, 3, stroke="#3f444a", line=2),
     L([(2, -12), (2, 8), (0, 13), (-5, 15), (-10, 12), (-11, 6)], "#3f444a", 3),
     L([(-11, 6), (-7, 8)], "#3f444a", 2))
 scene.sym("IconStone").art(
+    CELL,
     P([(-15, -3), (-9, -12), (5, -14), (15, -6), (16, 6), (6, 13), (-9, 12), (-16, 5)], fill="#9ba1a8", stroke="#4c5157", line=2),
     P([(-7, -8), (3, -10), (-2, -4)], fill="#d6dadf"), E(3, 3, 8, 5, fill="#b9bec4"))
 scene.sym("IconStick").art(
+    CELL,
     L([(-17, 16), (17, -16)], "#7a4c22", 5), L([(-2, 2), (-6, -9)], "#7a4c22", 3), C(-7, -10, 2.5, fill="#5c9a3a"))
 scene.sym("IconRoll").art(
+    CELL,
     R(-12, -10, 24, 20, fill="#f3e6c4", stroke="#8a7448", line=1.2),
     E(-17, -12, 9, 24, fill="#e6d4a8", stroke="#8a7448", line=1.2), E(8, -12, 9, 24, fill="#e6d4a8", stroke="#8a7448", line=1.2),
     R(-2, -11, 5, 22, fill="#c8302a"))
 scene.sym("IconBait").art(
+    CELL,
     L([(-17, 16), (13, -15)], "#7a4c22", 4), L([(13, -15), (16, -12), (16, 7)], "#dcdcd4", 1.2),
     L([(16, 7), (16, 12), (13, 14), (11, 11)], "#3f444a", 2),
     C(12, 15, 2.6, fill="#e07a8a"), C(15, 17, 2.6, fill="#e07a8a"), C(18, 16, 2.4, fill="#e07a8a"))
 scene.sym("IconLadder").art(
+    CELL,
     L([(-8, -18), (-8, 18)], WOOD_EDGE, 4), L([(8, -18), (8, 18)], WOOD_EDGE, 4),
     *[L([(-8, y), (8, y)], WOOD, 3.5) for y in (-13, -6, 1, 8, 15)])
 
@@ -237,7 +249,7 @@ dial_lock("Symbol21_72", 13, "DialColour", 3,
            RR(0, 20, 200, 214, 40, fill="#3a72c8", stroke="#14284a", line=3), R(20, 70, 160, 20, fill="#0c1426"),
            RR(18, 120, 164, 96, 10, fill="#dbe6f4", stroke="#14284a", line=2),
            T(0, 28, 200, 22, "POST", size=18, color="#fff", bold=True)],
-          "MailFlap", keys((1, 0, 58), (12, 0, 120, None, 0.1)), (48, 166), 52, "l16", (100, 80), offer_scale=2.2)
+          "MailFlap", keys((1, 0, 58), (12, 0, 120, None, 0.1)), (48, 166), 52, "l16", (100, 168), offer_scale=2.0)
 
 # The box in the wardrobe (z31): three shape dials.
 scene.sym("ShapeLid").art(RR(0, 0, 300, 46, 10, fill="#7a4a8a", stroke="#2e1636", line=3),
@@ -375,8 +387,11 @@ nail.place("n1", "NailIn", frames="2-29", x=NAIL_HOLES[0][0], y=NAIL_HOLES[0][1]
 nail.place("n2", "NailIn", frames="2-29", x=NAIL_HOLES[1][0], y=NAIL_HOLES[1][1])
 nail.place("", "IconHammer", frames="4-28", keys=keys((4, 180, -60, 3), (9, 150, 30, 3), (13, 180, -50, 3), (18, 320, 30, 3),
                                                       (22, 330, -50, 3), (26, 320, 30, 3), (28, 330, -40, 3, 0.3)))
-nail.place("l13", "MendedStep", frames="44")
-nail.art(T(0, 140, 430, 24, "mended! take the step", size=16, color="#fff6b0", bold=True), frames="44")
+# The mended step on offer: a glow like every item to take, and its caption goes with it.
+scene.sym("MendedStepOffer").art(RR(-10, 50, 450, 92, 16, fill="#fff6b0", alpha=0.25),
+                                 RR(-10, 50, 450, 92, 16, stroke="#fff6b0", line=1.5, alpha=0.6),
+                                 T(0, 144, 430, 24, "mended! take the step", size=16, color="#fff6b0", bold=True)).place("", "MendedStep")
+nail.place("l13", "MendedStepOffer", frames="44")
 
 # stick: the stick in its own view (z36). The thread winds down from its
 # tip (to "end"), then the hook and a worm go on (to "end1"), and the
@@ -447,8 +462,11 @@ water.place("", "WellSurface", frames="10-48", keys=keys((10, 0, WATER_Y - 54), 
 water.place("", "WellWater", frames="49", y=10)
 scene.sym("WellFloor").art(R(-64, 0, WELL_W + 128, 30, fill="#5e5e58"), R(-64, 30, WELL_W + 128, 200, fill="#3a2a1e"))
 water.place("", "WellFloor", frames="1-49", y=WELL_H)
-water.place("roll", "IconRoll", frames="49", x=110, y=4, scale=2.4)
-water.art(T(0, -28, WELL_W, 22, "take the roll", size=15, color="#fff6b0", bold=True), frames="49")
+# The roll on offer: its caption goes when it is taken.
+scene.sym("RollOffer").art(C(0, 0, 40, fill="#fff6b0", alpha=0.3), C(0, 0, 40, stroke="#fff6b0", line=1.5, alpha=0.6),
+                           T(-WELL_W / 2, 44, WELL_W, 22, "take the roll", size=15, color="#fff6b0", bold=True)
+                           ).place("", "IconRoll", scale=2.4)
+water.place("roll", "RollOffer", frames="49", x=110, y=4)
 
 # lad: the ladder rails in z38, one rung per step; the finished ladder is
 # offered on frame 2.
@@ -460,7 +478,9 @@ lad.art(R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 6
         *[T(RUNG_X0 + k * RUNG_DX - 12, 190, 24, 16, str(k + 1), size=11, color="#fff6b0") for k in range(18)], frames="1")
 for k, s in enumerate(STEPS):
     lad.place(s, "Rung", frames="1", x=RUNG_X0 + k * RUNG_DX, y=110)
-scene.sym("LadderBig").art(R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2),
+scene.sym("LadderBig").art(RR(-10, 28, 640, 164, 16, fill="#fff6b0", alpha=0.22),
+                     RR(-10, 28, 640, 164, 16, stroke="#fff6b0", line=1.5, alpha=0.6),
+                     R(0, 40, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2), R(0, 166, 620, 14, fill="#8a5a2a", stroke=WOOD_EDGE, line=2),
                      *[RR(RUNG_X0 + k * RUNG_DX - 7, 48, 14, 124, 3, fill=WOOD, stroke=WOOD_EDGE, line=1.5) for k in range(18)],
                      RR(150, 196, 320, 34, 10, fill="#1f3b2e", stroke="#8fd16a", line=2),
                      T(150, 200, 320, 26, "The ladder is ready! Take it.", size=17, color="#8fd16a", bold=True))
@@ -589,7 +609,7 @@ zoom(27, "gorge", "The stony shore under the bridge.",
      R(470, 60, 60, 240, fill="#6a4424", stroke="#3e2410", line=3),
      P([(116, 196), (126, 90), (170, 60), (178, 196)], fill="#8a8f96", stroke="#4c5157", line=2),
      P([(182, 196), (188, 70), (236, 96), (244, 196)], fill="#a0a5ab", stroke="#4c5157", line=2), L([(180, 70), (180, 196)], "#1a1a1a", 5))
-zoom(28, "dark", "The well. Something floats far down, out of reach.")
+zoom(28, "dark", "The old well.")
 zoom(29, "gorge", "Under the bridge pier.",
      R(250, 0, 160, 380, fill="#6a4424", stroke="#3e2410", line=4), *[L([(250, y), (410, y)], "#3e2410", 2) for y in (80, 180, 280)],
      R(0, 320, ROOM_W, 60, fill="#b8a890"), *pebbles(90, 330))
@@ -601,12 +621,12 @@ zoom(30, "sky", "The signpost by the bridge. Read its signs from the top.",
      *rocks(420, 420))
 zoom(32, "grass", "Stones at the foot of the signpost.",
      R(300, 0, 40, 380, fill="#7a4c22", stroke="#3e2410", line=3), E(160, 330, 340, 80, fill="#6a8a4a"), *rocks(420, 360), *rocks(100, 380))
-zoom(33, "grass", "The fence. Someone left a stick here.",
+zoom(33, "grass", "The fence.",
      *fence(40, 170, 500), E(0, 390, ROOM_W, 120, fill="#6aa84a"),
      R(566, 120, 60, 260, fill="#c9975e", stroke="#5a3512", line=3), E(560, 370, 80, 20, fill="#5a3a20", alpha=0.5),
      *[E(400 + (k % 3) * 46 + (k // 3) * 22, 430 - (k // 3) * 30, 52, 34, fill="#a0703f", stroke="#5a3512", line=2) for k in range(5)])
-zoom(34, "sky", "A mailbox with three colour dials.")
-zoom(35, "grass", "The pond. Something lies on the bottom, out of reach.",
+zoom(34, "sky", "The mailbox by the path.")
+zoom(35, "grass", "The pond.",
      *[C(560 + (k % 3) * 28, 400 + (k // 3) * 30, 12, fill=["#e25b7a", "#f2d22a", "#fff"][k % 3], stroke="#5a3512", line=1) for k in range(6)])
 
 # Cabin views.
@@ -614,7 +634,7 @@ zoom(7, "wall", "The fireplace and its wood basket.",
      R(80, 60, 500, 420, fill="#8a8a84", stroke="#4a4a46", line=4), RR(180, 180, 300, 300, 80, fill="#1e1410"),
      P([(220, 480), (270, 360), (310, 420), (350, 330), (400, 430), (440, 480)], fill="#f08a2a"),
      RR(420, 340, 200, 130, 16, fill="#a0703f", stroke="#4a2a10", line=4), *[L([(430, y), (610, y)], "#6a4424", 3) for y in (370, 400, 430)])
-zoom(8, "wall", "The bed. Something hard under the blanket.",
+zoom(8, "wall", "The bed and its blanket.",
      R(40, 220, 580, 200, fill="#6a4424", stroke="#3e2210", line=4), RR(70, 200, 520, 110, 18, fill="#d8e2f0", stroke="#6a7a90", line=3),
      RR(90, 150, 170, 70, 20, fill="#fffaf0", stroke="#8a8a8a", line=2))
 zoom(9, "floor", "The table. A plate and a little green box.",
@@ -637,7 +657,7 @@ zoom(14, "wall", "A jar on the workbench.",
      R(0, 380, ROOM_W, 100, fill="#8a5a2a"), RR(220, 120, 220, 270, 30, fill="#d8eef4", stroke="#7a9aa4", line=4, alpha=0.9), R(236, 100, 188, 30, fill="#a0703f", stroke="#4a2a10", line=2))
 zoom(15, "floor", "The toolbox under the workbench.",
      RR(80, 180, 500, 240, 12, fill="#c8302a", stroke="#5a1010", line=4), R(80, 240, 500, 14, fill="#8a1a1a"), RR(260, 140, 140, 40, 10, stroke="#5a1010", line=8))
-zoom(16, "wall", "The workbench. A step lies split in two.",
+zoom(16, "wall", "The workbench.",
      R(0, 300, ROOM_W, 40, fill="#8a5a2a", stroke="#3e2410", line=3), R(40, 340, 30, 140, fill="#6a4424"), R(590, 340, 30, 140, fill="#6a4424"))
 zoom(17, "wall", "A painting of a red boat.",
      R(110, 60, 440, 330, fill="#c9a227", stroke="#6a5010", line=6), R(130, 80, 400, 290, fill="#9ad0f0"), R(130, 280, 400, 90, fill="#3f86b8"),
@@ -660,7 +680,7 @@ pillow = [RR(70, 90, 520, 320, 60, fill="#fffaf0", stroke="#8a8a8a", line=4), RR
 for i, cname in enumerate(["yellow", "red", "blue", "green"]):
     pillow += [C(170 + i * 107, 230, 36, fill=COLOUR[cname], stroke="#333", line=2), T(150 + i * 107, 280, 40, 30, str(i + 1), size=24, color="#555", bold=True)]
 zoom(21, "wall", "The pillow: four coloured stitches in a row.", *pillow)
-zoom(22, "floor", "The chest. Four number dials.")
+zoom(22, "floor", "The chest.")
 clock = [R(0, 0, ROOM_W, 480, fill="#b98a58"), C(330, 250, 170, fill="#fffaf0", stroke="#3e2410", line=10)]
 for h in range(1, 13):
     a = math.radians(h * 30 - 90)
@@ -670,7 +690,7 @@ clock += [L([(330, 250), (330 + 80 * math.cos(ah), 250 + 80 * math.sin(ah))], "#
           L([(330, 250), (330 - 130, 250)], "#1b1b1b", 7), C(330, 250, 10, fill="#1b1b1b")]
 zoom(23, "wall", "The clock on the shelf has stopped.", *clock)
 zoom(24, "floor", "A little green box with a clock painted on it.")
-zoom(31, "dark", "A box on the wardrobe floor. Three shape dials.")
+zoom(31, "dark", "A box on the wardrobe floor.")
 
 # Overlay views: the item itself up close.
 OVERLAY_BG = [R(0, 0, ROOM_W, 480, fill="#1f3a2a"), R(2, 2, ROOM_W - 4, 476, stroke="#8fd16a", line=4)]
@@ -681,7 +701,7 @@ roll = [*OVERLAY_BG, RR(70, 70, 520, 330, 10, fill="#f3e6c4", stroke="#8a7448", 
 for i, cname in enumerate(["green", "blue", "orange"]):
     roll += [C(300 + i * 100, 200, 38, fill=COLOUR[cname], stroke="#333", line=3), T(280 + i * 100, 250, 40, 30, str(i + 1), size=24, color="#6a5a40", bold=True)]
 main.art(*roll, caption("The roll from the well."), frames="69")
-main.art(*OVERLAY_BG, caption("The ladder rails: drop all eighteen steps on them."), frames="70")
+main.art(*OVERLAY_BG, caption("The ladder rails."), frames="70")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="61-67")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="71-77")
 

@@ -84,46 +84,57 @@ def die_face(cx, cy, size, n, body="#fbfbf4", pip="#1d1d1d", edge="#555"):
 
 # ------------------------------------------------------- icons (centred)
 # Every item picture is centred on its origin so that a dragged board item
-# sits under the finger.
+# sits under the finger, and answers a press anywhere in its board cell.
+CELL = chrome.press_area(44, 40)
 
 scene.sym("IconStone").art(
+    CELL,
     poly([(-16, -4), (-8, -14), (8, -15), (17, -5), (14, 10), (0, 15), (-13, 10)], fill="#f08cc0", stroke="#8c2d62", line=2),
     poly([(-8, -8), (2, -11), (-2, -3)], fill="#fde1f0"),
     ell(4, 2, 7, 5, fill="#fbc5e3"))
 scene.sym("IconEraser").art(
+    CELL,
     poly([(-18, 2), (4, -14), (18, -3), (-4, 13)], fill="#f7a7a0", stroke="#7a3a35", line=2),
     poly([(-18, 2), (-4, 13), (-4, 17), (-18, 6)], fill="#d77e77", stroke="#7a3a35", line=1.5),
     poly([(-4, 13), (18, -3), (18, 1), (-4, 17)], fill="#4e7fc0", stroke="#28476f", line=1.5),
     poly([(4, -14), (18, -3), (8, 4), (-6, -7)], fill="#5a8fd3"))
 scene.sym("IconLens").art(
+    CELL,
     line([(5, 5), (19, 19)], stroke="#6b4423", width=7),
     circle(-3, -3, 13, fill="#cfe8f5", stroke="#3c3c3c", line=4),
     ell(-10, -11, 7, 5, fill="#ffffff", alpha=0.8))
 scene.sym("IconScrew").art(
+    CELL,
     poly([(-3, -6), (3, -6), (3, 14), (0, 19), (-3, 14)], fill="#b9bcc2", stroke="#4a4d52", line=1.5),
     line([(-3, -1), (3, 2)], stroke="#4a4d52", width=1.5), line([(-3, 4), (3, 7)], stroke="#4a4d52", width=1.5),
     line([(-3, 9), (3, 12)], stroke="#4a4d52", width=1.5),
     ell(-10, -14, 20, 9, fill="#d3d6db", stroke="#4a4d52", line=1.5),
     line([(-6, -10), (6, -10)], stroke="#4a4d52", width=2))
 scene.sym("IconCard").art(
+    CELL,
     rrect(-14, -19, 28, 38, 4, fill="#fffdf6", stroke="#444", line=1.5),
     text(-13, -18, 12, 12, "A", size=9, color="#c0202a", align="left", bold=True),
     rect(-9, -2, 18, 12, fill="#a7a7a7", stroke="#777", line=1),
     text(-14, -16, 28, 16, "♥", size=12, color="#c0202a"))
 scene.sym("IconChipCard").art(
+    CELL,
     rrect(-19, -13, 38, 26, 4, fill="#2d6cb5", stroke="#17385f", line=1.5),
     rrect(-14, -7, 10, 8, 2, fill="#e3c15a", stroke="#8c6e1c", line=1),
     rect(-14, 4, 28, 5, fill="#a7a7a7"))
 scene.sym("IconHeart").art(
+    CELL,
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♥", size=26, color="#d0202a"))
 scene.sym("IconDiamond").art(
+    CELL,
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♦", size=26, color="#d0202a"))
 scene.sym("IconSpade").art(
+    CELL,
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -17, 36, 32, "♠", size=26, color="#1b1b1b"))
 scene.sym("IconAce").art(
+    CELL,
     circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
     text(-18, -14, 36, 28, "A", size=22, color="#1b1b1b", bold=True))
 # The four dice: their faces are the pips engraved in the dice tray.
@@ -198,14 +209,17 @@ def closed_door(x, y, w, h, fill="#8a5a32", edge="#3e2611", knob="#e0c060", hing
 box1 = scene.sym("Symbol4copy10_29", frames=12).label(12, "end")
 box1.art(rrect(0, 40, 240, 120, 10, fill="#7b3f8c", stroke="#3b1745", line=3),
          rect(0, 40, 240, 16, fill="#5f2e6d"),
-         *[ell(cx - 26, 82, 52, 42, fill="#2a0f31", stroke="#e8b6f0", line=2) for cx in (70, 170)],
-         text(0, 128, 240, 24, "two pink stones fit here", size=14, color="#f3d9f8"))
+         *[ell(cx - 26, 82, 52, 42, fill="#2a0f31", stroke="#e8b6f0", line=2) for cx in (70, 170)])
 box1.art(rrect(-6, 0, 252, 48, 10, fill="#8f4ba1", stroke="#3b1745", line=3),
-         rrect(100, 18, 40, 18, 5, fill="#e8c25a", stroke="#6c5210", line=2), frames="1")
-for i, f in enumerate(range(2, 12)):
-    lift = (i + 1) * 9
-    box1.art(rrect(-6, -lift, 252, 48 - (i + 1) * 3.5, 10, fill="#8f4ba1", stroke="#3b1745", line=3, alpha=1 - i * 0.06), frames=span(f))
-box1.art(rect(14, 44, 212, 10, fill="#26102c"), rrect(-6, -96, 252, 20, 8, fill="#8f4ba1", stroke="#3b1745", line=3), frames="12")
+         rrect(100, 18, 40, 18, 5, fill="#e8c25a", stroke="#6c5210", line=2),
+         text(0, 128, 240, 24, "two pink stones fit here", size=14, color="#f3d9f8"), frames="1")
+# The lid swings up and back on its hinge along the box's top edge: its foot stays
+# there while it rises, and past half way its inside shows.
+for i, f in enumerate(range(2, 13)):
+    top = -6 * (i + 1) if f < 12 else -60
+    inside = i >= 5
+    box1.art(rrect(-6, top, 252, 48 - top, 10, fill="#5f2e6d" if inside else "#8f4ba1", stroke="#3b1745", line=3),
+             rect(14, 44, 212, 10, fill="#26102c") if inside else "", frames=span(f))
 box1.place("p1", "IconStone", x=70, y=103, scale=1.3).place("p2", "IconStone", x=170, y=103, scale=1.3)
 box1.place("card", "IconCard", frames="12", x=120, y=20, scale=1.6)
 
@@ -253,7 +267,7 @@ clue.place("", "ClueMarks", frames="10-29", x=330, y=200, scale=0.2,
            keys=[dict(frame=10, scale=0.2, x=330, y=237), dict(frame=24, scale=1, x=210, y=140), dict(frame=29, scale=1, x=210, y=140)])
 scene.sym("ClueMarks").art(rrect(-150, -60, 300, 120, 16, fill="#f3ead2", stroke="#5b3b24", line=3),
                      *[shape_glyph(k, -90 + i * 90, -5, 32, "#f3ead2") for i, k in enumerate(["star", "triangle", "moon"])],
-                     text(-150, 34, 300, 22, "1        2        3", size=16, color="#5b3b24", bold=True))
+                     *[text(-120 + i * 90, 34, 60, 22, str(i + 1), size=16, color="#5b3b24", bold=True) for i in range(3)])
 
 
 def scratch_card(name, frames, body, code, hint, coat_box):
@@ -360,11 +374,11 @@ def dial_lock(name, dial_symbol, n, gap, dial_y, body, opened, item, item_art, i
 
 # Safe (Heart): four digits, from the card and the chip card.
 SAFE = (-170, -120, 340, 240)
-dial_lock("Symbol9copy9_37", "DialDigit", 4, 70, 0,
+dial_lock("Symbol9copy9_37", "DialDigit", 4, 62, 0,
           [rect(-170, -120, 340, 240, fill="#7d8690", stroke="#2f353b", line=4),
            rect(-150, -100, 300, 200, stroke="#2f353b", line=2),
            text(-150, -96, 300, 28, "SAFE", size=20, color="#2f353b", bold=True),
-           circle(135, 0, 10, fill="#c9ced4", stroke="#2f353b", line=2)],
+           circle(138, 0, 10, fill="#c9ced4", stroke="#2f353b", line=2)],  # the handle, right of the fourth dial
           [rect(-150, -100, 300, 200, fill="#2a2e33")],
           "r1", "IconHeart", (0, 10),
           [(f, rect(-150, -100, 300, 200, fill="#2a2e33") + shapes) for f, shapes in swing_door(*SAFE, 2, 13, hinge="left", fill="#7d8690", edge="#2f353b")])
@@ -380,7 +394,7 @@ dial_lock("Symbol9copy10_49", "DialShape", 3, 80, 14,
 # Dresser drawer (Ace): four dice faces, from the dice tray.
 dial_lock("Symbol19copy4_40", "DialDie", 4, 74, 6,
           [rect(-175, -60, 350, 120, fill="#8a5a32", stroke="#3e2611", line=4),
-           text(-175, -56, 350, 20, "⚀ ⚁ ⚂ ⚃ ⚄ ⚅", size=14, color="#3e2611")],
+           rect(-165, -52, 330, 104, stroke="#5b3b24", line=1.5)],
           [rect(-175, -60, 350, 120, fill="#3b2414", stroke="#3e2611", line=4)],
           "r4", "IconAce", (0, 0),
           [(span(f), rect(-175, -60, 350, 120, fill="#3b2414", stroke="#3e2611", line=4)
@@ -525,7 +539,7 @@ kitchen += [rect(0, 328, ROOM_W, 10, fill="#f4efe4", stroke="#00000040", line=1)
             rect(70, 48, 160, 100, fill="#dfe7e6", stroke="#555", line=2.5), line([(150, 48), (150, 148)], stroke="#555", width=2),
             rrect(130, 93, 8, 16, 3, fill="#888"), rrect(162, 93, 8, 16, 3, fill="#888"),
             rect(30, 190, 170, 140, fill="#8a5a32", stroke="#3e2611", line=2.5), rect(40, 200, 150, 40, stroke="#3e2611", line=1.5),
-            text(40, 206, 150, 28, "⚀ ⚁ ⚂ ⚃", size=20, color="#3e2611"), rect(40, 250, 150, 70, stroke="#3e2611", line=1.5),
+            rrect(95, 214, 40, 10, 4, fill="#e0c060"), rect(40, 250, 150, 70, stroke="#3e2611", line=1.5),
             rect(250, 262, 180, 12, fill="#c28a52", stroke="#5b3b24", line=2), rect(262, 274, 10, 58, fill="#a8743f"), rect(408, 274, 10, 58, fill="#a8743f"),
             rrect(308, 232, 64, 30, 8, fill="#c23b3b", stroke="#5e1616", line=2),
             rect(470, 200, 110, 132, fill="#e8e8e8", stroke="#555", line=2.5), rect(482, 240, 86, 60, fill="#333", stroke="#555", line=2),
@@ -548,7 +562,7 @@ def zoom_bg(wall, floor=None, floor_y=360):
 
 
 ZOOM_ART = {
-    1: [*zoom_bg("#d9c7a3"), line([(340, 0), (340, 40)], stroke="#4a2f1a", width=10), coat(180, 40, 2.2), chrome.caption("An old coat. Something pink peeks from its pocket.")],
+    1: [*zoom_bg("#d9c7a3"), line([(340, 0), (340, 40)], stroke="#4a2f1a", width=10), coat(180, 40, 2.2), chrome.caption("An old coat on its hook.")],
     2: [*zoom_bg("#d9c7a3", "#8a5a36", 400), rect(150, 120, 380, 260, fill="#a0703f", stroke="#3e2611", line=3),
         rect(350, 130, 170, 240, fill="#a0703f", stroke="#3e2611", line=2), circle(364, 250, 6, fill="#e0c060"),
         rrect(180, 86, 60, 34, 10, fill="#333"), rrect(250, 86, 60, 34, 10, fill="#553322"),
@@ -557,7 +571,7 @@ ZOOM_ART = {
         poly([(300, 250), (280, 160), (320, 110), (360, 160), (340, 250)], fill="#5a86c4", stroke="#2c4a74", line=2),
         circle(292, 100, 20, fill="#e25b7a"), circle(330, 84, 20, fill="#f2c14e"), circle(356, 106, 17, fill="#e25b7a"),
         ell(150, 222, 100, 34, fill="#c9a27a", stroke="#5b3b24", line=2), chrome.caption("The hall table. A bowl for keys.")],
-    4: [*zoom_bg("#5a3a24"), ell(60, 300, 560, 120, fill="#6d4a30", stroke="#2b1a0e", line=3), chrome.caption("A jewel box with two hollows in its front.")],
+    4: [*zoom_bg("#5a3a24"), ell(60, 300, 560, 120, fill="#6d4a30", stroke="#2b1a0e", line=3), chrome.caption("A jewel box on the coffee table.")],
     5: [*zoom_bg("#b7c9a8"), rect(60, 130, 560, 30, fill="#6d4c3a", stroke="#2b1a0e", line=2), rect(90, 160, 500, 320, fill="#9a6a4c", stroke="#2b1a0e", line=2),
         rrect(210, 230, 260, 250, 80, fill="#1e1410"), poly([(250, 480), (280, 380), (310, 430), (340, 350), (370, 430), (400, 390), (430, 480)], fill="#f08a2a"),
         rrect(120, 50, 110, 80, 10, fill="#e8dcc0", stroke="#5b3b24", line=3), circle(175, 90, 28, fill="#fff", stroke="#5b3b24", line=2),
@@ -565,25 +579,25 @@ ZOOM_ART = {
         chrome.caption("The mantelpiece.")],
     6: [*zoom_bg("#b7c9a8"), rrect(40, 200, 600, 260, 30, fill="#b33a3a", stroke="#5e1616", line=4), rrect(60, 90, 560, 150, 26, fill="#c44a4a", stroke="#5e1616", line=4),
         rrect(90, 150, 180, 110, 24, fill="#e8c25a", stroke="#8c6e1c", line=2), rrect(390, 150, 180, 110, 24, fill="#e8c25a", stroke="#8c6e1c", line=2),
-        chrome.caption("Something is stuck between the cushions.")],
+        chrome.caption("The sofa and its cushions.")],
     7: [*zoom_bg("#b7c9a8"), rect(120, 60, 440, 80, fill="#222", stroke="#555", line=3), rect(170, 140, 340, 14, fill="#3e2611"),
         rect(160, 210, 360, 220, fill="#8a5a32", stroke="#3e2611", line=3), chrome.caption("The sideboard drawer.")],
     8: [*zoom_bg("#8fa3b8"), chrome.caption("The painting in the study.")],
     9: [*zoom_bg("#8fa3b8"), rect(30, 250, 620, 40, fill="#6d4c3a", stroke="#2b1a0e", line=3), rect(60, 290, 200, 190, fill="#7b5533", stroke="#2b1a0e", line=2),
         line([(520, 250), (540, 120), (600, 110)], stroke="#333", width=6), poly([(580, 110), (640, 94), (632, 150)], fill="#f4c542", stroke="#333", line=2),
         chrome.caption("The desk. A notebook lies open.")],
-    10: [*zoom_bg("#8fa3b8"), rect(130, 60, 420, 340, fill="#6a7480", stroke="#2f353b", line=3), chrome.caption("The wall safe. Tap a dial to turn it.")],
+    10: [*zoom_bg("#8fa3b8"), rect(130, 60, 420, 340, fill="#6a7480", stroke="#2f353b", line=3), chrome.caption("The wall safe.")],
     11: [*zoom_bg("#6d4c3a"), *[rect(40, y, 600, 12, fill="#4a3020") for y in (150, 290, 430)],
          *[rect(50 + i * 34, y - 110, 28, 110, fill=c, stroke="#2b1a0e", line=1) for y in (150, 290) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a", "#a33c3c", "#3c6ea3"])],
          chrome.caption("The bookshelf.")],
     12: [*zoom_bg("#efe5cf"), rect(130, 50, 420, 360, fill="#cfd8d6", stroke="#555", line=3), closed_door(145, 70, 190, 320, fill="#dfe7e6", hinge="left"), chrome.caption("The kitchen cupboard.")],
-    13: [*zoom_bg("#efe5cf"), rect(0, 300, ROOM_W, 180, fill="#c28a52", stroke="#5b3b24", line=3), chrome.caption("A tin on the kitchen table, locked by three dials.")],
+    13: [*zoom_bg("#efe5cf"), rect(0, 300, ROOM_W, 180, fill="#c28a52", stroke="#5b3b24", line=3), chrome.caption("A tin on the kitchen table.")],
     14: [*zoom_bg("#efe5cf"), rect(100, 180, 480, 300, fill="#e8e8e8", stroke="#555", line=3), rect(130, 260, 420, 190, fill="#333", stroke="#555", line=3),
          ell(180, 160, 120, 30, fill="#333"), ell(380, 160, 120, 30, fill="#333"),
          rrect(360, 60, 160, 110, 14, fill="#6c7a86", stroke="#333", line=3), rect(350, 60, 180, 16, fill="#7d8b97", stroke="#333", line=2),
          chrome.caption("The stove. A pot stands on it.")],
     15: [*zoom_bg("#efe5cf", "#5a5a66", 380), chrome.caption("A small cellar door.")],
-    16: [*zoom_bg("#efe5cf"), rect(80, 140, 520, 300, fill="#8a5a32", stroke="#3e2611", line=3), chrome.caption("The dresser drawer: its dials show dice.")],
+    16: [*zoom_bg("#efe5cf"), rect(80, 140, 520, 300, fill="#8a5a32", stroke="#3e2611", line=3), chrome.caption("The dresser drawer.")],
     17: [*zoom_bg("#d9c7a3", "#8a5a36", 420), chrome.caption("The front door. Four hollows: Heart, Diamond, Spade, Ace.")],
     18: [*zoom_bg("#6d4c3a"), rrect(70, 40, 540, 380, 12, fill="#f3ead2", stroke="#5b3b24", line=3), line([(340, 40), (340, 420)], stroke="#c7b890", width=3),
          text(90, 70, 230, 300, "Diary, page 12\n\nI hid the Spade\nwhere we keep\nthe plates.\n\nThe dice go home\nto their tray.", size=19, color="#3b2a1a", align="left"),
@@ -600,8 +614,8 @@ for k, shapes in ZOOM_ART.items():
     main.art(*shapes, frames=str(zf(k)))
 
 OVERLAY_BG = [rect(0, 0, ROOM_W, 480, fill="#1b3a2a"), rect(0, 0, ROOM_W, 480, stroke="#f4c542", line=4)]
-main.art(*OVERLAY_BG, chrome.caption("The ace card. Its grey panel hides something."), frames="54")
-main.art(*OVERLAY_BG, chrome.caption("The bank card. Its grey panel hides something."), frames="55")
+main.art(*OVERLAY_BG, chrome.caption("The ace card."), frames="54")
+main.art(*OVERLAY_BG, chrome.caption("The bank card."), frames="55")
 main.art(*OVERLAY_BG, chrome.caption("The dice tray. Drop the dice on it."), frames="56")
 
 # ---- placements (depth order: room content, then the panel, then pause)
