@@ -102,6 +102,8 @@ namespace {
 
 enum class Kind { Module, Text, Image };
 constexpr size_t kChunk = 32 * 1024;
+// Far above the biggest level; a bigger file is refused before it is read.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 class FileLoad : public LoadRequest, public std::enable_shared_from_this<FileLoad> {
 public:
@@ -126,13 +128,18 @@ public:
             fail("file not found: '" + escapeForLog(path) + "'");
             return;
         }
+        const std::uintmax_t bytes = fs::file_size(full_, ec);
+        if (!ec && bytes > kMaxFileBytes) {
+            fail("file too large: '" + escapeForLog(path) + "' (" + std::to_string(bytes) + " bytes, at most " +
+                 std::to_string(kMaxFileBytes) + ")");
+            return;
+        }
         in_.open(full_, std::ios::binary);
         if (!in_) {
             fail("file unreadable: '" + escapeForLog(path) + "'");
             return;
         }
-        total_ = size_t(fs::file_size(full_, ec));
-        if (ec) total_ = 0;
+        total_ = ec ? 0 : size_t(bytes);
         schedule(0);
     }
 

@@ -4,6 +4,7 @@
 // fonts, text layouts and picture surfaces are cached too.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -74,6 +75,9 @@ constexpr std::uint64_t kKeepFrames = 120;    // cached art unused this long is 
 constexpr size_t kMaxCacheBytes = 64u << 20;  // past this, only art of the last frame is kept
 constexpr double kSubpixel = 4;               // art is cached at quarter-pixel offsets
 constexpr double kMaxCachedScreens = 4;       // larger art (a big zoom) is drawn directly
+// Glyphs larger than this on the device put the font library in an error
+// that spoils every later text of the run: such text is not drawn.
+constexpr double kMaxGlyphPixels = 16384;
 constexpr double kFieldGutter = 2;            // keeps a field's text off its border
 
 const Color kDefaultFill = Color::rgb(0x34445e);
@@ -105,6 +109,7 @@ struct Renderer::Impl {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;  // only during render()
     cairo_font_face_t* faces[2] = {};  // regular, bold
+    bool hugeTextLogged = false;
     cairo_font_options_t* options = nullptr;
     std::map<std::pair<bool, double>, cairo_scaled_font_t*> fonts;
     std::unordered_map<std::string, TextLayout> layouts;
@@ -242,6 +247,11 @@ struct Renderer::Impl {
                   Color stroke, double lineWidth, double alpha) {
         bool filled = !fill.none, stroked = lineWidth > 0 && !stroke.none;
         if (!filled && !stroked) return;
+        if (!(size * std::max(std::abs(cur.sx), std::abs(cur.sy)) <= kMaxGlyphPixels)) {
+            if (!hugeTextLogged) logLine("render: text scaled past " + std::to_string(int(kMaxGlyphPixels)) + " pixels is not drawn");
+            hugeTextLogged = true;
+            return;
+        }
         cairo_set_font_face(cr, faces[bold]);
         cairo_set_font_size(cr, size);
         for (size_t i = 0; i < tl.lines.size(); ++i) {
@@ -424,11 +434,14 @@ struct Renderer::Impl {
         cr = frameCr;
         double x, y, w, h;
         cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-        int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        int x1 = int(std::ceil(x + w)), y1 = int(std::ceil(y + h));
-        if (double(x1 - x0) * double(y1 - y0) > kMaxCachedScreens * width * height) {
+        const double fx0 = std::floor(x), fy0 = std::floor(y), fx1 = std::ceil(x + w), fy1 = std::ceil(y + h);
+        // Tested before any int is made: ink of a huge scale lies past the int range.
+        constexpr double kFar = 1 << 30;
+        const bool far = !(std::abs(fx0) < kFar && std::abs(fy0) < kFar && std::abs(fx1) < kFar && std::abs(fy1) < kFar);
+        if (far || (fx1 - fx0) * (fy1 - fy0) > kMaxCachedScreens * width * height) {
             out->tooLarge = true;
         } else if (w > 0 && h > 0) {
+            const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
             out->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
             cairo_t* ic = cairo_create(out->surface);
             cairo_set_source_surface(ic, rec, -x0, -y0);

@@ -96,6 +96,82 @@ TEST_F(LoaderTest, EveryBadModuleFileIsAnErrorEvent) {
     EXPECT_EQ(r.error.find("root:"), std::string::npos);
 }
 
+// A number that means nothing, or so much that drawing it overflows, refuses
+// the file with one error naming the attribute; numbers within reason are
+// read as written.
+TEST(SceneNumbers, OutOfRangeValuesRefuseTheFileNamingTheAttribute) {
+    struct Case {
+        const char* scene;  // attributes of <scene>
+        const char* main;   // attributes of the symbol Main
+        const char* body;   // inside Main
+        const char* refused;  // "" : accepted; else the attribute named
+    };
+    const Case cases[] = {
+        {"", "", R"(<place name="p" symbol="B" scale="1e300"/>)", "scale="},
+        {"", "", R"(<place name="p" symbol="B" sx="nan"/>)", "sx="},
+        {"", "", R"(<place name="p" symbol="B" sy="-inf"/>)", "sy="},
+        {"", "", R"(<place name="p" symbol="B" x="inf"/>)", "x="},
+        {"", "", R"(<place name="p" symbol="B" y="-1e9"/>)", "y="},
+        {"", "", R"(<place name="p" symbol="B" x="12px"/>)", "x="},
+        {"", "", R"(<place name="p" symbol="B"><key frame="2" scale="1e30"/></place>)", "scale="},
+        {"", "", R"(<place name="p" symbol="B"><key frame="nan" x="1"/></place>)", "frame="},
+        {"", "", R"(<label frame="1e300" name="far"/>)", "frame="},
+        {"", R"(frames="-3")", "", "frames="},
+        {"", R"(frames="1e9")", "", "frames="},
+        {"", R"(w="-5")", "", "w="},
+        {R"(fps="0")", "", "", "fps="},
+        {R"(fps="100000")", "", "", "fps="},
+        {R"(width="-800")", "", "", "width="},
+        {R"(height="nan")", "", "", "height="},
+        {"", "", R"(<art><rect x="0" y="0" w="-10" h="5"/></art>)", "w="},
+        {"", "", R"(<art><text x="0" y="0" w="10" h="5" size="1e300">A</text></art>)", "size="},
+        {"", "", R"(<art><text x="0" y="0" w="10" h="5" size="-4">A</text></art>)", "size="},
+        {"", "", R"(<art><poly points="0,0 1e300,5 3,3"/></art>)", "points="},
+        {"", "", R"(<art><ellipse x="0" y="0" w="5" h="5" alpha="inf"/></art>)", "alpha="},
+        {"", "", R"(<textfield name="t" w="nan"/>)", "w="},
+        {"", "", R"(<textfield name="t" max="-1"/>)", "max="},
+        // Within reason: a mirror, a label past the last frame, a faint alpha over 1.
+        {R"(fps="24" width="800" height="480")", R"(frames="10" w="120")",
+         R"(<place name="p" symbol="B" sx="-1" scale="0" x="-470" y="4800" alpha="1.5"/><label frame="40" name="end"/>)"
+         R"(<art><text x="0" y="0" w="10" h="5" size="600">A</text></art>)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + c.main + c.body);
+        std::string xml = std::string(R"(<scene module="Good" root="Main" )") + c.scene + R"(><symbol name="Main" )" +
+                          c.main + ">" + c.body + R"(</symbol><symbol name="B"/></scene>)";
+        std::string error;
+        auto scene = ql::parseScene(xml.data(), xml.size(), error);
+        if (!*c.refused) {
+            ASSERT_TRUE(scene) << error;
+            const ql::Placement& p = scene->find("Main")->placements.at(0);
+            EXPECT_EQ(p.scaleX, -1);
+            EXPECT_EQ(p.scaleY, 0);
+            EXPECT_EQ(p.alpha, 1);
+            EXPECT_EQ(scene->find("Main")->labels.begin()->first, 10);
+            EXPECT_EQ(scene->find("Main")->art.at(0).shapes.at(0).size, 400);
+            continue;
+        }
+        EXPECT_FALSE(scene);
+        EXPECT_NE(error.find(c.refused), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// Refused from its size alone: the loader never reads it.
+TEST_F(LoaderTest, AFileOverTheSizeLimitIsRefusedBeforeItIsRead) {
+    write("huge.scn", kGood);
+    fs::resize_file(dir / "content" / "huge.scn", (64u << 20) + 1);  // sparse: costs no disk
+    auto r = loadModule("huge.scn");
+    EXPECT_FALSE(r.module);
+    EXPECT_NE(r.error.find("file too large: 'huge.scn'"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.progress.empty());
+    fs::resize_file(dir / "content" / "huge.scn", 64u << 20);  // at the limit: read (and found malformed)
+    r = loadModule("huge.scn");
+    EXPECT_EQ(r.error.find("too large"), std::string::npos) << r.error;
+    EXPECT_FALSE(r.progress.empty());
+}
+
 TEST_F(LoaderTest, ScenePicturesAreReadFromTheSceneFolderOnly) {
     // A 1 x 1 PNG, written by the renderer's own writer.
     ql::Image dot;

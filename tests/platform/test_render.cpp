@@ -262,6 +262,13 @@ TEST(RenderPixels, PrimitivesTransformsAndAlpha) {
              addClip(s, {flat, tiny, box(ShapeKind::Rect, 40, 40, 20, 20, 0x00ff00)});
          },
          {{10, 10, 0}, {50, 50, 0x00ff00}}},
+        {"text scaled far past any screen does not stop the frame",
+         [](Clip& s) {
+             Clip* c = addClip(s, {text("WWWW", 0, 0, 400, 400, 400, Align::Left)}, -200, -200);
+             c->scaleX = c->scaleY = 1e9;
+             addClip(s, {box(ShapeKind::Rect, 40, 40, 20, 20, 0x00ff00)});
+         },
+         {{50, 50, 0x00ff00}}},
     };
     Renderer r;
     for (const Case& c : cases) {
