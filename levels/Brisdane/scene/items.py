@@ -27,6 +27,17 @@ def hatchet(handle, blade):
     ]
 
 
+def felling_axe():
+    """Axe 7: long straight handle, broad wedge head; drawn unlike the small hatchet (Axe 3)."""
+    return [
+        poly([(-5, 38), (3, 38), (7, -28), (-1, -28)], "#b3261e", stroke="#3b220e", line=2),
+        line([(-1, 30), (4, -20)], "#e0584c", 1.5),
+        rect(-8, -38, 12, 16, "#4e5660", stroke="#222", line=2),
+        poly([(4, -40), (34, -48), (38, -10), (4, -20)], "#c5ccd4", stroke="#222", line=2),
+        line([(34, -48), (38, -10)], "#f2f2f2", 2.5),
+    ]
+
+
 def stick(lit=False, wrapped=False):
     out = [poly([(-34, 28), (-28, 34), (30, -22), (24, -28)], "#8a5a2b", stroke="#3b220e", line=2),
            line([(-8, 14), (-14, 8)], "#5a3715", 2), line([(10, -4), (16, 2)], "#5a3715", 2)]
@@ -120,6 +131,6 @@ def key(hot=False):
 
 ICONS = {
     1: stone(False), 2: stone(True), 3: hatchet("#a0642c", "#9aa3ad"), 4: cloth(), 5: stick(),
-    6: bottle(), 7: hatchet("#b3261e", "#c5ccd4"), 8: box(), 9: bracket(), 10: scissor(),
+    6: bottle(), 7: felling_axe(), 8: box(), 9: bracket(), 10: scissor(),
     11: ice(), 12: stick(lit=True), 13: crowbar(), 14: key(),
 }

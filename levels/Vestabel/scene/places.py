@@ -258,12 +258,13 @@ def hall(sc):
                                   line([(72, 60), (72, 184)], WOOD_DARK, 4)])
     spot("zoom7", "HallChalkboard", [rect(142, 58, 110, 72, WOOD, stroke=INK, line=3),
                                      rect(148, 64, 98, 60, "#2f4a3a"),
-                                     line([(160, 80), (160, 104)], "#eee", 2),
-                                     line([(166, 80), (166, 104)], "#eee", 2),
-                                     line([(186, 80), (186, 104)], "#eee", 2)])
+                                     # the close-up's four groups of marks, too small to count from here
+                                     *[rrect(152 + k * 24, 80, 14, 10, 3, "#e8f0ea", alpha=0.45) for k in range(4)],
+                                     rect(176, 108, 44, 3, "#e8f0ea", alpha=0.3)])
     spot("zoom9", "HallNote", [poly([(264, 66), (304, 66), (300, 90), (306, 118), (264, 118)], "#f6efd9", stroke="#b8a27a", line=1.5),
                                circle(284, 72, 3, "#c0392b"),
-                               text(264, 84, 40, 20, "4 2", 14, INK, bold=True)])
+                               # the digits are read in the close-up, where the clue counts as seen
+                               ell(270, 90, 12, 14, INK, alpha=0.3), ell(288, 90, 12, 14, INK, alpha=0.3)])
     spot("zoom14", "HallTapestry", [rect(314, 50, 76, 8, WOOD_DARK),
                                     rect(320, 58, 64, 104, "#7a2e4a", stroke="#4a1a2a", line=2),
                                     poly(star(352, 110, 14), "#f2d13a")])
@@ -311,18 +312,16 @@ def hall(sc):
                                    ell(146, 348, 124, 40, "#7a4f2a", stroke=INK, line=3),
                                    rect(146, 372, 124, 6, "#c09040"),
                                    rect(198, 380, 20, 18, "#5d6670", stroke="#22272c", line=1.5)])
-    spot("zoom22", "HallGrate", [rect(294, 410, 100, 44, "#15110d", stroke="#8a939c", line=3),
-                                 line([(314, 412), (314, 452)], "#8a939c", 3),
-                                 line([(334, 412), (334, 452)], "#8a939c", 3),
-                                 line([(354, 412), (354, 452)], "#8a939c", 3),
-                                 line([(374, 412), (374, 452)], "#8a939c", 3)])
+    # Left of the middle: a close-up's back arrow stands at (342, 448), and a second tap there must not open the grate.
+    spot("zoom22", "HallGrate", [rect(170, 436, 100, 38, "#15110d", stroke="#8a939c", line=3),
+                                 *[line([(x, 438), (x, 472)], "#8a939c", 3) for x in (190, 210, 230, 250)]])
     spot("zoom27", "HallToolShelf", [rect(410, 360, 100, 8, WOOD, stroke=INK, line=1.5),
                                      rect(410, 410, 100, 8, WOOD, stroke=INK, line=1.5),
                                      rect(416, 322, 8, 96, WOOD_DARK),
                                      rect(496, 322, 8, 96, WOOD_DARK),
-                                     rect(430, 334, 20, 26, "#3a6fd8"),
-                                     rect(460, 384, 22, 26, "#d83a34"),
-                                     poly([(454, 356), (470, 334), (476, 338), (462, 358)], "#d83a34")])
+                                     # the close-up's three jars on the lower board; the cutter is only drawn where it is taken
+                                     *[r for x, c in ((421, "#3a6fd8"), (435, "#d83a34"), (481, "#3fa34d"))
+                                       for r in (rect(x, 390, 11, 20, c, stroke=INK, line=1), ell(x, 387, 11, 5, "#ddd"))]])
     spot("zoom31", "HallArmchair", [rrect(526, 318, 112, 74, 16, "#8a2e2e", stroke="#4a1414", line=3),
                                     rrect(516, 362, 132, 56, 12, "#9c3a3a", stroke="#4a1414", line=3),
                                     rect(530, 418, 10, 14, "#3b220e"),

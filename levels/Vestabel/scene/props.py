@@ -385,7 +385,7 @@ def reset_button(s):
 def colour_box(sc, cls):
     s = sc.sym(cls, frames=3).label(1, "s1")
     s.art([rrect(0, 0, 460, 360, 18, "#4a4f57", stroke="#1b1e22", line=4)])
-    sockets = [text(0, 40, 460, 30, "Four buttons are missing.", 22, "#ffe9a8", bold=True)]
+    sockets = [text(0, 40, 460, 30, "The panel's buttons are missing.", 22, "#ffe9a8", bold=True)]
     for k in range(4):
         sockets += [circle(80 + k * 100, 180, 40, "#1b1e22", stroke="#9aa3ad", line=3)]
     sockets += [text(0, 260, 460, 24, "Drop the Buttons here.", 18, "#e6edf5")]
