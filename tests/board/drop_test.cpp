@@ -182,3 +182,33 @@ TEST(BoardDrop, HoverNamesShowInDisptxt) {
     g.rt.pointerMove(p.x, 300);
     EXPECT_EQ(g.text("disptxt"), "");
 }
+
+// A rule may hit-test one clip and play a clip inside it: the lens on the
+// box plays the sketch drawn on it, while the box stays where it stands.
+TEST(BoardDrop, PlayChildPlaysTheClipInsideTheTargetThatWasHit) {
+    struct Case {
+        const char* what;
+        const char* child;
+        bool played;
+    };
+    const Case cases[] = {{"the child is there", "sketch", true}, {"no such child", "missing", false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        board::BoardSpec s = tiny::spec();
+        s.rules.insert(s.rules.begin(), {"z1", {"lens"}, "box", 1, {board::setFlag("lens_hitted"), board::hideItem(), board::playChild(c.child)}});
+        Game g(s, {{R"(<place name="card" symbol="Item" frames="12")",
+                    R"(<place name="sketch" symbol="Clue" x="0" y="0"/><place name="card" symbol="Item" frames="12")"}});
+        g.play();
+        g.give({"lens"});
+        g.go("z1");
+        ql::LogCapture log;
+        g.drag("lens", "box");
+        EXPECT_TRUE(g.flag("lens_hitted"));
+        EXPECT_FALSE(g.shown("board.lens"));
+        EXPECT_EQ(g.at("box")->currentFrame(), 1);
+        g.rt.advance(500);
+        EXPECT_EQ(g.at("box.sketch")->currentFrame(), c.played ? 6 : 1);
+        EXPECT_EQ(g.flag("clue1_seen"), c.played);
+        EXPECT_EQ(log.contains("board: target 'box' has no child 'missing'"), !c.played);
+    }
+}

@@ -120,6 +120,7 @@ TEST(BoardRoles, SharedPickupClassesCollectTheirItems) {
         {"Symbol3copy3_69", "s1"},  {"Symbol3copy4_93", "s2"},  {"Symbol3copy5_94", "s3"},
         {"Symbol7copy_56", "l1"},   {"Symbol7copy2_55", "l2"},  {"Symbol8copy2_86", "n1"},
         {"Symbol9_58", "hammer"},   {"Symbol19_78", "stick"},   {"Symbol40_229", "b1"},
+        {"Symbol1copy2_54", "b2"},  {"Symbol49_89", "s4"},
     };
     ql::ModuleDef def;
     board::registerSharedClasses(def);

@@ -502,18 +502,23 @@ void BoardLevel::fun_drop(ql::Event&) {
 void BoardLevel::applyEffects(const std::vector<Effect>& effects, ql::Clip& item, ql::Clip& target,
                               const std::string& suffix) {
     for (auto& e : effects) {
+        ql::Clip* reacting = &target;
+        if (!e.child.empty() && !(reacting = target.child(e.child))) {
+            log("target '" + target.name + "' has no child '" + e.child + "'");
+            continue;
+        }
         switch (e.kind) {
             case Effect::Kind::SetFlag: setFlag(e.flag.resolve(suffix), e.value); break;
             case Effect::Kind::HideItem: item.visible = false; break;
-            case Effect::Kind::PlayTarget: target.gotoAndPlay(e.frame); break;
+            case Effect::Kind::PlayTarget: reacting->gotoAndPlay(e.frame); break;
             case Effect::Kind::StopTarget:
-                if (e.label.empty()) target.gotoAndStop(e.frame);
-                else target.gotoAndStop(e.label);
+                if (e.label.empty()) reacting->gotoAndStop(e.frame);
+                else reacting->gotoAndStop(e.label);
                 break;
             case Effect::Kind::ShowSocket: {
                 std::string socket = e.flag.head.empty() ? item.name : e.flag.head + suffix;
-                if (ql::Clip* s = target.child(socket)) s->visible = true;
-                else log("target '" + target.name + "' has no socket '" + socket + "'");
+                if (ql::Clip* s = reacting->child(socket)) s->visible = true;
+                else log("target '" + reacting->name + "' has no socket '" + socket + "'");
                 break;
             }
             case Effect::Kind::GoToFinalPage:

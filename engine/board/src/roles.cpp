@@ -35,6 +35,8 @@ void registerSharedClasses(ql::ModuleDef& def) {
     def.cls<Symbol9_58>("Symbol9_58");
     def.cls<Symbol19_78>("Symbol19_78");
     def.cls<Symbol40_229>("Symbol40_229");
+    def.cls<Symbol1copy2_54>("Symbol1copy2_54");
+    def.cls<Symbol49_89>("Symbol49_89");
 }
 
 void offer(ql::Clip& holder, const std::string& item, const std::string& handler) {

@@ -73,6 +73,9 @@ struct Effect {
     bool value = true;
     int frame = 2;
     std::string label = {};
+    // Play, stop and socket effects act on this child of the target (a
+    // drawing inside the board that was hit); empty: the target itself.
+    std::string child = {};
 };
 inline Effect setFlag(FlagName f, bool value = true) { return {Effect::Kind::SetFlag, std::move(f), value}; }
 inline Effect setFlag(std::string name, bool value = true) { return setFlag(fixed(std::move(name)), value); }
@@ -80,6 +83,9 @@ inline Effect hideItem() { return {Effect::Kind::HideItem}; }
 inline Effect playTarget(int fromFrame = 2) { return {Effect::Kind::PlayTarget, {}, true, fromFrame}; }
 inline Effect stopTarget(int frame) { return {Effect::Kind::StopTarget, {}, true, frame}; }
 inline Effect stopTarget(std::string label) { return {Effect::Kind::StopTarget, {}, true, 0, std::move(label)}; }
+inline Effect playChild(std::string child, int fromFrame = 2) {
+    return {Effect::Kind::PlayTarget, {}, true, fromFrame, {}, std::move(child)};
+}
 inline Effect showSocket(std::string head = {}) { return {Effect::Kind::ShowSocket, fixed(std::move(head))}; }
 inline Effect goToFinalPage() { return {Effect::Kind::GoToFinalPage}; }
 inline Effect goTo(std::string label) { return {Effect::Kind::GoTo, {}, true, 0, std::move(label)}; }

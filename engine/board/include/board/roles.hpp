@@ -122,6 +122,8 @@ using Symbol8copy2_86 = SharedPickup<"n1">;
 using Symbol9_58 = SharedPickup<"hammer">;
 using Symbol19_78 = SharedPickup<"stick">;
 using Symbol40_229 = SharedPickup<"b1">;
+using Symbol1copy2_54 = SharedPickup<"b2">;
+using Symbol49_89 = SharedPickup<"s4">;
 
 // Played target: a drop rule plays it from frame 2; shown again with every
 // doneWhen flag set, it goes straight to its end state.
