@@ -63,43 +63,44 @@ PENCILS = {"s1": ("#d8342c", "red"), "s2": ("#f0c020", "yellow"), "s3": ("#3a9a4
            "s4": ("#2f6fd0", "blue")}
 
 # ------------------------------------------------------ icons (centred)
+# Each answers a press anywhere in its board cell, not only on its strokes.
+
+
+def icon(name, *shapes):
+    return scene.sym(name).art(hitbox(-17, -17, 34, 34), *shapes)
+
+
 for b, (fill, edge) in BOWLS.items():
-    scene.sym(f"Icon{b}").art(
-        hitbox(-18, -12, 36, 26),
-        poly([(-17, -6), (17, -6), (12, 8), (6, 12), (-6, 12), (-12, 8)], fill=fill, stroke=edge, line=2),
+    icon(f"Icon{b}",
+                poly([(-17, -6), (17, -6), (12, 8), (6, 12), (-6, 12), (-12, 8)], fill=fill, stroke=edge, line=2),
         ell(-17, -10, 34, 8, fill="#fff", stroke=edge, line=1.5), ell(-13, -8, 26, 4, fill=edge, alpha=0.5))
 for p, fill in PEARLS.items():
-    scene.sym(f"Icon{p}").art(
+    icon(f"Icon{p}",
         circle(0, 0, 12, fill=fill, stroke="#555", line=1.5), circle(-4, -4, 4, fill="#fff", alpha=0.8))
 for s, (fill, _) in PENCILS.items():
-    scene.sym(f"Icon{s}").art(
-        hitbox(-18, -18, 36, 36),
-        poly([(-15, 11), (9, -13), (15, -7), (-9, 17)], fill=fill, stroke="#222", line=1.5),
+    icon(f"Icon{s}",
+                poly([(-15, 11), (9, -13), (15, -7), (-9, 17)], fill=fill, stroke="#222", line=1.5),
         poly([(-15, 11), (-9, 17), (-18, 18)], fill="#f2d8b0", stroke="#222", line=1),
         poly([(-16.5, 15.5), (-15, 17), (-18, 18)], fill=fill),
         line([(9, -13), (15, -7)], stroke="#f4f4f4", width=3))
-scene.sym("Iconscrew").art(
-    hitbox(-8, -18, 16, 36),
-    rrect(-8, -18, 16, 8, 2, fill=STEEL, stroke=STEEL_EDGE, line=1.5), line([(-4, -14), (4, -14)], stroke=STEEL_EDGE, width=2),
+icon("Iconscrew",
+        rrect(-8, -18, 16, 8, 2, fill=STEEL, stroke=STEEL_EDGE, line=1.5), line([(-4, -14), (4, -14)], stroke=STEEL_EDGE, width=2),
     poly([(-3, -10), (3, -10), (3, 12), (0, 18), (-3, 12)], fill=STEEL, stroke=STEEL_EDGE, line=1.2),
     *[line([(-4, y), (4, y + 3)], stroke=STEEL_EDGE, width=1.2) for y in (-6, -1, 4, 9)])
-scene.sym("Iconhammer").art(
+icon("Iconhammer",
     rrect(-3, -8, 7, 26, 2, fill="#a8713a", stroke=WOOD_EDGE, line=1.5),
     rrect(-15, -17, 30, 11, 2, fill="#80868e", stroke="#33373c", line=1.5), rect(-15, -17, 6, 11, fill="#5c6168"))
 # key ("key"): an icy silver key with a round bow; key2 ("Key"): a gold key with a clover bow.
-scene.sym("Iconkey").art(
-    hitbox(-18, -10, 36, 20),
-    circle(-10, 0, 8, fill="#d8eef8", stroke="#3a6a88", line=2), circle(-10, 0, 3, fill="#1a3040"),
+icon("Iconkey",
+        circle(-10, 0, 8, fill="#d8eef8", stroke="#3a6a88", line=2), circle(-10, 0, 3, fill="#1a3040"),
     rect(-2, -2.5, 20, 5, fill="#d8eef8", stroke="#3a6a88", line=1.5), rect(12, 2, 3, 6, fill="#3a6a88"), rect(6, 2, 3, 5, fill="#3a6a88"))
-scene.sym("Iconkey2").art(
-    hitbox(-18, -12, 36, 24),
-    circle(-12, -5, 5, fill="#f0c040", stroke="#7a5208", line=1.5), circle(-12, 5, 5, fill="#f0c040", stroke="#7a5208", line=1.5),
+icon("Iconkey2",
+        circle(-12, -5, 5, fill="#f0c040", stroke="#7a5208", line=1.5), circle(-12, 5, 5, fill="#f0c040", stroke="#7a5208", line=1.5),
     circle(-17, 0, 5, fill="#f0c040", stroke="#7a5208", line=1.5), circle(-12, 0, 2.5, fill="#7a5208"),
     rect(-8, -2.5, 26, 5, fill="#f0c040", stroke="#7a5208", line=1.5), rect(12, 2, 4, 7, fill="#7a5208"), rect(5, 2, 4, 5, fill="#7a5208"))
 # The lidded bowl from the chest ("bowl"): blue and white china with its lid on.
-scene.sym("Iconbowl").art(
-    hitbox(-18, -16, 36, 32),
-    poly([(-17, -2), (17, -2), (12, 11), (-12, 11)], fill="#f4f8fc", stroke="#2a4a8a", line=2),
+icon("Iconbowl",
+        poly([(-17, -2), (17, -2), (12, 11), (-12, 11)], fill="#f4f8fc", stroke="#2a4a8a", line=2),
     line([(-14, 4), (14, 4)], stroke="#2a4a8a", width=2), rect(-6, 11, 12, 4, fill="#2a4a8a"),
     ell(-16, -9, 32, 10, fill="#f4f8fc", stroke="#2a4a8a", line=2), circle(0, -11, 4, fill="#2a4a8a"))
 
