@@ -81,8 +81,11 @@ void Pellmoor::LoadData_fun(const std::string& path, std::function<void(const st
 }
 
 void Pellmoor::GetXML_fun(const std::string* text) {
+    // Loading goes on without a catalogue: the menu then says it could not be read.
+    ql::Clip* anim = child("LoaderMc");
     if (!text || text->empty()) {
         if (text) ql::logLine("catalogue not loaded: Product.xml is empty");
+        if (anim) anim->gotoAndPlay(2);
         return;
     }
     auto doc = std::make_shared<pugi::xml_document>();
@@ -90,10 +93,21 @@ void Pellmoor::GetXML_fun(const std::string* text) {
     if (!parsed) {
         ql::logLine(std::string("catalogue not loaded: Product.xml is not well-formed: ") + parsed.description() +
                     " at byte " + std::to_string(parsed.offset));
+        if (anim) anim->gotoAndPlay(2);
         return;
     }
+    int rows = 0;
+    for (pugi::xml_node level : doc->document_element().children("Level"))
+        for (pugi::xml_node layer = level.child("Layer"); layer;) {
+            pugi::xml_node next = layer.next_sibling("Layer");
+            if (++rows > kMaxCatalogueRows) level.remove_child(layer);
+            layer = next;
+        }
+    if (rows > kMaxCatalogueRows)
+        ql::logLine("catalogue: " + std::to_string(rows) + " rows; only the first " + std::to_string(kMaxCatalogueRows) +
+                    " are shown");
     Globals::of(*this).ProductXML = std::move(doc);
-    if (ql::Clip* anim = child("LoaderMc")) anim->gotoAndPlay(2);
+    if (anim) anim->gotoAndPlay(2);
 }
 
 void Pellmoor::LoaderPageEnd() {
@@ -151,7 +165,7 @@ void Pellmoor::Menu_fun() {
                     title->text = layer.attribute("Title").value();
                     title->mouseEnabled = false;
                 }
-                LoadObj_fun(icon.get(), layer.attribute("Thumb").value(), &Pellmoor::GetLevel_Icon_fun);
+                icon->setProp("thumb", std::string(layer.attribute("Thumb").value()));
                 if (ql::Clip* btn = icon->child("Btn")) {
                     btn->setProp("pathSWF", std::string(layer.attribute("pathSWF").value()));
                     btn->buttonMode = true;
@@ -164,6 +178,10 @@ void Pellmoor::Menu_fun() {
             }
     pageWidth = -totWidth * pageLeng;
     cont->x = g.PanelPos;
+    if (auto* notice = childAs<ql::TextField>("notice_txt")) {
+        notice->mouseEnabled = false;
+        notice->text = g.ProductXML ? "" : kCatalogueUnread;
+    }
     ql::Clip* left = child("left_btn");
     ql::Clip* right = child("right_btn");
     if (left) left->on(ql::Ev::Press, this, &Pellmoor::left_fun);
@@ -176,6 +194,21 @@ void Pellmoor::Menu_fun() {
     if (g.PanelPos >= 0) {
         g.PanelPos = 0;
         setDimmed(right, true);
+    }
+    loadPageThumbs(g.PanelPos);
+}
+
+// Thumbnails load a page at a time, as pages are shown, so that a long
+// catalogue never opens all its pictures at once.
+void Pellmoor::loadPageThumbs(int panelPos) {
+    ql::Clip* cont = find("PanelMc.Cont");
+    if (!cont || totWidth <= 0) return;
+    const int first = -panelPos / totWidth * leng;
+    for (int i = std::max(first, 0); i < first + leng && i < cont->numChildren(); ++i) {
+        ql::Clip* icon = cont->childAt(i);
+        if (icon->propBool("thumbAsked")) continue;
+        icon->setProp("thumbAsked", true);
+        LoadObj_fun(icon, icon->propText("thumb"), &Pellmoor::GetLevel_Icon_fun);
     }
 }
 
@@ -196,8 +229,8 @@ void Pellmoor::LoadObj_fun(ql::Clip* icon, const std::string& path, IconCallback
         report(nullptr, percent);
     };
     ev.image = [report](std::shared_ptr<const ql::Image> picture) { report(std::move(picture), 100); };
-    ev.error = [report](const std::string& error) {
-        ql::logLine("thumbnail not loaded: " + error);
+    ev.error = [this, report, path](const std::string& error) {
+        if (Globals::of(*this).thumbsLogged.insert(path).second) ql::logLine("thumbnail not loaded: " + error);
         report(nullptr, 0);
     };
     if (!ql::loadImage(icon, path, std::move(ev))) (this->*callback)(icon, nullptr, 0);
@@ -235,6 +268,7 @@ void Pellmoor::left_fun(ql::Event&) {
     setDimmed(child("right_btn"), false);
     isMoving = true;
     slideTo(g.PanelPos);
+    loadPageThumbs(g.PanelPos);
 }
 
 // Unlike left_fun it does not wait for a slide to end: a press mid-slide
@@ -250,6 +284,7 @@ void Pellmoor::right_fun(ql::Event&) {
     setDimmed(child("left_btn"), false);
     isMoving = true;
     slideTo(g.PanelPos);
+    loadPageThumbs(g.PanelPos);
 }
 
 void Pellmoor::home_fun(ql::Event&) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <pugixml.hpp>
@@ -23,9 +24,15 @@ struct Globals {
     std::int32_t PanelPos = 0;  // offset of the menu page shown: 0, -800, ...
     std::string SelectedSWF;    // level file of the icon pressed
     std::string LastPage;       // "start" or "menu": where quitting a level returns
+    std::set<std::string> thumbsLogged;  // thumbnails whose failure is logged (once a run)
 
     static Globals& of(const ql::Clip& menuClip);
 };
+
+// Catalogue rows past this many are left out (no real catalogue comes near).
+constexpr int kMaxCatalogueRows = 1000;
+// Shown on the menu screen when the catalogue could not be read.
+constexpr const char* kCatalogueUnread = "The list of levels could not be read.";
 
 // Whole per cent of total, rounded up; 0 while the total is unknown (0).
 int percentLoaded(size_t loaded, size_t total);
@@ -81,6 +88,8 @@ public:
 
 private:
     void enterMenu();
+    // Starts the thumbnail loads of the icons on the page at this panel offset.
+    void loadPageThumbs(int panelPos);
     void slideTo(double x);
     void applyHomeButton();
     std::shared_ptr<ql::Module> level_;

@@ -60,6 +60,8 @@ def main_timeline(sc):
     m.place("LoaderMc", "Symbol3copy6_2", frames="1", x=250, y=330)
     m.place("continue_btn", "ContinueButton", frames="2-6", x=310, y=306)
     m.place("PanelMc", "PanelMc", frames="7-11")
+    # Says so when the catalogue could not be read; empty otherwise.
+    m.textfield("notice_txt", "7-11", 100, 200, 600, 80, 24, INK, "center")
     m.place("right_btn", "PrevArrow", frames="7-11", x=16, y=222)
     m.place("left_btn", "NextArrow", frames="7-11", x=728, y=222)
     m.place("home_btn", "HomeButton", frames="7-11", x=16, y=16)

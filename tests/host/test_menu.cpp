@@ -60,31 +60,82 @@ TEST_F(Menu, StartUpLogsInOrderAndTheAnimationWaitsForTheCatalogue) {
     }
 }
 
-// A catalogue that cannot be used leaves the app on the loading screen with
-// the animation still; a catalogue without rows is a usable one.
-TEST_F(Menu, CatalogueFailuresStayOnTheLoadingScreen) {
+// A catalogue that cannot be used is logged in one line; loading goes on to
+// the start screen, and the menu holds no icons and says why. A catalogue
+// without rows is a usable one.
+TEST_F(Menu, CatalogueFailuresGoOnToAMenuThatSaysSo) {
     struct Case {
         const char* name;
-        const char* text;  // nullptr: no file
-        const char* logged;
+        const char* text;    // nullptr: no file
+        const char* logged;  // nullptr: a usable catalogue
     };
     for (Case c : {Case{"missing", nullptr, "text not loaded: file not found: 'Product.xml'"},
                    Case{"empty", "", "Product.xml is empty"},
                    Case{"bom only", "\xEF\xBB\xBF", "Product.xml is empty"},
                    Case{"malformed", "<Product><Level><Layer Title=\"x\"></Level>", "is not well-formed"},
-                   Case{"not xml", "Level 1, Level 2", "is not well-formed"}}) {
+                   Case{"not xml", "Level 1, Level 2", "is not well-formed"},
+                   Case{"no rows", "<Product><Level/></Product>", nullptr}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(appDir / "Publish/Product.xml");
         if (c.text) writeFile("Publish/Product.xml", c.text);
         makeRuntime();
         log.clear();
         launchMenuAlone();
-        advance(20000);
-        EXPECT_EQ(menu()->currentFrame(), 1);
-        EXPECT_EQ(menuClip("LoaderMc")->currentFrame(), 1);
-        EXPECT_FALSE(globals().ProductXML);
-        EXPECT_GE(logIndex(c.logged), 0);
+        toMenuScreen();
+        EXPECT_EQ(bool(globals().ProductXML), c.logged == nullptr);
+        if (c.logged) {
+            EXPECT_EQ(log.count(c.logged), 1u);
+        }
+        advance(10);
+        EXPECT_TRUE(icons().empty());
+        auto* notice = menu()->childAs<ql::TextField>("notice_txt");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text, c.logged ? host::kCatalogueUnread : "");
+        EXPECT_TRUE(dimmed("left_btn"));
+        EXPECT_TRUE(dimmed("right_btn"));
+        click("home_btn");
+        EXPECT_EQ(menu()->currentLabel(), "start");
     }
+}
+
+// Rows past the cap are left out with one line, however often the menu shows.
+TEST_F(Menu, RowsPastTheCapAreLeftOut) {
+    publishCatalogue(numberedRows(host::kMaxCatalogueRows + 1));
+    launchMenuAlone();
+    toMenuScreen();
+    advance(10);
+    EXPECT_EQ(int(icons().size()), host::kMaxCatalogueRows);
+    EXPECT_EQ(menu()->pageWidth, -800 * ((host::kMaxCatalogueRows - 1) / 8));
+    click("home_btn");
+    click("continue_btn");
+    advance(10);
+    EXPECT_EQ(int(icons().size()), host::kMaxCatalogueRows);
+    EXPECT_EQ(log.count("rows; only the first"), 1u);
+}
+
+// Thumbnails load for the page shown and for each page as it is reached;
+// a thumbnail that cannot be read is logged once a run.
+TEST_F(Menu, ThumbnailsLoadAPageAtATimeAndEachFailureIsLoggedOnce) {
+    publishCatalogue(numberedRows(10));
+    for (int n = 1; n <= 9; ++n) publishThumb("Thumb/" + std::to_string(n) + ".png");
+    launchMenuAlone();
+    toMenuScreen();
+    advance(10);
+    auto pictured = [&](int row) { return icons()[size_t(row - 1)]->child("Mc")->numChildren() == 1; };
+    for (int row = 1; row <= 8; ++row) EXPECT_TRUE(pictured(row)) << row;
+    EXPECT_FALSE(pictured(9)) << "the second page waits until it is shown";
+    EXPECT_EQ(logIndex("Thumb/10.png"), -1);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        click("left_btn");
+        advance(800);
+        EXPECT_TRUE(pictured(9));
+        EXPECT_FALSE(pictured(10));
+        click("home_btn");
+        click("continue_btn");
+        advance(10);
+    }
+    EXPECT_EQ(log.count("thumbnail not loaded: file not found: 'Thumb/10.png'"), 1u);
 }
 
 // Icon places and arrow dimming on every page for 0, 8, 9 and 32 rows.
