@@ -184,12 +184,12 @@ fridge.art(*drawer_closed, frames="3-8")
 fridge.art(rrect(FR_X + 20, 236, FR_W - 40, 140, 8, fill="#dfe9ee", stroke="#4a5a66", line=3),
            rrect(FR_X + FR_W / 2 - 30, 254, 60, 14, 6, fill=STEEL, stroke=STEEL_EDGE, line=2), frames="9-20")
 fridge.art(rect(FR_X + 20, 236, FR_W - 40, 140, fill="#1c2a34"), frames="21-54")
-fridge.place("", "FreezerDrawer", frames="21-54", keys=[dict(frame=21, x=0, y=0), dict(frame=40, x=0, y=60), dict(frame=54, x=0, y=60)])
+fridge.place("", "FreezerDrawer", frames="21-54", keys=[dict(frame=21, x=0, y=0), dict(frame=40, x=0, y=16), dict(frame=54, x=0, y=16)])
 scene.sym("FreezerDrawer").art(rrect(FR_X + 14, 236, FR_W - 28, 150, 8, fill="#eaf2f6", stroke="#4a5a66", line=3),
                                rrect(FR_X + FR_W / 2 - 30, 254, 60, 14, 6, fill=STEEL, stroke=STEEL_EDGE, line=2),
                                rect(FR_X + 30, 276, FR_W - 60, 100, fill="#bfe4f4"))
 fridge.place("", "Iconscrew", frames="7-8", keys=[dict(frame=7, x=FR_W / 2, y=200, scale=2), dict(frame=8, x=FR_W / 2, y=250, scale=2)])
-fridge.place("hammer", "Offerhammer", frames="54", x=FR_W / 2, y=340, scale=1.8)
+fridge.place("hammer", "Offerhammer", frames="54", x=FR_W / 2, y=316, scale=1.8)
 door_art = [rrect(0, 0, FR_W, FR_H, 18, fill="#f4f8fa", stroke="#4a5a66", line=4), line([(0, 130), (FR_W, 130)], stroke="#4a5a66", width=3),
             rrect(FR_W - 30, 40, 12, 70, 6, fill=STEEL, stroke=STEEL_EDGE, line=2),
             rrect(FR_W - 30, 160, 12, 110, 6, fill=STEEL, stroke=STEEL_EDGE, line=2)]
@@ -335,7 +335,7 @@ for (x, y), p in zip(SHELL_HOLES, PEARLS):
 bowl = scene.sym("Symbol18copy_98", frames=40).label(40, "end")
 bowl.art(poly([(-170, 0), (170, 0), (120, 130), (-120, 130)], fill="#f4f8fc", stroke="#2a4a8a", line=5),
          line([(-140, 60), (140, 60)], stroke="#2a4a8a", width=5), *[circle(x, 95, 10, stroke="#2a4a8a", line=3) for x in (-80, -30, 20, 70)],
-         rect(-60, 130, 120, 30, fill="#2a4a8a"), ell(-150, -20, 300, 44, fill="#14203a"))
+         rect(-60, 130, 120, 30, fill="#2a4a8a"), ell(-150, -20, 300, 44, fill="#b8c8e0", stroke="#2a4a8a", line=3))
 bowl.place("", "BowlLid", frames="1-39", keys=[dict(frame=1, x=0, y=0), dict(frame=2, x=0, y=0),
                                                dict(frame=20, x=-40, y=-120), dict(frame=39, x=-100, y=-110)])
 scene.sym("BowlLid").art(ell(-170, -40, 340, 80, fill="#f4f8fc", stroke="#2a4a8a", line=5), circle(0, -46, 20, fill="#2a4a8a"),
@@ -504,7 +504,7 @@ for (x, y), p in zip(SHELL_HOLES, PEARLS):
 # --- zoom views
 ZOOM = {
     1: [*zoom_bg(WALL_K), *shelf(120, 80, 440, 300, rows=2), *[ell(160 + k * 90, 140, 70, 40, fill="#fff", stroke="#888", line=2) for k in range(3)],
-        chrome.caption("The kitchen shelf. Plates, and something else.")],
+        chrome.caption("The kitchen shelf.")],
     2: [*zoom_bg("#d8d0e8"), *shelf(100, 40, 480, 380, rows=3),
         *[rect(120 + k * 48, 60 + r * 124, 40, 96, fill=c, stroke="#222", line=1.5) for r in range(3) for k, c in
           enumerate(BOOKS)],
@@ -522,7 +522,7 @@ ZOOM = {
         circle(340, 300, 14, fill="#3a4a54"), chrome.caption("The sink.")],
     10: [*zoom_bg("#d8d0e8", "#7a6050", 400), rrect(80, 160, 520, 260, 60, fill="#8a3a4a", stroke="#3a1a20", line=4),
          rrect(120, 80, 440, 160, 40, fill="#9a4a5a", stroke="#3a1a20", line=4), line([(340, 250), (340, 400)], stroke="#3a1a20", width=3),
-         chrome.caption("The armchair. Something rolled between its cushions.")],
+         chrome.caption("The armchair.")],
     11: [*zoom_bg("#8a9098", "#5a5650"), *[rect(80 + k * 180, 140 + (k % 2) * 40, 160, 160, fill="#b08a5a", stroke=WOOD_EDGE, line=4) for k in range(3)],
          chrome.caption("Wooden crates.")],
     12: [rect(0, 0, ROOM_W, 480, fill="#2f6a8a"), rect(0, 380, ROOM_W, 100, fill="#6a5a3a"), *[line([(60 + k * 40, 470), (50 + k * 40, 120 + (k % 4) * 40)], stroke="#5a8a3a", width=8) for k in range(15)],
