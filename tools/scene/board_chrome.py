@@ -58,6 +58,10 @@ class Look:
     panel: str = "#241a12"      # the right-hand panel
     panel_edge: str = "#8b6a44"
     hover: str = "#fff2c0"      # the hover name
+    tray: str = "#3a2a1c"       # the board behind its cells
+    cell: str = "#5a4330"       # a board cell
+    cell_edge: str = "#2a1d12"
+    overlay: str = "#1b3a2a"    # an overlay view's background
     shade: str = "#0d1420"      # the pause panel's veil
     halo: str = "#fff6b0"       # the glow behind a pickup
 
@@ -70,15 +74,16 @@ def _boxes_meet(a, b):
 
 class BoardChrome:
     def __init__(self, scene, main, look, *, panel_x=680, play=(16, 75), win=76, timed=True, hotspots=True,
-                 button_w=180, side_button_w=48, pause_text=None):
+                 button_w=180, side_button_w=48, pause_text=None, caption_y=436):
         """`play`: first and last play frame (the set-up frame "main" first); `win`: the
         win screen's frame (None: the level has none). `pause_text`: the pause card's
         line (default: whether the clock runs on)."""
         self.scene, self.main, self.look = scene, main, look
         self.panel_x, self.play, self.win_frame, self.timed = panel_x, play, win, timed
-        self.button_w, self.side_w = button_w, side_button_w
+        self.button_w, self.side_w, self.caption_y = button_w, side_button_w, caption_y
         self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
         self.win_time_at = None  # where win() shows the stopped timer
+        self.board_symbol = None  # written by board()
         self._symbols(hotspots, pause_text)
 
     # ------------------------------------------------------------ symbols
@@ -203,6 +208,37 @@ class BoardChrome:
 
     # ------------------------------------------------------------ play frames
 
+    def board(self, cls, *blocks, gap=8):
+        """The board `cls`: blocks of cells stacked downwards, each (items, columns, cell
+        width, cell height), items as (instance name, picture symbol) in the board's order,
+        the hover order; pictures are centred in their cells. `hud` places it."""
+        lk = self.look
+        width = max(cols * cw for _, cols, cw, _ in blocks)
+        cells, places, y = [], [], 0
+        for n, (items, cols, cw, ch) in enumerate(blocks):
+            if n:
+                cells.append(line([(6, y - gap / 2 - 2), (width - 6, y - gap / 2 - 2)], stroke=lk.panel_edge, width=1.5))
+            rows = -(-len(items) // cols)
+            cells += [rrect(2 + (i % cols) * cw, y + (i // cols) * ch, cw - 4, ch - 4, 6, fill=lk.cell, stroke=lk.cell_edge, line=1)
+                      for i in range(rows * cols)]
+            places += [(name, art, (i % cols) * cw + cw / 2, y + (i // cols) * ch + ch / 2 - 2) for i, (name, art) in enumerate(items)]
+            y += rows * ch + gap
+        board = self.scene.sym(cls).art(rrect(-3, -5, width + 6, y - gap + 9, 8, fill=lk.tray, stroke=lk.panel_edge, line=2), *cells)
+        for name, art, x, py in places:
+            board.place(name, art, x=x, y=py)
+        self.board_symbol = cls
+        return board
+
+    def overlay_view(self, frame, close_button, caption=None, *shapes):
+        """An overlay view's frame: its background with a frame in the accent colour, the
+        level's `shapes` over it, the caption, and its close button."""
+        art = [rect(0, 0, self.panel_x, STAGE_H, fill=self.look.overlay),
+               rect(2, 2, self.panel_x - 4, STAGE_H - 4, stroke=self.look.accent, line=4), *shapes]
+        if caption:
+            art.append(self.caption(caption, y=self.caption_y))
+        self.main.art(*art, frames=str(frame))
+        self.close_button(close_button, frame)
+
     def hotspot(self, name, frame, x, y, w, h, owner=None):
         """A hotspot `name` (btnK, leading to zK) framing the box x, y, w, h on `frame`
         of the main timeline, or inside the symbol `owner` (then `frame` may be None)."""
@@ -220,12 +256,13 @@ class BoardChrome:
         return rrect(self.panel_x / 2 - 95, 6, 190, 26, 13, fill="#000", alpha=0.38) + text(
             self.panel_x / 2 - 95, 8, 190, 22, s, size=16, color="#fff", bold=True)
 
-    def caption(self, s, y=436):
-        """A view's caption across the room area between the side arrows (at the bottom by default)."""
-        x, w = 72, self.panel_x - 144
+    def caption(self, s, y=None):
+        """A view's caption across the room area between the side arrows (at `caption_y`,
+        the bottom unless the level says otherwise)."""
+        x, w, y = 72, self.panel_x - 144, self.caption_y if y is None else y
         return rrect(x, y, w, 34, 10, fill="#000", alpha=0.45) + text(x, y + 6, w, 24, s, size=16, color="#fff")
 
-    def hud(self, board_symbol, board_at=None, arrows=None):
+    def hud(self, board_symbol=None, board_at=None, arrows=None):
         """The right-hand panel and the pause panel on the play frames; call it last.
         `arrows`: instance name ("prev", "nex", "down") to its position; leave a name
         out for a level without it (the arrow-only form has no "down")."""
@@ -240,7 +277,7 @@ class BoardChrome:
                                          line([(px + 1, 0), (px + 1, STAGE_H)], stroke=lk.panel_edge, width=2))
         self.main.place("", "BoardPanel", frames=play)
         bx, by = board_at or (px + 4, 104)
-        self.main.place("board", board_symbol, frames=play, x=bx, y=by)
+        self.main.place("board", board_symbol or self.board_symbol, frames=play, x=bx, y=by)
         gap = (pw - 2 * self.side_w) / 3
         self.main.place("btnMute", "MuteButton", frames=span(a, end), x=px + gap, y=34)
         self.main.place("pausebut", "PauseButton", frames=play, x=px + 2 * gap + self.side_w, y=34)

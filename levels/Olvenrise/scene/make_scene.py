@@ -26,8 +26,8 @@ scene = Scene("Olvenrise")
 main = scene.sym("Olvenrise", frames=FRAMES)
 chrome = BoardChrome(scene, main, Look(accent="#8fd16a", ink="#eef6ea", screen="#1a3326", card="#13261c", go="#3a7d8c",
                                        info="#5a6fb0", arrow_edge="#22480f", hotspot="#fff7c8", face="#2c4a3a",
-                                       panel="#1c2a22", shade="#0c1a14"),
-                     panel_x=ROOM_W, play=(16, 77), win=FRAMES, side_button_w=52, button_w=190)
+                                       panel="#1c2a22", shade="#0c1a14", tray="#3b2a1a", cell="#54402c", overlay="#1f3a2a"),
+                     panel_x=ROOM_W, play=(16, 77), win=FRAMES, side_button_w=52, button_w=190, caption_y=8)
 
 
 def zf(k):
@@ -175,20 +175,9 @@ scene.sym("OfferStep", children=False).art(*HALO).place("", "IconStep")
 # --------------------------------------------------------------- board
 # The eighteen steps fill a block of small cells, the other twelve items
 # larger cells below it; the board's order is the hover order.
-BOARD_X, BOARD_Y = 664, 104
-STEP_W, STEP_H, CELL_W, CELL_H, ITEMS_Y = 44, 25, 44, 46, 158
 OTHER_ITEMS = ["n1", "n2", "hammer", "thread", "hook", "stick", "s1", "s2", "s3", "roll", "bait", "ladder"]
-board = scene.sym("Symbol25copy2_7")
-board.art(RR(-3, -5, 138, 352, 8, fill="#3b2a1a", stroke="#8b6a44", line=2),
-          *[RR(2 + (i % 3) * STEP_W, (i // 3) * STEP_H, STEP_W - 4, STEP_H - 3, 4, fill="#54402c", stroke="#2a1d12", line=1)
-            for i in range(18)],
-          *[RR(2 + (i % 3) * CELL_W, ITEMS_Y + (i // 3) * CELL_H, CELL_W - 4, CELL_H - 4, 6, fill="#54402c", stroke="#2a1d12", line=1)
-            for i in range(12)],
-          L([(6, ITEMS_Y - 6), (126, ITEMS_Y - 6)], "#8b6a44", 1.5))
-for i, s in enumerate(STEPS):
-    board.place(s, "IconStep", x=(i % 3) * STEP_W + STEP_W / 2, y=(i // 3) * STEP_H + STEP_H / 2 - 1)
-for i, it in enumerate(OTHER_ITEMS):
-    board.place(it, ICON[it], x=(i % 3) * CELL_W + CELL_W / 2, y=ITEMS_Y + (i // 3) * CELL_H + CELL_H / 2 - 2)
+chrome.board("Symbol25copy2_7", ([(s, "IconStep") for s in STEPS], 3, 44, 25),
+             ([(it, ICON[it]) for it in OTHER_ITEMS], 3, 44, 46))
 
 # ---------------------------------------------------------- dials
 dig = scene.sym("DialDigit", frames=10).art(RR(-22, -28, 44, 56, 7, fill="#f4f1e6", stroke="#3a3020", line=2.5),
@@ -553,8 +542,7 @@ main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="21-25")
 # ---- zoom views (frames 26..60) and overlay views (68..70)
 
 
-def caption(s):
-    return chrome.caption(s, y=8)
+
 
 
 BG = {
@@ -568,7 +556,7 @@ BG = {
 
 
 def zoom(k, bg, title, *shapes):
-    main.art(*BG[bg], *shapes, caption(title), frames=str(zf(k)))
+    main.art(*BG[bg], *shapes, chrome.caption(title), frames=str(zf(k)))
 
 
 def clue_badge(cx, cy, r, colour, digit):
@@ -692,16 +680,12 @@ zoom(23, "wall", "The clock on the shelf has stopped.", *clock)
 zoom(24, "floor", "A little green box with a clock painted on it.")
 zoom(31, "dark", "A box on the wardrobe floor.")
 
-# Overlay views: the item itself up close.
-OVERLAY_BG = [R(0, 0, ROOM_W, 480, fill="#1f3a2a"), R(2, 2, ROOM_W - 4, 476, stroke="#8fd16a", line=4)]
-main.art(*OVERLAY_BG, caption("The stick."), frames="68")
-roll = [*OVERLAY_BG, RR(70, 70, 520, 330, 10, fill="#f3e6c4", stroke="#8a7448", line=3),
+# Overlay views (their frames are written after the view's own clips): the item itself up close.
+roll = [RR(70, 70, 520, 330, 10, fill="#f3e6c4", stroke="#8a7448", line=3),
         E(40, 60, 60, 350, fill="#e6d4a8", stroke="#8a7448", line=3), E(560, 60, 60, 350, fill="#e6d4a8", stroke="#8a7448", line=3),
         *mailbox(120, 150), T(100, 290, 140, 30, "post", size=22, color="#6a5a40", bold=True)]
 for i, cname in enumerate(["green", "blue", "orange"]):
     roll += [C(300 + i * 100, 200, 38, fill=COLOUR[cname], stroke="#333", line=3), T(280 + i * 100, 250, 40, 30, str(i + 1), size=24, color="#6a5a40", bold=True)]
-main.art(*roll, caption("The roll from the well."), frames="69")
-main.art(*OVERLAY_BG, caption("The ladder rails."), frames="70")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="61-67")
 main.art(R(0, 0, ROOM_W, 480, fill="#2a3a30"), frames="71-77")
 
@@ -761,15 +745,16 @@ main.art(RR(530, 200, 80, 90, 16, fill="#d8eef4", stroke="#7a9aa4", line=3), R(5
 # Overlay views.
 main.place("stick", "Symbol3copy13_102", frames="68")
 main.place("lad", "Symbol26copy2_105", frames="70", x=20, y=130)
-for name, frame in [("close_btn", 68), ("close_btn1", 69), ("close_btn2", 70)]:
-    chrome.close_button(name, frame)
+chrome.overlay_view(68, "close_btn", "The stick.")
+chrome.overlay_view(69, "close_btn1", "The roll from the well.", *roll)
+chrome.overlay_view(70, "close_btn2", "The ladder rails.")
 
 # Win screen.
 main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", frames="78", sx=WIDE, sy=1)
 main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
 chrome.win(78, "Well done!", "You crossed the river in", card=(30, 50, 480, 300))
 
-chrome.hud("Symbol25copy2_7", board_at=(BOARD_X, BOARD_Y), arrows={"prev": (8, 392), "nex": (600, 392), "down": (10, 420)})
+chrome.hud(arrows={"prev": (8, 392), "nex": (600, 392), "down": (10, 420)})
 
 
 if __name__ == "__main__":

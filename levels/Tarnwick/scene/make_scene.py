@@ -154,8 +154,7 @@ for item, (cls, art) in PICKUPS.items():
 
 # --------------------------------------------------------------- board
 # Cells of the board, two columns; objarr order is kept in reading order.
-BOARD_X, BOARD_Y, CELL_W, CELL_H = 684, 104, 56, 47
-BOARD_ITEMS = [  # name, art symbol
+chrome.board("Symbol25copy2_8", ([
     ("eraser", "IconEraser"), ("lens", "IconLens"),
     ("p1", "IconStone"), ("p2", "IconStone"),
     ("d1", "Die2"), ("d2", "Die5"),
@@ -163,14 +162,7 @@ BOARD_ITEMS = [  # name, art symbol
     ("card", "IconCard"), ("card2", "IconChipCard"),
     ("screw", "IconScrew"), ("r1", "IconHeart"),
     ("r2", "IconDiamond"), ("r3", "IconSpade"),
-    ("r4", "IconAce"),
-]
-board = scene.sym("Symbol25copy2_8")
-board.art(rrect(-2, -4, 116, 384, 8, fill="#3a2a1c", stroke="#8b6a44", line=2),
-          *[rrect(2 + (i % 2) * CELL_W, (i // 2) * CELL_H, CELL_W - 4, CELL_H - 4, 6, fill="#5a4330", stroke="#2a1d12", line=1)
-            for i in range(16)])
-for i, (name, art) in enumerate(BOARD_ITEMS):
-    board.place(name, art, x=(i % 2) * CELL_W + CELL_W / 2, y=(i // 2) * CELL_H + CELL_H / 2 - 2)
+    ("r4", "IconAce")], 2, 56, 47))
 
 # ------------------------------------------------------ animation helpers
 
@@ -443,7 +435,7 @@ house = [rect(0, 0, 800, 480, fill="#1c2740"), circle(110, 250, 36, fill="#f3e9b
 main.art(*house, frames="1-8")
 chrome.title((1, 8), "Tarnwick", ["Find the four card symbols and open the front door"])
 chrome.help((9, 15), [
-    "Tap a glowing frame to look closer; the arrow at the bottom steps back.",
+    "Tap a glowing frame to look closer; the bottom arrow steps back.",
     "The side arrows walk from room to room.",
     "Tap an item to pick it up: it goes onto the board on the right.",
     "Drag an item from the board onto the place where it belongs.",
@@ -613,10 +605,9 @@ ZOOM_ART = {
 for k, shapes in ZOOM_ART.items():
     main.art(*shapes, frames=str(zf(k)))
 
-OVERLAY_BG = [rect(0, 0, ROOM_W, 480, fill="#1b3a2a"), rect(0, 0, ROOM_W, 480, stroke="#f4c542", line=4)]
-main.art(*OVERLAY_BG, chrome.caption("The ace card."), frames="54")
-main.art(*OVERLAY_BG, chrome.caption("The bank card."), frames="55")
-main.art(*OVERLAY_BG, chrome.caption("The dice tray. Drop the dice on it."), frames="56")
+chrome.overlay_view(54, "close_btn", "The ace card.")
+chrome.overlay_view(55, "close_btn1", "The bank card.")
+chrome.overlay_view(56, "close_btn2", "The dice tray. Drop the dice on it.")
 
 # ---- placements (depth order: room content, then the panel, then pause)
 
@@ -676,15 +667,13 @@ main.place("door", "Symbol22copy5_52", frames=str(zf(17)), x=190, y=22)
 main.place("card", "Symbol6copy7_53", frames="54", x=220, y=60)
 main.place("card2", "Symbol8copy7_55", frames="55", x=160, y=110)
 main.place("inbo", "Symbol112_56", frames="56", x=140, y=150)
-for name, frame in [("close_btn", 54), ("close_btn1", 55), ("close_btn2", 56)]:
-    chrome.close_button(name, frame)
 # Final page and win screen
 main.place("finale", "Symbol22copy4_51", frames="21", x=0, y=0)
 main.art(*house, rect(0, 0, 800, 480, fill="#000", alpha=0.35), frames="76")
 chrome.win(76, "Well done!", "You escaped from the house in")
 
 # The panel; the arrows stand in the floor corners, clear of the furniture.
-chrome.hud("Symbol25copy2_8", board_at=(BOARD_X, BOARD_Y), arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
 
 
 if __name__ == "__main__":
