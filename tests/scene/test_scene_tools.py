@@ -5,7 +5,6 @@ import io
 import os
 import sys
 import tempfile
-import textwrap
 import unittest
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "scene")
