@@ -103,22 +103,12 @@ scene.sym("IconChipCard").art(
     rrect(-19, -13, 38, 26, 4, fill="#2d6cb5", stroke="#17385f", line=1.5),
     rrect(-14, -7, 10, 8, 2, fill="#e3c15a", stroke="#8c6e1c", line=1),
     rect(-14, 4, 28, 5, fill="#a7a7a7"))
-scene.sym("IconHeart").art(
-    CELL,
-    circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
-    text(-18, -17, 36, 32, "♥", size=26, color="#d0202a"))
-scene.sym("IconDiamond").art(
-    CELL,
-    circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
-    text(-18, -17, 36, 32, "♦", size=26, color="#d0202a"))
-scene.sym("IconSpade").art(
-    CELL,
-    circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
-    text(-18, -17, 36, 32, "♠", size=26, color="#1b1b1b"))
-scene.sym("IconAce").art(
-    CELL,
-    circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
-    text(-18, -14, 36, 28, "A", size=22, color="#1b1b1b", bold=True))
+# The four card symbols the front door takes, each on a coin.
+for name, glyph, colour in [("IconHeart", "♥", "#d0202a"), ("IconDiamond", "♦", "#d0202a"), ("IconSpade", "♠", "#1b1b1b")]:
+    scene.sym(name).art(CELL, circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
+                        text(-18, -17, 36, 32, glyph, size=26, color=colour))
+scene.sym("IconAce").art(CELL, circle(0, 0, 18, fill="#fdf7ea", stroke="#8a6a2f", line=2),
+                         text(-18, -14, 36, 28, "A", size=22, color="#1b1b1b", bold=True))
 # The four dice: their faces are the pips engraved in the dice tray.
 DIE_FACES = {"d1": 2, "d2": 5, "d3": 3, "d4": 6}
 for n in sorted(set(DIE_FACES.values())):
