@@ -80,6 +80,27 @@ class InventoryChrome(unittest.TestCase):
                     self.assertGreaterEqual(cx - layout.cell / 2, layout.bar_x + layout.bar_w)
                     self.assertLessEqual(PANEL_X + cx + layout.cell / 2, 800)
 
+    def test_hotspots_under_the_home_button_or_in_the_panel_are_refused(self):
+        cases = [  # placement name, x, y, extra placement keys, the fault named (None: accepted)
+            ("zoom1", 60, 0, {}, None),                       # touching the home button's box is clear
+            ("zoom1", 40, 50, {}, "zoom1 (Spot, frames 22) (40, 50, 40, 20) lies under the home button"),
+            ("main2", 90, 40, dict(sx=-1, sy=1), "main2 (Spot, frames 22) (50, 40, 40, 20) lies under the home button"),
+            ("zoom3", 644, 300, {}, None),                    # ends on the panel's edge
+            ("zoom3", 610, 300, dict(scale=2), "zoom3 (Spot, frames 22) (610, 300, 80, 40) reaches into the inventory"),
+            ("lock", 0, 0, {}, None),                         # not a hotspot: the level's own clip
+        ]
+        for name, x, y, extra, fault in cases:
+            with self.subTest(name=name, x=x, y=y, extra=extra):
+                lv = level()
+                lv.scene.sym("Spot", hand=True).art(rect(0, 0, 40, 20, "#fff"))
+                lv.place("main1", name, "Spot", x=x, y=y, **extra)
+                if fault is None:
+                    written(lv)
+                else:
+                    with self.assertRaises(ValueError) as e:
+                        written(lv)
+                    self.assertIn(fault, str(e.exception))
+
     def test_bad_frame_maps_are_refused(self):
         cases = [({"main1": 21}, 30), ({"main1": 22, "zoom1": 30}, 30), ({"main1": 22}, 20)]
         for views, cong in cases:

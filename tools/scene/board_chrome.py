@@ -29,7 +29,7 @@ then checks the level's hotspots: none may lie under the menu's home button
 """
 from dataclasses import dataclass
 
-from scenexml import HOME_BUTTON, circle, line, poly, rect, rrect, span, text
+from scenexml import HOME_BUTTON, boxes_meet, circle, line, poly, rect, rrect, span, text
 
 STAGE_W, STAGE_H = 800, 480
 
@@ -64,12 +64,6 @@ class Look:
     overlay: str = "#1b3a2a"    # an overlay view's background
     shade: str = "#0d1420"      # the pause panel's veil
     halo: str = "#fff6b0"       # the glow behind a pickup
-
-
-def _boxes_meet(a, b):
-    ax, ay, aw, ah = a
-    bx, by, bw, bh = b
-    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
 
 
 class BoardChrome:
@@ -301,7 +295,7 @@ class BoardChrome:
             pts = ARROWS[ARROW_OF[n]]
             boxes.append((n, (x, y, max(p[0] for p in pts), max(p[1] for p in pts))))
         for name, box in boxes:
-            if _boxes_meet(box, HOME_BUTTON):
+            if boxes_meet(box, HOME_BUTTON):
                 faults.append(f"{name} {box} lies under the home button {HOME_BUTTON}")
             if box[0] + box[2] > self.panel_x:
                 faults.append(f"{name} {box} reaches into the panel at x {self.panel_x}")

@@ -32,10 +32,11 @@ Rules the chrome keeps for every level, so a level cannot break them:
   them; the top bar starts right of the menu's home button (`HOME_BUTTON`);
 - the titles of the start and score screens sit on a band of their own
   (`TITLE_BAND` high): scenery drawn there is covered.
+`main()` refuses hotspots under the home button or reaching into the panel.
 Frame numbers of the views are the level's (`views`); labels are what the
 engine and the level's code go by.
 """
-from scenexml import HOME_BUTTON, Scene, circle, line, poly, rect, rrect, text
+from scenexml import HOME_BUTTON, Scene, boxes_meet, circle, line, poly, rect, rrect, text
 
 STAGE_W, STAGE_H = 800, 480
 PANEL_X = 684                  # the play area is 684 wide; the inventory fills the rest
@@ -132,8 +133,33 @@ class InventoryLevel:
         return self
 
     def main(self, argv=None):
+        self.check()
         self._hud()
         self.scene.main(argv)
+
+    def check(self):
+        """Refuses view hotspots (clips named main, main1..main6 or with "zoom" in the name)
+        that lie under the home button or reach into the inventory panel, naming them."""
+        faults = []
+        for kind, a, _ in self.game.places:
+            name = a.get("name") or ""
+            if kind != "place" or not (name == "main" or "zoom" in name or
+                                        (len(name) == 5 and name.startswith("main") and name[4] in "123456")):
+                continue
+            sx = a.get("sx") or a.get("scale") or 1
+            sy = a.get("sy") or a.get("scale") or 1
+            where = "%s (%s, frames %s)" % (name, a["symbol"], a.get("frames"))
+            for box in self.scene.get(a["symbol"]).boxes() if self.scene.has(a["symbol"]) else ():
+                xs = sorted((a["x"] + box[0] * sx, a["x"] + (box[0] + box[2]) * sx))
+                ys = sorted((a["y"] + box[1] * sy, a["y"] + (box[1] + box[3]) * sy))
+                placed = (xs[0], ys[0], xs[1] - xs[0], ys[1] - ys[0])
+                shown = "(%s)" % ", ".join("%g" % round(v, 1) for v in placed)
+                if boxes_meet(placed, HOME_BUTTON):
+                    faults.append("%s %s lies under the home button %s" % (where, shown, HOME_BUTTON))
+                if xs[1] > PANEL_X:
+                    faults.append("%s %s reaches into the inventory at x %d" % (where, shown, PANEL_X))
+        if faults:
+            raise ValueError("%s: %s" % (self.scene.module, "; ".join(faults)))
 
     # ---- screens ---------------------------------------------------------------
 

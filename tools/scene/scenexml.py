@@ -66,6 +66,21 @@ def image(src, x, y, w, h, alpha=None):
     return f"<image {attrs(src=src, x=x, y=y, w=w, h=h, alpha=alpha)}/>"
 
 
+def boxes_meet(a, b):
+    """Whether two (x, y, w, h) boxes overlap; boxes that only touch do not."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def _shape_box(e):
+    if e.get("points") is not None:
+        pts = [tuple(float(v) for v in p.split(",")) for p in e.get("points").split()]
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    return tuple(float(e.get(k, 0)) for k in ("x", "y", "w", "h"))
+
+
 def span(a, b=None):
     """A frame span as scene files write it: "5" or "5-9"."""
     return str(a) if b is None or b == a else f"{a}-{b}"
@@ -101,6 +116,11 @@ class Sym:
                                               align=align, bold="1" if bold else None, input="1" if input else None,
                                               max=max), (content, list(keys))))
         return self
+
+    def boxes(self):
+        """The (x, y, w, h) box of each shape of this symbol's art: where a press hits it."""
+        from xml.etree import ElementTree
+        return [_shape_box(e) for _, shapes in self.arts for e in ElementTree.fromstring(f"<a>{shapes}</a>")]
 
     def xml(self):
         head = attrs(name=self.name, frames=self.frames if self.frames > 1 else None, w=self.w, h=self.h,

@@ -255,7 +255,7 @@ def hall(sc):
                                   rect(26, 90, 30, 60, "#3a6fd8", alpha=0.6),
                                   rect(58, 90, 30, 60, "#d83a34", alpha=0.6),
                                   rect(90, 90, 28, 60, "#3fa34d", alpha=0.6),
-                                  line([(72, 60), (72, 184)], WOOD_DARK, 4)])
+                                  line([(72, 60), (72, 184)], WOOD_DARK, 4)], 0, 8)  # clear of the home button
     spot("zoom7", "HallChalkboard", [rect(142, 58, 110, 72, WOOD, stroke=INK, line=3),
                                      rect(148, 64, 98, 60, "#2f4a3a"),
                                      # the close-up's four groups of marks, too small to count from here
@@ -342,7 +342,7 @@ def yard(sc):
     spot("zoom12", "YardOak", [poly([(80, 420), (94, 150), (130, 150), (144, 420)], "#6b4420", stroke=INK, line=3),
                                circle(70, 120, 60, "#3f7f34", stroke="#24501c", line=2),
                                circle(150, 110, 62, "#3f7f34", stroke="#24501c", line=2),
-                               circle(112, 70, 64, "#4a8f3c", stroke="#24501c", line=2)])
+                               circle(112, 70, 64, "#4a8f3c", stroke="#24501c", line=2)], 16)  # clear of the home button
     spot("zoom13", "YardShed", [rect(540, 120, 140, 200, "#9c6a3c", stroke=INK, line=3),
                                 poly([(530, 124), (610, 70), (684, 100), (684, 124)], "#7a2e2e", stroke=INK, line=3),
                                 rect(580, 196, 60, 124, "#6b4420", stroke=INK, line=2),
