@@ -15,12 +15,13 @@ import check_scene  # noqa: E402
 from scenexml import Scene  # noqa: E402
 
 
-def chrome_with(hotspots=(), arrows=None):
+def chrome_with(hotspots=(), arrows=None, win_card=(150, 60, 500, 300)):
     scene = Scene("Lvl")
     main = scene.sym("Lvl", frames=20)
     chrome = board_chrome.BoardChrome(scene, main, board_chrome.Look(accent="#fc0"), panel_x=680, play=(2, 19), win=20)
     for name, box in hotspots:
         chrome.hotspot(name, 3, *box)
+    chrome.win(20, "Well done!", card=win_card)
     scene.sym("Board")
     chrome.hud("Board", arrows=arrows or {})
     return scene
@@ -47,6 +48,11 @@ class BoardChromeLayout(unittest.TestCase):
                     with self.assertRaises(ValueError) as e:
                         chrome_with(hotspots, arrows)
                     self.assertIn(fault, str(e.exception))
+
+    def test_win_card_clear_of_home_button(self):
+        with self.assertRaises(ValueError) as e:
+            chrome_with(win_card=(30, 50, 480, 300))
+        self.assertIn("the win card (30, 50, 480, 300) lies under the home button", str(e.exception))
 
     def test_untimed_level_has_no_timer_and_the_plain_pause_panel(self):
         scene = Scene("Lvl")

@@ -24,8 +24,9 @@ another label. The title, help and win texts sit on cards of their own above
 the backdrop, so no scenery crosses them. `hud` places the right-hand panel
 (from `panel_x` to the stage's right edge: board, `txt` timer when timed,
 `disptxt` hover name, `btnMute`, `pausebut`) and `pauseMc` on the play frames,
-then checks the level's hotspots: none may lie under the menu's home button
-(HOME_BUTTON, top left, shown over every play frame) or reach into the panel.
+then checks the level's hotspots, arrows and win card: none may lie under the
+menu's home button (HOME_BUTTON, top left, shown over every play frame and the
+win screen) or reach into the panel.
 """
 from dataclasses import dataclass
 
@@ -78,6 +79,7 @@ class BoardChrome:
         self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
         self.win_time_at = None  # where win() shows the stopped timer
         self.board_symbol = None  # written by board()
+        self.win_card = None  # the win screen's card (the home button shows over the win screen)
         self._symbols(hotspots, pause_text)
 
     # ------------------------------------------------------------ symbols
@@ -190,6 +192,7 @@ class BoardChrome:
         card, the stopped timer below the line (timed levels), `playagnbtn` under it."""
         x, y, w, h = card
         lk = self.look
+        self.win_card = card
         self.main.label(frame, label)
         shapes = [rrect(x, y, w, h, 24, fill=lk.card, alpha=0.92), rrect(x, y, w, h, 24, stroke=lk.accent, line=4),
                   text(x, y + 30, w, 60, heading, size=48, color=lk.accent, bold=True)]
@@ -288,9 +291,11 @@ class BoardChrome:
         self.check(arrows or {})
 
     def check(self, arrows=()):
-        """Refuses hotspots and arrows under the home button or reaching into the panel."""
+        """Refuses hotspots, arrows and the win card under the home button or reaching into the panel."""
         faults = []
         boxes = [(n, box) for n, _, box in self.hotspots]
+        if self.win_card:
+            boxes.append(("the win card", self.win_card))
         for n, (x, y) in dict(arrows).items():
             pts = ARROWS[ARROW_OF[n]]
             boxes.append((n, (x, y, max(p[0] for p in pts), max(p[1] for p in pts))))

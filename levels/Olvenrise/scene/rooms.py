@@ -284,6 +284,6 @@ chrome.overlay_view(70, "close_btn2", "The ladder rails.")
 # Win screen.
 main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", frames="78", sx=WIDE, sy=1)
 main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
-chrome.win(78, "Well done!", "You crossed the river in", card=(30, 50, 480, 300))
+chrome.win(78, "Well done!", "You crossed the river in", card=(64, 64, 450, 296))  # clear of the home button
 
 chrome.hud(arrows={"prev": (8, 392), "nex": (600, 392), "down": (10, 420)})
