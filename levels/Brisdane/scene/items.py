@@ -27,14 +27,17 @@ def hatchet(handle, blade):
     ]
 
 
-def felling_axe():
-    """Axe 7: long straight handle, broad wedge head; drawn unlike the small hatchet (Axe 3)."""
+def felling_axe(x=0, y=0, s=1.0):
+    """Axe 7: long straight handle, broad wedge head; drawn unlike the small hatchet (Axe 3).
+    The helipad room draws it small in its stump, the same way."""
+    def p(px, py):
+        return (x + px * s, y + py * s)
     return [
-        poly([(-5, 38), (3, 38), (7, -28), (-1, -28)], "#b3261e", stroke="#3b220e", line=2),
-        line([(-1, 30), (4, -20)], "#e0584c", 1.5),
-        rect(-8, -38, 12, 16, "#4e5660", stroke="#222", line=2),
-        poly([(4, -40), (34, -48), (38, -10), (4, -20)], "#c5ccd4", stroke="#222", line=2),
-        line([(34, -48), (38, -10)], "#f2f2f2", 2.5),
+        poly([p(-5, 38), p(3, 38), p(7, -28), p(-1, -28)], "#b3261e", stroke="#3b220e", line=2),
+        line([p(-1, 30), p(4, -20)], "#e0584c", 1.5),
+        rect(x - 8 * s, y - 38 * s, 12 * s, 16 * s, "#4e5660", stroke="#222", line=2),
+        poly([p(4, -40), p(34, -48), p(38, -10), p(4, -20)], "#c5ccd4", stroke="#222", line=2),
+        line([p(34, -48), p(38, -10)], "#f2f2f2", 2.5),
     ]
 
 

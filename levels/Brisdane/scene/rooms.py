@@ -2,6 +2,7 @@
 
 Every hotspot is a symbol of its own, drawn where it stands in its room, so
 its instance name (zoomN) is what a touch on it reports."""
+from items import felling_axe
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 W, H = 684, 480
@@ -113,8 +114,7 @@ def hs_crate(sc):
 def hs_stump(sc):
     out = [rect(60, 262, 90, 50, "#7a4f24", stroke="#3b220e", line=2.5), ell(60, 250, 90, 26, "#c8955a", stroke="#3b220e", line=2.5),
            ell(80, 256, 50, 14, None, stroke="#8a5e2e", line=1.5),
-           poly([(104, 256), (110, 258), (146, 208), (140, 204)], "#b3261e", stroke="#3b220e", line=1.5),
-           poly([(92, 262), (96, 246), (116, 250), (112, 264)], "#c5ccd4", stroke="#222", line=1.5)]
+           *felling_axe(104, 240, 0.6)]
     sc.sym("HsStump", hand=True).art(out)
 
 
