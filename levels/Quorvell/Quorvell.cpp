@@ -1,0 +1,183 @@
+// Quorvell on the board engine: its data, and its scripted clips registered
+// under their symbols' names in Quorvell.scn.
+#include "Quorvell.hpp"
+
+#include <memory>
+#include <string>
+
+#include "board/board.hpp"
+#include "ql/sound.hpp"
+
+namespace quorvell {
+
+const std::vector<int> kShedCode = {5, 2, 8};
+const std::vector<int> kCupboardCode = {1, 5, 3, 4};
+const std::vector<int> kDrawerCode = {3, 10, 7};
+const std::vector<int> kChestCode = {5, 4, 1};
+const std::vector<int> kStrongboxCode = {9, 1, 4, 6};
+
+using namespace board;
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    s.forms = Forms{Listeners::Timeline, TimerForm::Timed,        WinStep::Keeping,
+                    DragForm::Overlay,   Suffix::SecondCharacter, HotspotTest::SixPage};
+    s.roomPages = 4;
+    s.finalPage = "page5";
+    s.zoomViews = 19;
+    // In the board's hover order: fun_over1 .. fun_over19, then 22 .. 24.
+    s.items = {
+        {"n1", "Nail"},
+        {"n2", "Nail"},
+        {"n3", "Nail"},
+        {"bee", "Bee"},
+        {"book", "Book"},
+        {"hammer", "Hammer"},
+        {"feather", "Feather"},
+        {"b1", "Bulb"},
+        {"b2", "Bulb"},
+        {"b3", "Bulb"},
+        {"pink", "Pink Egg"},
+        {"green", "Green Egg", {"book"}},  // the book has told all it knows
+        {"orange", "Orange Egg"},
+        {"clue", "Clue"},
+        {"crow", "Crow"},
+        {"f1", "Flower", {}, {{"f11_hitted", true}}},  // its egg is empty now
+        {"f2", "Flower", {}, {{"f12_hitted", true}}},
+        {"f3", "Flower", {}, {{"f13_hitted", true}}},
+        {"stone", "Stone", {"clue"}},  // the note is spent
+        {"e1", "Egg", {}, {}, 22},
+        {"e2", "Egg"},
+        {"e3", "Egg"},
+    };
+    s.flags = {"bee_hitted",   "hammer_hitted", "green_hitted", "pink_hitted", "orange_hitted", "crow_hitted",
+               "stone_hitted", "feather_hitted", "clue5_seen",  "clue6_seen",  "book_open",     "m1_open",
+               "w1_open",      "b111_open",     "m1_hitted",    "w1_hitted"};
+    for (auto& group : {numbered("n", 1, 3, "_hitted"), numbered("f", 1, 3, "_hitted"), numbered("b", 1, 3, "_hitted"),
+                        numbered("clue", 1, 4, "_seen"), numbered("clue", 1, 4, "_apply"), numbered("e", 1, 3, "_open"),
+                        numbered("f1", 1, 3, "_hitted")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
+    s.flags.push_back("clue6_apply");
+    s.frameFlags = {{"z1", {"clue1_seen"}}, {"z24", {"clue6_seen"}}};
+
+    s.views = {
+        {"z20", ViewKind::Single, {"book"}, "preFrame", "close_btn", "close_fun", {plainClose("book")}},
+        {"z21", ViewKind::Single, {"e1"}, "preFrame1", "close_btn1", "close_fun1", {spentClose("e1", {"f11_hitted"})}},
+        {"z22", ViewKind::Single, {"e2"}, "preFrame2", "close_btn2", "close_fun2", {spentClose("e2", {"f12_hitted"})}},
+        {"z23", ViewKind::Single, {"e3"}, "preFrame3", "close_btn3", "close_fun3", {spentClose("e3", {"f13_hitted"})}},
+        {"z24", ViewKind::Single, {"clue"}, "currFrame", "close_btn4", "close_fun4", {plainClose("clue")}},
+    };
+
+    // Items that fill the sockets of a target one by one; the last one in
+    // does `onComplete`.
+    auto sockets = [](std::string view, std::vector<std::string> items, std::string target, std::string head,
+                      std::vector<std::string> all, Effect onComplete) {
+        DropRule r{std::move(view), std::move(items), std::move(target), 1,
+                   {setFlag(suffixed(head, "_hitted")), hideItem(), showSocket(head)}};
+        r.completeWhen = std::move(all);
+        r.onComplete = {std::move(onComplete)};
+        return r;
+    };
+    s.rules = {
+        {"z5", {"bee"}, "lizard", 1, {setFlag("bee_hitted"), hideItem(), playTarget(2)}},
+        sockets("z8", numbered("n", 1, 3), "nail", "n", numbered("n", 1, 3, "_hitted"), stopTarget(2)),
+        {"z8", {"hammer"}, "nail", 2, {setFlag("hammer_hitted"), hideItem(), playTarget(2)}},
+    };
+    // The coloured eggs' flags are named after the whole item: one row each.
+    for (const char* egg : {"green", "pink", "orange"}) {
+        DropRule r{"z12", {egg}, "bird", 1, {setFlag(std::string(egg) + "_hitted"), hideItem(), showSocket()}};
+        r.completeWhen = {"green_hitted", "pink_hitted", "orange_hitted"};
+        r.onComplete = {playTarget(2)};
+        s.rules.push_back(r);
+    }
+    s.rules.push_back(sockets("z13", numbered("f", 1, 3), "flower", "f", numbered("f", 1, 3, "_hitted"), playTarget(2)));
+    s.rules.push_back({"z14", {"crow"}, "crow1", 1, {setFlag("crow_hitted"), hideItem(), playTarget(2)}});
+    s.rules.push_back({"z16", {"stone"}, "nest", 1, {setFlag("stone_hitted"), hideItem(), playTarget(2)}});
+    s.rules.push_back({"z17", {"feather"}, "dog", 1, {setFlag("feather_hitted"), hideItem(), playTarget(2)}});
+    s.rules.push_back(sockets("z19", numbered("b", 1, 3), "rescue", "b", numbered("b", 1, 3, "_hitted"), goToFinalPage()));
+    return s;
+}
+
+}  // namespace quorvell
+
+namespace quorvell {
+namespace {
+
+class Quorvell : public BoardLevel {
+public:
+    Quorvell() : BoardLevel(boardSpec()) {}
+};
+
+using Flags = std::vector<std::string>;
+
+// nail: the plank in z8. Three nails fill its holes and stop it on "end"
+// (frame 2); the hammer plays it on from there to "end1" (frame 63), where
+// the plank falls and shows the two signs behind it.
+class Symbol10copy4_265 : public SocketTarget {
+public:
+    Symbol10copy4_265() : SocketTarget(numbered("n", 1, 3), EndState{}) {
+        goOnAfter("hammer_hitted", {{"clue3_seen", "clue4_seen"}});
+    }
+};
+
+// bird: the nest box in z12; with the three coloured eggs in, the bird
+// hatches them and leaves three plain eggs, each taken on its own.
+class ClipGroup16_285 : public SocketTarget {
+public:
+    ClipGroup16_285()
+        : SocketTarget({"green", "pink", "orange"}, EndState{{}, {}, {{"e1", "fun_e1"}, {"e2", "fun_e2"}, {"e3", "fun_e3"}}}) {}
+};
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x51525645;
+
+template <class Role, class... Args>
+ql::ClassFactory make(Args... args) {
+    return [=] { return std::make_shared<Role>(args...); };
+}
+
+}  // namespace
+}  // namespace quorvell
+
+void registerQuorvell(ql::ModuleRegistry& reg) {
+    using namespace quorvell;
+    using namespace board;
+    ql::ModuleDef def;
+    def.name = "Quorvell";
+    registerSharedClasses(def);  // hotspot, pause panel, pickups n1, hammer, b1
+    def.cls<Quorvell>("Quorvell");
+    def.cls<BoardClip>("Symbol25copy2_184");
+    def.cls<Symbol10copy4_265>("Symbol10copy4_265");
+    def.cls<ClipGroup16_285>("_ClipGroup__16_285");
+    // The level's clips by symbol: role and data (see README.md for where each stands).
+    auto& c = def.classes;
+    c["Symbol8copy4_284"] = make<Pickup>(std::string("bee"));
+    c["Symbol6copy5_234"] = make<PlayedTarget>(Flags{"bee_hitted"}, EndState{{"clue2_seen"}});      // lizard
+    c["Symbol111_259"] = make<SocketTarget>(numbered("f", 1, 3), EndState{{}, "crow"}, true);       // flower
+    c["Symbol14copy5_302"] = make<PlayedTarget>(Flags{"crow_hitted"}, EndState{{}, "clue"});        // crow1
+    c["Symbol24copy3_303"] = make<PlayedTarget>(Flags{"stone_hitted"}, EndState{{}, "feather"});    // nest
+    c["sprite364_280"] = make<PlayedTarget>(Flags{"feather_hitted"}, EndState{{}, "b3"});           // dog
+    c["Symbol4copy7_282"] = make<DialLock>(DialLockSpec{kShedCode, {"clue1_seen"}, {"clue1_apply"}, "n2"});
+    c["Symbol4copy8_222"] = make<DialLock>(DialLockSpec{kCupboardCode, {"clue2_seen"}, {"clue2_apply"}, "n3"});
+    c["Symbol21copy4_225"] = make<DialLock>(DialLockSpec{kDrawerCode, {"clue3_seen"}, {"clue3_apply"}, "b2"});
+    c["Symbol22copy_227"] = make<DialLock>(DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "book"});
+    c["Symbol22copy2_263"] = make<DialLock>(DialLockSpec{kStrongboxCode, {"clue6_seen"}, {"clue6_apply"}, "stone"});
+    // The three boxes on the dresser open one after another, the first once the book is read.
+    c["Symbol25copy3_278"] = make<ClickOpener>(EndState{{}, "pink"}, OpenerForm{"clue5_seen", {"m1_hitted"}});
+    c["Symbol24copy2_279"] = make<ClickOpener>(EndState{{}, "orange"}, OpenerForm{"m1_hitted", {"w1_hitted"}});
+    c["Symbol26copy5_277"] = make<ClickOpener>(EndState{{}, "green"}, OpenerForm{"w1_hitted"});
+    c["sprite9copy_317"] = make<ClickOpener>(EndState{{"clue5_seen"}});  // book, in its view
+    c["Symbol30copy_320"] = make<ClickOpener>(EndState{{}, "f1"});       // plain eggs, in their views
+    c["Symbol30copy3_323"] = make<ClickOpener>(EndState{{}, "f2"}, OpenerForm{{}, {}, true});
+    c["Symbol30copy2_324"] = make<ClickOpener>(EndState{{}, "f3"});
+    // The signal lamp in z19 (rescue) and the same lamp seen from the hilltop.
+    c["Symbol42copy2_309"] = make<SocketTarget>(numbered("b", 1, 3), EndState{}, false);
+    c["Symbol42copy3_316"] = make<SocketTarget>(numbered("b", 1, 3), EndState{}, false);
+    c["Symbol42copy4_315"] = make<Finale>(225, false);
+    def.onCreate = [](ql::Module& m) {
+        auto& sounds = m.ext<ql::SoundLibrary>();
+        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
+        sounds.add("ShootingSound", ql::SoundRecipe::click(1.05));
+    };
+    reg.add(std::move(def));
+}
