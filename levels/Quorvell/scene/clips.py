@@ -189,7 +189,7 @@ def define(scene, icons):
              rrect(10, -150, 230, 300, 10, fill="#fff6e0", stroke="#5a3a1a", line=4),
              text(10, -130, 230, 30, "CHEST", size=24, color="#5a3a1a", bold=True),
              *[shape(k, 50 + i * 75, -20, 30, "#fff6e0") for i, k in enumerate(["moon", "star", "circle"])],
-             text(-260, 155, 520, 30, "Behind the plank: two signs.", size=18, color="#3a2a1a", bold=True), frames="63")
+             text(-260, -205, 520, 30, "Behind the plank: two signs.", size=18, color="#3a2a1a", bold=True), frames="63")
     holes = [(-150, 0), (0, 0), (150, 0)]
     plank = [rect(-250, -50, 500, 100, fill="#a0703f", stroke="#4a2a10", line=4),
              *[line([(-240, y), (240, y)], stroke="#7a5028", width=2) for y in (-20, 20)],
@@ -324,6 +324,8 @@ def board(scene, name, items, icons, x0=4, cols=3, cell_w=37, cell_h=46):
           *[rrect(x0 - 2 + (i % cols) * cell_w, (i // cols) * cell_h, cell_w - 3, cell_h - 4, 6, fill="#3e3248", stroke="#1a1420", line=1)
             for i in range(rows * cols)])
     for i, item in enumerate(items):
-        b.place(item, icons[item], x=x0 - 2 + (i % cols) * cell_w + (cell_w - 3) / 2, y=(i // cols) * cell_h + (cell_h - 4) / 2,
-                scale=0.92)
+        # The whole cell answers a press, not only the picture in it.
+        cell = scene.sym(f"Cell_{item}").art(rect(-(cell_w - 3) / 2, -(cell_h - 4) / 2, cell_w - 3, cell_h - 4, fill="#000", alpha=0))
+        cell.place("", icons[item], scale=0.92)
+        b.place(item, cell.name, x=x0 - 2 + (i % cols) * cell_w + (cell_w - 3) / 2, y=(i // cols) * cell_h + (cell_h - 4) / 2)
     return b

@@ -173,7 +173,7 @@ ZOOM_ART = {
         chrome.caption("The kitchen table.")],
     8: [*bg("#e8dcc0"), chrome.caption("The kitchen wall.")],
     9: [*bg("#efe2c4"), rect(40, 320, 600, 30, fill="#6a4a2a", stroke="#3a2a10", line=3), rect(60, 350, 560, 130, fill="#8a5a32", stroke="#3a2a10", line=3),
-        chrome.caption("Three boxes on the dresser. Each plate shows what must open first.")],
+        chrome.caption("Three boxes. Each plate shows what must open first.")],
     10: [*bg("#8a5a32"), rect(110, 80, 460, 320, fill="#7a4a28", stroke="#3a2a10", line=4), chrome.caption("The dresser drawer has three number dials.")],
     11: [*bg("#8a4a30", "#c8a860"), chrome.caption("An old chest with three picture dials.")],
     12: [*bg("#8a4a30", "#c8a860"), chrome.caption("A nest box on a post.")],
