@@ -316,7 +316,7 @@ def define(scene, icons):
                                   text(-220, -26, 440, 50, "The rescue is here!", size=34, color="#ffd84a", bold=True))
 
 
-def board(scene, name, items, icons, x0=4, cols=3, cell_w=37, cell_h=46):
+def board(scene, chrome, name, items, icons, x0=4, cols=3, cell_w=37, cell_h=46):
     """The board: `items` in cells of `cols` columns, in reading order."""
     rows = (len(items) + cols - 1) // cols
     b = scene.sym(name)
@@ -325,7 +325,7 @@ def board(scene, name, items, icons, x0=4, cols=3, cell_w=37, cell_h=46):
             for i in range(rows * cols)])
     for i, item in enumerate(items):
         # The whole cell answers a press, not only the picture in it.
-        cell = scene.sym(f"Cell_{item}").art(rect(-(cell_w - 3) / 2, -(cell_h - 4) / 2, cell_w - 3, cell_h - 4, fill="#000", alpha=0))
+        cell = scene.sym(f"Cell_{item}").art(chrome.press_area(cell_w - 3, cell_h - 4))
         cell.place("", icons[item], scale=0.92)
         b.place(item, cell.name, x=x0 - 2 + (i % cols) * cell_w + (cell_w - 3) / 2, y=(i // cols) * cell_h + (cell_h - 4) / 2)
     return b

@@ -31,7 +31,7 @@ icons = items.define(scene)
 clips.define(scene, icons)
 BOARD_ITEMS = ["n1", "n2", "n3", "bee", "book", "hammer", "feather", "b1", "b2", "b3", "pink", "green", "orange",
                "clue", "crow", "f1", "f2", "f3", "stone", "e1", "e2", "e3"]
-clips.board(scene, "Symbol25copy2_184", BOARD_ITEMS, icons)
+clips.board(scene, chrome, "Symbol25copy2_184", BOARD_ITEMS, icons)
 PICKUPS = {"n1": "Symbol8copy2_86", "hammer": "Symbol9_58", "b1": "Symbol40_229", "bee": "Symbol8copy4_284"}
 for item, cls in PICKUPS.items():
     chrome.pickup(cls, icons[item])
