@@ -1,7 +1,8 @@
 """Quorvell's scripted clips: dial locks, click openers, targets, the signal
 lamp, the finale and the board. Frame numbers of "end" (and the nail's
 "end1") are the ones Quorvell.cpp and the README name."""
-from items import BULBS, FLOWERS, NAILS, PLAIN_EGGS, egg_marks, egg_shape, petals
+from items import BULBS, FLOWERS, ICONS, NAILS, PLAIN_EGGS, egg_marks, egg_shape
+from level import scene
 from scenexml import circle, ell, line, poly, rect, rrect, span, text
 
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
@@ -94,7 +95,7 @@ def opener_box(scene, name, end, body, lid, plate_icon, item, icon):
     return s
 
 
-def define(scene, icons):
+def define(icons):
     dials(scene)
     # Dial locks. Each hint says where its answer is, never the answer.
     dial_lock(scene, "Symbol4copy7_282", "DialDigit", 3, 14, (-150, -100, 300, 200), "#6a7a4a", "SHED LOCK",
@@ -316,16 +317,4 @@ def define(scene, icons):
                                   text(-220, -26, 440, 50, "The rescue is here!", size=34, color="#ffd84a", bold=True))
 
 
-def board(scene, chrome, name, items, icons, x0=4, cols=3, cell_w=37, cell_h=46):
-    """The board: `items` in cells of `cols` columns, in reading order."""
-    rows = (len(items) + cols - 1) // cols
-    b = scene.sym(name)
-    b.art(rrect(-2, -4, cols * cell_w + 4, rows * cell_h + 6, 8, fill="#2a2030", stroke="#8a7a9a", line=2),
-          *[rrect(x0 - 2 + (i % cols) * cell_w, (i // cols) * cell_h, cell_w - 3, cell_h - 4, 6, fill="#3e3248", stroke="#1a1420", line=1)
-            for i in range(rows * cols)])
-    for i, item in enumerate(items):
-        # The whole cell answers a press, not only the picture in it.
-        cell = scene.sym(f"Cell_{item}").art(chrome.press_area(cell_w - 3, cell_h - 4))
-        cell.place("", icons[item], scale=0.92)
-        b.place(item, cell.name, x=x0 - 2 + (i % cols) * cell_w + (cell_w - 3) / 2, y=(i // cols) * cell_h + (cell_h - 4) / 2)
-    return b
+define(ICONS)

@@ -4,6 +4,7 @@ name differ at a glance: the three nails by metal and head, the bulbs by
 glass colour, the flowers by petal colour, the plain eggs by their marks."""
 import math
 
+from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 NAILS = {"n1": ("#c9ccd2", "#50545a", "round"), "n2": ("#d08a4a", "#6a3a14", "square"),
@@ -39,7 +40,7 @@ def egg_marks(kind, cx, cy, w, h, ink="#7a5a30"):
     return line(pts, stroke="#3a9a5a", width=max(2, w * 0.08)) + line([(x, y + h * 0.24) for x, y in pts], stroke="#3a9a5a", width=max(2, w * 0.08))
 
 
-def define(scene):
+def define():
     """Writes one Icon* symbol per item picture; returns {item: symbol}."""
     sym = scene.sym
     icons = {}
@@ -104,3 +105,18 @@ def define(scene):
         ell(-6, -8, 9, 5, fill="#c2c9d0"))
     icons["stone"] = "IconStone"
     return icons
+
+
+ICONS = define()
+PICKUPS = {"n1": "Symbol8copy2_86", "hammer": "Symbol9_58", "b1": "Symbol40_229", "bee": "Symbol8copy4_284"}
+for item, cls in PICKUPS.items():
+    chrome.pickup(cls, ICONS[item])
+
+# The board: three columns, in the hover order. Each cell's picture is the
+# item a little smaller, over a press area as large as the cell.
+BOARD_ITEMS = ["n1", "n2", "n3", "bee", "book", "hammer", "feather", "b1", "b2", "b3", "pink", "green", "orange",
+               "clue", "crow", "f1", "f2", "f3", "stone", "e1", "e2", "e3"]
+CELL_W, CELL_H = 37, 46
+for item in BOARD_ITEMS:
+    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.9)
+chrome.board("Symbol25copy2_184", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))

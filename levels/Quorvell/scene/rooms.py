@@ -1,0 +1,229 @@
+"""Quorvell's main timeline: the title, help and win screens, the four rooms,
+the zoom and overlay views, and the placement of every clip."""
+from items import PICKUPS
+from level import ROOM_W, chrome, main
+from scenexml import circle, ell, line, poly, rect, rrect, text
+
+# ------------------------------------------------------------ frame map
+for f, lab in [(16, "main"), (17, "page1"), (18, "page2"), (19, "page3"), (20, "page4"), (21, "page5"),
+               (54, "z20"), (55, "z21"), (56, "z22"), (57, "z23"), (58, "z24")]:
+    main.label(f, lab)
+Z0 = 24  # z1 is frame 24; z1..z19 follow on
+for k in range(1, 20):
+    main.label(Z0 + k - 1, f"z{k}")
+
+
+def zf(k):
+    return Z0 + k - 1
+
+
+# ------------------------------------------------------------ title and help
+hill = [rect(0, 0, 800, 480, fill="#1a2240"), *[circle(x, y, 1.8, fill="#fff") for x, y in
+                                                [(60, 60), (150, 120), (640, 50), (720, 140), (420, 40), (520, 110)]],
+        circle(750, 250, 26, fill="#f0e6b0"), poly([(0, 480), (0, 330), (260, 250), (520, 300), (800, 260), (800, 480)], fill="#24402c"),
+        rect(330, 250, 150, 110, fill="#b89a70", stroke="#3a2a1a", line=3), poly([(315, 255), (405, 190), (495, 255)], fill="#6a2a2a", stroke="#2a1010", line=3),
+        rect(350, 280, 40, 36, fill="#f7d774", stroke="#3a2a1a", line=2), rect(420, 300, 36, 60, fill="#4a2a1a"),
+        rect(593, 240, 14, 60, fill="#5a5f66"), rrect(566, 206, 68, 40, 8, fill="#3a4048", stroke="#111", line=2),
+        *[circle(581 + i * 19, 226, 6, fill="#1a1e22", stroke="#8a8a8a", line=1.5) for i in range(3)]]
+main.art(*hill, frames="1-8")
+chrome.title((1, 8), "Quorvell", ["The storm cut the road. Light the signal lamp on the hill",
+                                  "with three bulbs, and the rescue will come."], card=(90, 14, 620, None))
+chrome.help((9, 15), [
+    "Tap the glowing frames to look closer; the down arrow goes back.",
+    "The side arrows walk between the garden, kitchen, barn and hilltop.",
+    "Tap things to pick them up: they go on the board on the right.",
+    "Drag an item from the board onto the place where it belongs.",
+    "Tap a book, an egg or a note on the board to look at it closely.",
+    "Dials turn one face per tap. Clues hide in pictures and signs.",
+    "Find the three bulbs and set them into the signal lamp.",
+])
+chrome.blank((16, 16))
+
+# ------------------------------------------------------------ rooms
+
+
+def sky(ground_y=300, ground="#4a8a3a"):
+    return [rect(0, 0, ROOM_W, 480, fill="#9ccff0"), rect(0, ground_y, ROOM_W, 480 - ground_y, fill=ground)]
+
+
+def pot(x, y, label=None, size=1.0):
+    w, h = 44 * size, 40 * size
+    out = [poly([(x - w / 2, y), (x + w / 2, y), (x + w * 0.38, y + h), (x - w * 0.38, y + h)], fill="#c8704a", stroke="#5a2a10", line=2),
+           petals_small(x, y - 10 * size, size)]
+    if label:
+        out.append(text(x - w / 2, y + h * 0.15, w, h * 0.8, label, size=int(26 * size), color="#fff6d8", bold=True))
+    return "".join(out)
+
+
+def petals_small(x, y, size):
+    return (line([(x, y), (x, y + 12 * size)], stroke="#3a8a3a", width=3) + circle(x - 8 * size, y - 4 * size, 7 * size, fill="#e85a8a")
+            + circle(x + 8 * size, y - 4 * size, 7 * size, fill="#e85a8a") + circle(x, y - 10 * size, 7 * size, fill="#e85a8a")
+            + circle(x, y - 3 * size, 5 * size, fill="#ffd84a"))
+
+
+def kennel(x, y, s=1.0):
+    return (poly([(x, y + 40 * s), (x + 70 * s, y), (x + 140 * s, y + 40 * s)], fill="#8a3a2a", stroke="#3a1a10", line=2)
+            + rect(x + 10 * s, y + 40 * s, 120 * s, 70 * s, fill="#b8704a", stroke="#3a1a10", line=2)
+            + ell(x + 45 * s, y + 55 * s, 50 * s, 55 * s, fill="#2a1a10"))
+
+
+garden = [*sky(300),
+          rect(70, 60, 200, 240, fill="#d8c8a0", stroke="#5a4a30", line=3),  # the cottage wall
+          rect(100, 90, 150, 90, fill="#a8d8f0", stroke="#5a4a30", line=3), rect(92, 178, 166, 12, fill="#8a6a4a"),
+          pot(130, 140, size=0.8), pot(175, 140, size=0.8), pot(220, 140, size=0.8),
+          rect(300, 90, 250, 210, fill="#8a6a4a", stroke="#3a2a1a", line=3), poly([(290, 95), (425, 40), (560, 95)], fill="#5a3a2a", stroke="#2a1a10", line=3),
+          rect(320, 130, 110, 170, fill="#6a4a2a", stroke="#2a1a10", line=2), rrect(395, 200, 26, 34, 4, fill="#c8b070", stroke="#3a2a10", line=2),
+          rect(455, 130, 80, 90, fill="#5a3a1a", stroke="#2a1a10", line=2),
+          rect(462, 140, 66, 5, fill="#3a2a10"), *[line([(472 + i * 22, 142), (472 + i * 22, 200)], stroke="#9a9a9a", width=3) for i in range(3)],
+          rrect(60, 320, 200, 60, 20, fill="#5a3a1a"), *[petals_small(80 + i * 32, 330, 1.0) for i in range(6)],
+          ell(440, 310, 200, 70, fill="#8a8a80", stroke="#4a4a44", line=3), ell(480, 300, 90, 24, fill="#5aa04a", stroke="#2a5a1a", line=2),
+          chrome.room_title("Garden")]
+main.art(*garden, frames="17")
+
+kitchen = [rect(0, 0, ROOM_W, 480, fill="#efe2c4"), rect(0, 380, ROOM_W, 100, fill="#b08a5a"),
+           *[line([(x, 380), (x, 480)], stroke="#8a6a40", width=1) for x in range(0, ROOM_W, 60)],
+           rect(80, 80, 130, 130, fill="#4a6a8a", stroke="#1a2a3a", line=3), line([(145, 80), (145, 210)], stroke="#1a2a3a", width=2),
+           *[circle(112 + i * 22, 150, 7, fill="#c89a3a", stroke="#5a3a0a", line=1.5) for i in range(4)],
+           rect(260, 100, 190, 50, fill="#a0703f", stroke="#4a2a10", line=3), *[circle(300 + i * 55, 125, 6, fill="#2a1a0a") for i in range(3)],
+           rect(240, 300, 200, 16, fill="#8a5a30", stroke="#3a2a10", line=2), rect(255, 316, 12, 64, fill="#6a4a2a"), rect(413, 316, 12, 64, fill="#6a4a2a"),
+           ell(318, 292, 44, 10, fill="#f6f6f6", stroke="#8a8a8a", line=1),
+           rect(480, 210, 170, 170, fill="#8a5a32", stroke="#3a2a10", line=3), rect(470, 200, 190, 14, fill="#6a4a2a"),
+           rect(495, 290, 140, 60, fill="#7a4a28", stroke="#3a2a10", line=2), rrect(545, 315, 40, 12, 4, fill="#e0c060"),
+           poly([(495, 200), (545, 200), (535, 160), (505, 160)], fill="#c8704a", stroke="#5a2a10", line=2),
+           rrect(555, 165, 40, 35, 6, fill="#d8b070", stroke="#6a4a1a", line=2), rrect(605, 168, 40, 32, 3, fill="#6a9ab8", stroke="#1a3a4a", line=2),
+           chrome.room_title("Kitchen")]
+main.art(*kitchen, frames="18")
+
+barn = [rect(0, 0, ROOM_W, 480, fill="#8a4a30"), *[line([(x, 0), (x, 380)], stroke="#6a3a20", width=3) for x in range(0, ROOM_W, 48)],
+        rect(0, 380, ROOM_W, 100, fill="#c8a860"), *[line([(x, 385), (x + 30, 470)], stroke="#a88840", width=2) for x in range(0, ROOM_W, 40)],
+        rect(145, 160, 16, 200, fill="#6a4a2a"), rrect(90, 100, 130, 70, 12, fill="#8a6a3a", stroke="#3a2a10", line=3),
+        rect(290, 120, 130, 100, fill="#5a5f66", stroke="#222", line=3), *[circle(320 + i * 24, 170, 8, fill="#c89a3a") for i in range(4)],
+        rect(80, 310, 160, 70, fill="#7a3a3a", stroke="#2a1a10", line=3), rect(70, 300, 180, 16, fill="#6a2a2a", stroke="#2a1a10", line=2),
+        poly([(300, 320), (420, 320), (405, 380), (315, 380)], fill="#b8603a", stroke="#5a2a10", line=3),
+        rect(545, 60, 8, 300, fill="#7a5028"), rect(490, 110, 120, 8, fill="#7a5028"), circle(549, 60, 20, fill="#e8c880", stroke="#6a4a1a", line=2),
+        poly([(525, 120), (575, 120), (585, 200), (515, 200)], fill="#a84a3a", stroke="#4a1a10", line=2),
+        poly([(525, 48), (573, 48), (561, 20), (537, 20)], fill="#4a3a2a"),
+        chrome.room_title("Barn")]
+main.art(*barn, frames="19")
+
+hilltop = [rect(0, 0, ROOM_W, 480, fill="#f0c890"), rect(0, 0, ROOM_W, 170, fill="#a8c8e8"),
+           poly([(0, 480), (0, 300), (300, 250), (680, 280), (680, 480)], fill="#5a9a4a"),
+           rect(130, 120, 30, 200, fill="#6a4a2a"), circle(145, 100, 80, fill="#3a7a3a"), ell(170, 110, 50, 22, fill="#8a6a3a", stroke="#4a3a1a", line=2),
+           kennel(110, 300), rect(320, 340, 130, 12, fill="#8a5a30", stroke="#3a2a10", line=2), rect(330, 352, 10, 30, fill="#6a4a2a"),
+           rect(430, 352, 10, 30, fill="#6a4a2a"),
+           chrome.room_title("Hilltop")]
+main.art(*hilltop, frames="20")
+
+# ------------------------------------------------------------ zoom views
+
+
+def bg(colour, floor=None, floor_y=380):
+    out = [rect(0, 0, ROOM_W, 480, fill=colour)]
+    if floor:
+        out.append(rect(0, floor_y, ROOM_W, 480 - floor_y, fill=floor))
+    return out
+
+
+ZOOM_ART = {
+    1: [*bg("#d8c8a0"), rect(60, 80, 560, 260, fill="#a8d8f0", stroke="#5a4a30", line=6), rect(40, 330, 600, 30, fill="#8a6a4a", stroke="#4a3a2a", line=2),
+        pot(180, 250, "4", 2.2), pot(340, 250, "1", 2.2), pot(500, 250, "7", 2.2),
+        chrome.caption("Three flower pots on the window sill, each painted with a number.")],
+    2: [*bg("#8a6a4a"), rect(170, 40, 340, 400, fill="#6a4a2a", stroke="#2a1a10", line=4), chrome.caption("The shed door has a lock of three number dials.")],
+    3: [*bg("#4a8a3a"), rrect(40, 260, 600, 160, 40, fill="#5a3a1a"), *[petals_small(90 + i * 100, 280, 2.5) for i in range(6)],
+        chrome.caption("The flower bed.")],
+    4: [*bg("#5a3a1a"), *[line([(x, 0), (x, 480)], stroke="#4a2a10", width=2) for x in range(0, ROOM_W, 40)],
+        rect(120, 120, 440, 20, fill="#3a2a10"), *[line([(160 + i * 90, 130), (160 + i * 90, 300)], stroke="#9a9a9a", width=6) for i in (0, 1, 3)],
+        chrome.caption("The tool rack on the shed wall.")],
+    5: [*sky(200), chrome.caption("A flat warm rock in the sun.")],
+    6: [*bg("#efe2c4"), rect(130, 40, 420, 400, fill="#4a6a8a", stroke="#1a2a3a", line=4), chrome.caption("The kitchen cupboard has four colour dials.")],
+    7: [*bg("#efe2c4"), rect(40, 280, 600, 40, fill="#8a5a30", stroke="#3a2a10", line=3), rect(80, 320, 24, 160, fill="#6a4a2a"),
+        rect(576, 320, 24, 160, fill="#6a4a2a"), ell(380, 230, 160, 50, fill="#f6f6f6", stroke="#8a8a8a", line=2),
+        chrome.caption("The kitchen table.")],
+    8: [*bg("#e8dcc0"), chrome.caption("The kitchen wall.")],
+    9: [*bg("#efe2c4"), rect(40, 320, 600, 30, fill="#6a4a2a", stroke="#3a2a10", line=3), rect(60, 350, 560, 130, fill="#8a5a32", stroke="#3a2a10", line=3),
+        chrome.caption("Three boxes. Each plate shows what must open first.")],
+    10: [*bg("#8a5a32"), rect(110, 80, 460, 320, fill="#7a4a28", stroke="#3a2a10", line=4), chrome.caption("The dresser drawer has three number dials.")],
+    11: [*bg("#8a4a30", "#c8a860"), chrome.caption("An old chest with three picture dials.")],
+    12: [*bg("#8a4a30", "#c8a860"), chrome.caption("A nest box on a post.")],
+    13: [*bg("#8a4a30", "#c8a860"), chrome.caption("A big planter.")],
+    14: [*sky(380, "#c8a860"), chrome.caption("The scarecrow.")],
+    15: [*bg("#8a4a30", "#c8a860"), chrome.caption("A strongbox with four number dials.")],
+    16: [*sky(420, "#5a9a4a"), rect(0, 190, 90, 40, fill="#6a4a2a"), chrome.caption("High in the tree: a nest.")],
+    17: [*sky(330, "#5a9a4a"), chrome.caption("The kennel.")],
+    18: [*sky(330, "#5a9a4a"), rect(120, 300, 440, 24, fill="#8a5a30", stroke="#3a2a10", line=3), rect(150, 324, 20, 100, fill="#6a4a2a"),
+         rect(510, 324, 20, 100, fill="#6a4a2a"), chrome.caption("A bench with a view of the valley.")],
+    19: [*sky(380, "#5a9a4a"), chrome.caption("The signal lamp. It needs three bulbs.")],
+}
+for k, shapes in ZOOM_ART.items():
+    main.art(*shapes, frames=str(zf(k)))
+
+main.art(rect(0, 0, ROOM_W, 480, fill="#101a34"), frames="21")
+
+# ------------------------------------------------------------ win screen
+main.art(*hill, rect(0, 0, 800, 480, fill="#000", alpha=0.3), frames="76")
+chrome.win(76, "Rescued!", "You lit the signal lamp in")
+
+# ------------------------------------------------------------ placements
+
+
+def hot(k, frame, x, y, w, h):
+    chrome.hotspot(f"btn{k}", frame, x, y, w, h)
+
+
+main.place("lamps", "Symbol42copy3_316", frames="20", x=560, y=150, scale=0.32)
+hot(1, 17, 88, 80, 176, 120)
+hot(2, 17, 310, 120, 130, 185)
+hot(3, 17, 55, 300, 210, 85)
+hot(4, 17, 448, 122, 95, 105)
+hot(5, 17, 430, 290, 215, 95)
+hot(6, 18, 70, 70, 150, 150)
+hot(7, 18, 230, 270, 220, 110)
+hot(8, 18, 250, 90, 210, 70)
+hot(9, 18, 488, 150, 170, 60)
+hot(10, 18, 488, 280, 155, 80)
+hot(11, 19, 65, 290, 190, 95)
+hot(12, 19, 80, 90, 150, 90)
+hot(13, 19, 290, 305, 140, 80)
+hot(14, 19, 480, 30, 140, 180)
+hot(15, 19, 280, 110, 150, 120)
+hot(16, 20, 60, 20, 180, 150)
+hot(17, 20, 100, 290, 160, 125)
+hot(18, 20, 310, 325, 150, 65)
+hot(19, 20, 495, 80, 130, 220)
+
+main.place("n1", PICKUPS["n1"], frames=str(zf(7)), x=420, y=255, scale=1.3)
+main.place("bee", PICKUPS["bee"], frames=str(zf(3)), x=390, y=262, scale=1.4)
+main.place("hammer", PICKUPS["hammer"], frames=str(zf(4)), x=430, y=210, scale=1.6)
+main.place("b1", PICKUPS["b1"], frames=str(zf(18)), x=260, y=290, scale=1.3)
+main.place("lock1", "Symbol4copy7_282", frames=str(zf(2)), x=340, y=230)
+main.place("lock2", "Symbol4copy8_222", frames=str(zf(6)), x=340, y=230)
+main.place("lock3", "Symbol21copy4_225", frames=str(zf(10)), x=340, y=240)
+main.place("lock4", "Symbol22copy_227", frames=str(zf(11)), x=340, y=250)
+main.place("lock5", "Symbol22copy2_263", frames=str(zf(15)), x=340, y=240)
+main.place("lizard", "Symbol6copy5_234", frames=str(zf(5)), x=340, y=250)
+main.place("nail", "Symbol10copy4_265", frames=str(zf(8)), x=340, y=230)
+main.place("m1", "Symbol25copy3_278", frames=str(zf(9)), x=150, y=250)
+main.place("w1", "Symbol24copy2_279", frames=str(zf(9)), x=340, y=250)
+main.place("b111", "Symbol26copy5_277", frames=str(zf(9)), x=530, y=250)
+main.place("bird", "_ClipGroup__16_285", frames=str(zf(12)), x=340, y=210)
+main.place("flower", "Symbol111_259", frames=str(zf(13)), x=340, y=200)
+main.place("crow1", "Symbol14copy5_302", frames=str(zf(14)), x=300, y=230)
+main.place("nest", "Symbol24copy3_303", frames=str(zf(16)), x=340, y=240)
+main.place("dog", "sprite364_280", frames=str(zf(17)), x=300, y=170)
+main.place("rescue", "Symbol42copy2_309", frames=str(zf(19)), x=340, y=190)
+main.place("book", "sprite9copy_317", frames="54", x=340, y=230)
+main.place("e1", "Symbol30copy_320", frames="55", x=340, y=220)
+main.place("e2", "Symbol30copy3_323", frames="56", x=340, y=220)
+main.place("e3", "Symbol30copy2_324", frames="57", x=340, y=220)
+# Overlay views, after their clips so that each close button lies above them.
+chrome.overlay_view(54, "close_btn", "The green book.")
+for frame, close in [(55, "close_btn1"), (56, "close_btn2"), (57, "close_btn3")]:
+    chrome.overlay_view(frame, close, "An egg from the nest box.")
+chrome.overlay_view(58, "close_btn4", "A note the crow dropped.",
+                    poly([(150, 60), (520, 50), (540, 400), (140, 410)], fill="#f3ead2", stroke="#7a6a4a", line=3),
+                    text(160, 90, 370, 40, "The strongbox code:", size=28, color="#3a2a1a", bold=True),
+                    *[text(170 + i * 88, 170, 80, 110, d, size=90, color="#1a3a8a", bold=True) for i, d in enumerate("8035")],
+                    text(160, 320, 370, 30, "- the crow", size=22, color="#3a2a1a"))
+main.place("finale", "Symbol42copy4_315", frames="21", x=0, y=0)
+
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 380)})
