@@ -50,8 +50,8 @@ dial_lock("Symbol4copy8_65", 14, "DialDigit", 4,
 scene.sym("BoxLid").art(RR(0, 0, 320, 50, 10, fill="#6f8c5a", stroke="#2c3a22", line=3))
 dial_lock("Symbol42_90", 15, "DialDigit", 3,
           [R(10, 46, 300, 30, fill="#14100a"), RR(0, 60, 320, 150, 12, fill="#7fa066", stroke="#2c3a22", line=3),
-           C(50, 134, 30, fill="#fffaf0", stroke="#2c3a22", line=2.5), L([(50, 134), (62, 122)], "#222", 3),
-           L([(50, 134), (28, 134)], "#222", 2.5), *[C(50 + 24 * math.cos(a * math.pi / 6), 134 + 24 * math.sin(a * math.pi / 6), 1.6, fill="#222") for a in range(12)],
+           # a painted clock face without hands: the time to set is the shelf clock's, not a decoy's
+           C(50, 134, 30, fill="#fffaf0", stroke="#2c3a22", line=2.5), C(50, 134, 3, fill="#222"), *[C(50 + 24 * math.cos(a * math.pi / 6), 134 + 24 * math.sin(a * math.pi / 6), 1.6, fill="#222") for a in range(12)],
            RR(100, 96, 206, 78, 10, fill="#e8e2c8", stroke="#2c3a22", line=2),
            C(170, 125, 4, fill="#222"), C(170, 146, 4, fill="#222"),
            T(100, 178, 206, 20, "when did it stop?", size=14, color="#1e2a16", bold=True)],

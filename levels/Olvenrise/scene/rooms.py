@@ -52,7 +52,8 @@ cabin = [R(0, 0, ROOM_W, 340, fill="#b98a58"), *[L([(0, y), (ROOM_W, y)], "#9a6e
          RR(300, 310, 56, 30, 6, fill="#a0703f", stroke="#4a2a10", line=2),
          # shelf with books and a clock
          R(400, 110, 220, 10, fill="#6a4424"), *[R(410 + i * 16, 70, 13, 40, fill=c) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a"])],
-         C(560, 88, 20, fill="#fffaf0", stroke="#3e2410", line=3), L([(560, 88), (566, 92)], "#222", 2.5), L([(560, 88), (546, 88)], "#222", 2), RR(594, 80, 22, 30, 4, fill="#7fa066", stroke="#2c3a22", line=1.5),
+         C(560, 88, 20, fill="#fffaf0", stroke="#3e2410", line=3), C(560, 88, 2.5, fill="#222"),  # its time is read up close (z23) only
+         RR(594, 80, 22, 30, 4, fill="#7fa066", stroke="#2c3a22", line=1.5),
          # workbench with its vice
          R(20, 250, 150, 14, fill="#8a5a2a", stroke="#3e2410", line=2), R(30, 264, 12, 76, fill="#6a4424"), R(150, 264, 12, 76, fill="#6a4424"),
          R(40, 236, 60, 14, fill=WOOD, stroke=WOOD_EDGE, line=1.5), RR(120, 224, 40, 26, 4, fill="#c8302a", stroke="#5a1010", line=1.5),
@@ -169,7 +170,9 @@ zoom(11, "floor", "An old barrel.",
 zoom(12, "wall", "The shelf: books and a clock.",
      R(40, 300, 580, 20, fill="#6a4424", stroke="#3e2410", line=2),
      *[R(70 + i * 40, 170, 34, 130, fill=c, stroke="#2a1a0c", line=1.5) for i, c in enumerate(["#a33c3c", "#3c6ea3", "#3c8a4c", "#d8a03c", "#7a4a9a"])],
-     C(470, 230, 60, fill="#fffaf0", stroke="#3e2410", line=5), L([(470, 230), (498, 240)], "#1b1b1b", 6), L([(470, 230), (424, 230)], "#1b1b1b", 3.5))
+     # the clock's time is read only up close (z23), which marks its clue seen
+     C(470, 230, 60, fill="#fffaf0", stroke="#3e2410", line=5), C(470, 230, 6, fill="#1b1b1b"),
+     *[C(470 + 46 * math.cos(a * math.pi / 6), 230 + 46 * math.sin(a * math.pi / 6), 3, fill="#3e2410") for a in range(12)])
 zoom(13, "wall", "The window sill. A calendar hangs beside it.",
      R(80, 60, 320, 280, fill="#bfe4f8", stroke="#5a3512", line=8), L([(240, 60), (240, 340)], "#5a3512", 6), L([(80, 200), (400, 200)], "#5a3512", 6),
      R(60, 340, 360, 30, fill="#8a5a2a", stroke="#3e2410", line=2), R(460, 100, 140, 170, fill="#fff", stroke="#555", line=2), R(460, 100, 140, 36, fill="#d8342c"))
