@@ -241,7 +241,8 @@ def define(icons):
            circle(0, -130, 40, fill="#e8c880", stroke="#6a4a1a", line=3), circle(-14, -136, 5, fill="#222"), circle(14, -136, 5, fill="#222"),
            line([(-14, -114), (14, -114)], stroke="#222", width=3))
     sc.art(poly([(-60, -160), (60, -160), (30, -220), (-30, -220)], fill="#4a3a2a", stroke="#222", line=2), rect(-80, -166, 160, 12, fill="#4a3a2a"),
-           text(-200, 150, 400, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1-24")
+           frames="1-24")
+    sc.art(text(-200, 150, 400, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1")
     sc.place("", "IconCrow", frames="2-39", x=330, y=-220, scale=2.5,
              keys=[dict(frame=2, x=330, y=-220), dict(frame=22, x=140, y=-100), dict(frame=39, x=140, y=-100)])
     for f, t in steps(25, 38, 5):
@@ -288,7 +289,7 @@ def define(icons):
                  poly([(-140, -90), (0, -170), (140, -90)], fill="#2a3038", stroke="#111", line=3),
                  *[circle(-110 + i * 110, 0, 40, fill="#1a1e22", stroke=c, line=5) for i, c in enumerate(BULBS.values())])
         if caption:
-            lamp.art(text(-180, 60, 360, 26, "three bulb sockets", size=16, color="#fff"))
+            lamp.art(text(-180, 60, 360, 26, "three bulb sockets", size=16, color="#fff"))  # the close-up only
         for i, b in enumerate(BULBS):
             lamp.place(b, icons[b], x=-110 + i * 110, y=0, scale=2.2)
 
@@ -298,14 +299,15 @@ def define(icons):
     fin.art(rect(0, 0, 680, 480, fill="#101a34"), *[circle(x, y, 1.8, fill="#fff") for x, y in [(60, 80), (140, 40), (520, 60), (610, 120), (300, 30), (420, 110)]],
             rect(0, 330, 680, 150, fill="#1a3a5a"), poly([(0, 340), (180, 230), (340, 340)], fill="#2a4a2a", stroke="#142414", line=2))
     for f, t in steps(20, 225, 12):
-        fin.art(poly([(170, 200), (680, 120 - t * 80), (680, 220 - t * 60)], fill="#fff6c0", alpha=0.25 + 0.25 * t), frames=f)
+        fin.art(poly([(170, 200), (680, 120 - t * 80), (680, 220 - t * 60)], fill="#ffe680", alpha=0.4 + 0.3 * t), frames=f)
+    # The glow lies behind the lamp, so the three lit bulbs stay in view.
+    fin.place("", "Glow", frames="10-225", x=170, y=200, keys=[dict(frame=10, alpha=0, scale=0.3), dict(frame=40, alpha=1, scale=1), dict(frame=225, alpha=1, scale=1)])
     fin.place("", "FinaleLamp", x=170, y=200, scale=0.45)
     lamp = scene.sym("FinaleLamp")
     lamp.art(rect(-20, 80, 40, 150, fill="#5a5f66", stroke="#222", line=3), rrect(-180, -90, 360, 180, 24, fill="#3a4048", stroke="#111", line=4),
              poly([(-140, -90), (0, -170), (140, -90)], fill="#2a3038", stroke="#111", line=3))
     for i, b in enumerate(BULBS):
         lamp.place(b, icons[b], x=-110 + i * 110, y=0, scale=2.2)
-    fin.place("", "Glow", frames="10-225", x=170, y=200, keys=[dict(frame=10, alpha=0, scale=0.3), dict(frame=40, alpha=1, scale=1), dict(frame=225, alpha=1, scale=1)])
     scene.sym("Glow").art(circle(0, 0, 90, fill="#fff6a0", alpha=0.35), circle(0, 0, 50, fill="#fffbd0", alpha=0.5))
     fin.place("", "Boat", frames="60-225", x=760, y=360, keys=[dict(frame=60, x=760, y=360), dict(frame=170, x=420, y=370), dict(frame=225, x=420, y=370)])
     scene.sym("Boat").art(poly([(-90, 0), (90, 0), (70, 36), (-70, 36)], fill="#d84a3a", stroke="#5a1a10", line=3),

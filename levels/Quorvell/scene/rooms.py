@@ -152,7 +152,7 @@ ZOOM_ART = {
     17: [*sky(330, "#5a9a4a"), chrome.caption("The kennel.")],
     18: [*sky(330, "#5a9a4a"), rect(120, 300, 440, 24, fill="#8a5a30", stroke="#3a2a10", line=3), rect(150, 324, 20, 100, fill="#6a4a2a"),
          rect(510, 324, 20, 100, fill="#6a4a2a"), chrome.caption("A bench with a view of the valley.")],
-    19: [*sky(380, "#5a9a4a"), chrome.caption("The signal lamp. It needs three bulbs.")],
+    19: [*sky(380, "#5a9a4a"), chrome.caption("The signal lamp on the hilltop.")],
 }
 for k, shapes in ZOOM_ART.items():
     main.art(*shapes, frames=str(zf(k)))
