@@ -31,12 +31,12 @@ def hall_backdrop(s):
 
 
 def yard_backdrop(s):
-    p = ([rect(0, 0, W, 220, "#9fd0ef"),
-          circle(600, 60, 34, "#fff3a8", alpha=0.9),
-          ell(40, 40, 160, 40, "#ffffff", alpha=0.8),
-          ell(300, 70, 200, 36, "#ffffff", alpha=0.7),
-          rect(0, 200, W, 30, "#5f9a45"),
-          rect(0, 220, W, 260, "#78b557")])
+    p = [rect(0, 0, W, 220, "#9fd0ef"),
+         circle(600, 60, 34, "#fff3a8", alpha=0.9),
+         ell(40, 40, 160, 40, "#ffffff", alpha=0.8),
+         ell(300, 70, 200, 36, "#ffffff", alpha=0.7),
+         rect(0, 200, W, 30, "#5f9a45"),
+         rect(0, 220, W, 260, "#78b557")]
     for x, y in ((60, 300), (200, 420), (420, 330), (600, 440), (520, 260)):
         p += [line([(x, y), (x + 6, y - 12), (x + 12, y)], "#4f8a38", 2)]
     s.art(p)
@@ -78,9 +78,9 @@ LOCK_AT = (162, 118)
 
 
 def cabinet_around():
-    return ([rect(120, 60, 444, 340, WOOD, stroke=INK, line=4),
-             rect(130, 70, 424, 320, "#8a6040", stroke=WOOD_DARK, line=2),
-             rect(110, 44, 464, 22, WOOD_DARK)])
+    return [rect(120, 60, 444, 340, WOOD, stroke=INK, line=4),
+            rect(130, 70, 424, 320, "#8a6040", stroke=WOOD_DARK, line=2),
+            rect(110, 44, 464, 22, WOOD_DARK)]
 
 
 def safe_around():
@@ -88,9 +88,9 @@ def safe_around():
 
 
 def chest_around():
-    return ([rect(110, 90, 464, 300, "#6b4420", stroke=INK, line=4),
-             rect(110, 90, 464, 18, "#c09040"),
-             rect(110, 372, 464, 18, "#c09040")])
+    return [rect(110, 90, 464, 300, "#6b4420", stroke=INK, line=4),
+            rect(110, 90, 464, 18, "#c09040"),
+            rect(110, 372, 464, 18, "#c09040")]
 
 
 def post_around():
@@ -98,14 +98,14 @@ def post_around():
 
 
 def mailbox_around():
-    return ([rect(322, 360, 40, 120, "#6b4420", stroke=INK, line=3),
-             rrect(120, 80, 444, 300, 40, "#3a6f9a", stroke="#1b3550", line=4),
-             rect(564, 110, 14, 90, "#d83a34")])
+    return [rect(322, 360, 40, 120, "#6b4420", stroke=INK, line=3),
+            rrect(120, 80, 444, 300, 40, "#3a6f9a", stroke="#1b3550", line=4),
+            rect(564, 110, 14, 90, "#d83a34")]
 
 
 def doghouse_around():
-    return ([poly([(100, 120), (342, 20), (584, 120)], "#8a3a2a", stroke=INK, line=4),
-             rect(120, 110, 444, 290, "#c8955a", stroke=INK, line=4)])
+    return [poly([(100, 120), (342, 20), (584, 120)], "#8a3a2a", stroke=INK, line=4),
+            rect(120, 110, 444, 290, "#c8955a", stroke=INK, line=4)]
 
 
 def clock_around():
@@ -128,9 +128,9 @@ def shed_around():
 
 
 def desk_around():
-    return ([rect(80, 60, 524, 30, "#8a5a2b", stroke=INK, line=3),
-             rect(100, 90, 484, 320, "#a87040", stroke=INK, line=4),
-             rect(470, 30, 60, 30, "#f3e3b5", stroke="#8a6a2a", line=2)])
+    return [rect(80, 60, 524, 30, "#8a5a2b", stroke=INK, line=3),
+            rect(100, 90, 484, 320, "#a87040", stroke=INK, line=4),
+            rect(470, 30, 60, 30, "#f3e3b5", stroke="#8a6a2a", line=2)]
 
 
 def lock_view(n, room, title, around, cls, kind, dials, last, product=None, inside=None):
@@ -162,16 +162,16 @@ def zooms():
     for i, n in enumerate((2, 6, 3, 5)):
         chalk += tallies(110 + i * 130, 160, n)
     chalk += [text(80, 300, 524, 30, "four marks in a row", 18, "#d8e8dc")]
-    note_left = ([rect(140, 50, 400, 340, "#8a5e3c"),
-                  poly([(200, 80), (420, 80), (400, 140), (430, 200), (396, 270), (420, 360), (200, 360)],
-                 "#f6efd9", stroke="#b8a27a", line=2),
-                  circle(310, 96, 8, "#c0392b"),
-                  text(210, 160, 200, 120, "4  2", 72, INK, bold=True)])
-    note_right = ([rect(0, 210, W, 140, "#c8955a"),
-                   rect(0, 190, W, 20, "#a87040"),
-                   poly([(300, 80), (500, 80), (500, 360), (300, 360), (280, 290), (310, 220), (284, 150)], "#f6efd9", stroke="#b8a27a", line=2),
-                   circle(400, 96, 8, "#c0392b"),
-                   text(310, 160, 190, 120, "6  1", 72, INK, bold=True)])
+    note_left = [rect(140, 50, 400, 340, "#8a5e3c"),
+                 poly([(200, 80), (420, 80), (400, 140), (430, 200), (396, 270), (420, 360), (200, 360)],
+                "#f6efd9", stroke="#b8a27a", line=2),
+                 circle(310, 96, 8, "#c0392b"),
+                 text(210, 160, 200, 120, "4  2", 72, INK, bold=True)]
+    note_right = [rect(0, 210, W, 140, "#c8955a"),
+                  rect(0, 190, W, 20, "#a87040"),
+                  poly([(300, 80), (500, 80), (500, 360), (300, 360), (280, 290), (310, 220), (284, 150)], "#f6efd9", stroke="#b8a27a", line=2),
+                  circle(400, 96, 8, "#c0392b"),
+                  text(310, 160, 190, 120, "6  1", 72, INK, bold=True)]
     tapestry = [rect(100, 40, 484, 20, WOOD_DARK), rect(130, 60, 424, 330, "#7a2e4a", stroke="#4a1a2a", line=4)]
     for i, s in enumerate((4, 6, 2, 5)):
         tapestry += glyph(SHAPES[s - 1], 190 + i * 100, 220, 34, "#f2d13a", stroke="#5a4a12", line=2)
@@ -184,21 +184,21 @@ def zooms():
 
     inside_post = colour_code([4, 1, 5, 3], 50, 40, 260, 96, "a colour code")
 
-    coat_rack = ([rect(330, 40, 24, 400, WOOD, stroke=INK, line=3),
-                  rect(270, 430, 144, 16, WOOD_DARK),
-                  line([(340, 90), (260, 120)], WOOD, 8),
-                  line([(344, 90), (430, 120)], WOOD, 8),
-                  poly([(420, 120), (500, 130), (520, 330), (400, 330)], "#3a5a7a", stroke="#1b2a3a", line=3)])
+    coat_rack = [rect(330, 40, 24, 400, WOOD, stroke=INK, line=3),
+                 rect(270, 430, 144, 16, WOOD_DARK),
+                 line([(340, 90), (260, 120)], WOOD, 8),
+                 line([(344, 90), (430, 120)], WOOD, 8),
+                 poly([(420, 120), (500, 130), (520, 330), (400, 330)], "#3a5a7a", stroke="#1b2a3a", line=3)]
     shelf = [rect(60, 120, 564, 18, WOOD, stroke=INK, line=2), rect(60, 300, 564, 18, WOOD, stroke=INK, line=2)]
     for x, c in ((120, "#3a6fd8"), (200, "#d83a34"), (460, "#3fa34d")):
         shelf += [rect(x, 230, 60, 70, c, stroke=INK, line=2), ell(x, 222, 60, 16, "#ddd", stroke=INK, line=2)]
-    vase = ([rect(60, 360, 564, 24, WOOD, stroke=INK, line=2),
-             poly([(290, 360), (270, 260), (300, 180), (290, 150), (394, 150), (384, 180), (414, 260), (394, 360)], "#3a7a9a",
-                  stroke="#1b3a4a", line=3),
-             line([(286, 240), (398, 240)], "#f2d13a", 3)])
-    chair = ([rrect(150, 80, 384, 300, 40, "#8a2e2e", stroke="#4a1414", line=4),
-              rrect(110, 220, 464, 170, 30, "#9c3a3a", stroke="#4a1414", line=4),
-              rrect(190, 250, 300, 70, 20, "#b04848", stroke="#4a1414", line=3)])
+    vase = [rect(60, 360, 564, 24, WOOD, stroke=INK, line=2),
+            poly([(290, 360), (270, 260), (300, 180), (290, 150), (394, 150), (384, 180), (414, 260), (394, 360)], "#3a7a9a",
+                 stroke="#1b3a4a", line=3),
+            line([(286, 240), (398, 240)], "#f2d13a", 3)]
+    chair = [rrect(150, 80, 384, 300, 40, "#8a2e2e", stroke="#4a1414", line=4),
+             rrect(110, 220, 464, 170, 30, "#9c3a3a", stroke="#4a1414", line=4),
+             rrect(190, 250, 300, 70, 20, "#b04848", stroke="#4a1414", line=3)]
     door_frame = [rect(140, 30, 404, 420, "#3a2414", stroke=INK, line=4), rect(186, 60, 312, 380, "#6b4420")]
     return [
         clue_view(1, "main2", "Stone table", stone_table),

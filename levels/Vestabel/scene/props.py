@@ -56,8 +56,8 @@ def dial_symbol(kind):
 
 
 def lock_door(s):
-    p = ([rect(0, 0, 300, 134, "#8a6a44", stroke="#3b2a18", line=3),
-          rect(10, 10, 280, 114, "#9c7a50", stroke="#5a4026", line=2)])
+    p = [rect(0, 0, 300, 134, "#8a6a44", stroke="#3b2a18", line=3),
+         rect(10, 10, 280, 114, "#9c7a50", stroke="#5a4026", line=2)]
     for x in (18, 282):
         for y in (18, 116):
             p += [circle(x, y, 4, "#c8c0b0", stroke="#3b2a18", line=1)]
@@ -127,10 +127,10 @@ def planter():
     before = [*soil, ell(140, 84, 120, 44, "#5a3e28", stroke=INK, line=2), *box]
     for x, y in ((80, 104), (300, 108), (60, 120)):
         before += [poly([(x, y), (x - 8, y - 30), (x + 2, y - 10), (x + 10, y - 34), (x + 8, y)], "#4f8f3a")]
-    after = ([*soil,
-              ell(130, 104, 140, 40, "#1e140c", stroke=INK, line=2),
-              ell(290, 66, 90, 50, "#5a3e28", stroke=INK, line=2),
-              *box])
+    after = [*soil,
+             ell(130, 104, 140, 40, "#1e140c", stroke=INK, line=2),
+             ell(290, 66, 90, 50, "#5a3e28", stroke=INK, line=2),
+             *box]
     return before, after
 
 
@@ -195,11 +195,11 @@ def bush(cut):
 
 
 def hearth(lit):
-    p = ([rect(20, 0, 360, 40, "#7a5236", stroke=INK, line=3),
-          rect(40, 40, 320, 230, "#8d8a86", stroke="#4d4b48", line=3),
-          rrect(90, 80, 220, 190, 30, "#1a120c", stroke="#3a2e26", line=3),
-          poly([(120, 250), (280, 230), (284, 244), (124, 264)], "#6b4420", stroke=INK, line=2),
-          poly([(120, 230), (280, 250), (276, 264), (116, 244)], "#7a4f2a", stroke=INK, line=2)])
+    p = [rect(20, 0, 360, 40, "#7a5236", stroke=INK, line=3),
+         rect(40, 40, 320, 230, "#8d8a86", stroke="#4d4b48", line=3),
+         rrect(90, 80, 220, 190, 30, "#1a120c", stroke="#3a2e26", line=3),
+         poly([(120, 250), (280, 230), (284, 244), (124, 264)], "#6b4420", stroke=INK, line=2),
+         poly([(120, 230), (280, 250), (276, 264), (116, 244)], "#7a4f2a", stroke=INK, line=2)]
     if lit:
         p += [poly([(140, 240), (150, 170), (175, 200), (200, 130), (225, 200), (250, 170), (262, 240)], "#ff8c1a", stroke="#c0392b", line=2)]
         p += [poly([(170, 240), (185, 195), (200, 210), (215, 190), (230, 240)], "#ffe066")]
@@ -208,9 +208,9 @@ def hearth(lit):
 
 
 def brazier(ice):
-    p = ([poly([(150, 300), (250, 300), (230, 220), (170, 220)], "#8d8a86", stroke="#4d4b48", line=3),
-          poly([(90, 150), (310, 150), (270, 220), (130, 220)], "#5d6670", stroke="#22272c", line=3),
-          ell(90, 136, 220, 30, "#3a3f45", stroke="#22272c", line=3)])
+    p = [poly([(150, 300), (250, 300), (230, 220), (170, 220)], "#8d8a86", stroke="#4d4b48", line=3),
+         poly([(90, 150), (310, 150), (270, 220), (130, 220)], "#5d6670", stroke="#22272c", line=3),
+         ell(90, 136, 220, 30, "#3a3f45", stroke="#22272c", line=3)]
     if ice:
         w = 40 + ice * 30
         p += [rrect(200 - w / 2, 150 - w * 0.9, w, w * 0.9, 8, "#bfe9ff", stroke="#3a8fc0", line=2, alpha=0.9)]
@@ -219,10 +219,10 @@ def brazier(ice):
 
 
 def flames(cx, base, h, w):
-    return ([poly([(cx - w, base), (cx - w * 0.6, base - h * 0.6), (cx - w * 0.2, base - h * 0.4), (cx, base - h),
-                          (cx + w * 0.2, base - h * 0.4), (cx + w * 0.6, base - h * 0.6), (cx + w, base)], "#ff8c1a",
-                         stroke="#c0392b", line=2),
-             poly([(cx - w * 0.5, base), (cx, base - h * 0.55), (cx + w * 0.5, base)], "#ffe066")])
+    return [poly([(cx - w, base), (cx - w * 0.6, base - h * 0.6), (cx - w * 0.2, base - h * 0.4), (cx, base - h),
+                         (cx + w * 0.2, base - h * 0.4), (cx + w * 0.6, base - h * 0.6), (cx + w, base)], "#ff8c1a",
+                        stroke="#c0392b", line=2),
+            poly([(cx - w * 0.5, base), (cx, base - h * 0.55), (cx + w * 0.5, base)], "#ffe066")]
 
 
 def add_targets(sc):
@@ -275,9 +275,9 @@ def nail_symbol(sc, cls):
 def add_tree(sc):
     for cls in ("Symbol12_90", "Symbol12copy_91", "Symbol12copy2_92"):
         nail_symbol(sc, cls)
-    trunk = ([poly([(230, 480), (250, 120), (310, 120), (330, 480)], "#6b4420", stroke=INK, line=3),
-              line([(262, 460), (270, 150)], "#4a2e14", 2),
-              line([(300, 470), (294, 160)], "#4a2e14", 2)])
+    trunk = [poly([(230, 480), (250, 120), (310, 120), (330, 480)], "#6b4420", stroke=INK, line=3),
+             line([(262, 460), (270, 150)], "#4a2e14", 2),
+             line([(300, 470), (294, 160)], "#4a2e14", 2)]
     crown = []
     for cx, cy, r in ((180, 110, 90), (380, 110, 90), (280, 60, 100), (120, 40, 70), (440, 40, 70)):
         crown += [circle(cx, cy, r, "#3f7f34", stroke="#24501c", line=2)]
