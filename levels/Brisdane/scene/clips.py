@@ -49,10 +49,9 @@ def barrel(sc):
         body.append(line([(x, 156), (x + (x - 342) * 0.12, 290), (x, 414)], "#7a4f24", 2))
     body += [line([(210, 220), (474, 220)], "#4d4b48", 9), line([(204, 360), (480, 360)], "#4d4b48", 9),
              ell(230, 124, 224, 52, "#b07a3c", stroke="#4a2c10", line=4)]
-    (sc.sym("BarrelLid")
-        .art([
+    sc.sym("BarrelLid").art(
         rect(232, 128, 220, 18, "#8a5a2b", stroke="#3b220e", line=2), rect(232, 152, 220, 18, "#8a5a2b", stroke="#3b220e", line=2),
-        circle(244, 137, 3.5, "#2b2b2b"), circle(440, 137, 3.5, "#2b2b2b"), circle(244, 161, 3.5, "#2b2b2b"), circle(440, 161, 3.5, "#2b2b2b")]))
+        [circle(x, y, 3.5, "#2b2b2b") for y in (137, 161) for x in (244, 440)])
     (sc.sym("Symbol1copy10_57", frames=45)
         .art(body)
         .art([ell(244, 132, 196, 36, "#1e120a")], frames="15-45")
@@ -66,18 +65,10 @@ def barrel(sc):
 
 def stone(sc):
     """zoom8 `stone`: 45 frames; input off 2, on 44; 45 offers the Box."""
-    left = [poly([(0, 120), (14, 40), (70, 0), (96, 8), (84, 44), (106, 70), (88, 104), (100, 148), (30, 146)],
-                 "#8a8d92", stroke="#3d4146", line=3)]
-    right = [poly([(96, 8), (150, 10), (190, 70), (180, 130), (100, 148), (88, 104), (106, 70), (84, 44)],
-                  "#7f8388", stroke="#3d4146", line=3)]
-    (sc.sym("BoulderLeft")
-        .art([poly([(x * 1.9 + 160, y * 1.9 + 110) for x, y in
-                                      [(0, 120), (14, 40), (70, 0), (96, 8), (84, 44), (106, 70), (88, 104), (100, 148), (30, 146)]],
-                                     "#8a8d92", stroke="#3d4146", line=4)]))
-    (sc.sym("BoulderRight")
-        .art([poly([(x * 1.9 + 160, y * 1.9 + 110) for x, y in
-                                       [(96, 8), (150, 10), (190, 70), (180, 130), (100, 148), (88, 104), (106, 70), (84, 44)]],
-                                      "#7f8388", stroke="#3d4146", line=4)]))
+    halves = {"BoulderLeft": ([(0, 120), (14, 40), (70, 0), (96, 8), (84, 44), (106, 70), (88, 104), (100, 148), (30, 146)], "#8a8d92"),
+              "BoulderRight": ([(96, 8), (150, 10), (190, 70), (180, 130), (100, 148), (88, 104), (106, 70), (84, 44)], "#7f8388")}
+    for name, (pts, fill) in halves.items():
+        sc.sym(name).art(poly([(x * 1.9 + 160, y * 1.9 + 110) for x, y in pts], fill, stroke="#3d4146", line=4))
     (sc.sym("Symbol14_58", frames=45)
         .art(boulder_shapes(160, 110, 1.9), frames="1-14")
         .art(hint("A cracked boulder. Something glints in the crack."), frames="1")
