@@ -39,8 +39,8 @@ class InventoryChrome(unittest.TestCase):
         lv = level()
         lv.scene.sym("Heli").art(rect(0, 0, 300, 100, "#f00"))
         lv.place("main1", "heli", "Heli", x=600, y=10)        # reaches over the panel and the top bar
-        lv.place("iner1", "closeBtn", "CloseButton", x=630, y=76)
-        lv.game.place("downbtn", "DownArrow", frames=lv.frames("zoom1", "zoom1"), x=342, y=448)
+        lv.close_button("iner1", "iner1")
+        lv.down_button("zoom1", "zoom1")
         order = [n for n, _ in children(written(lv)["GameMc"])]
         last_view_clip = max(order.index(n) for n in ("heli", "closeBtn", "downbtn"))
         self.assertEqual(order[-len(HUD):], HUD)

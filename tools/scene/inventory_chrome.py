@@ -132,6 +132,16 @@ class InventoryLevel:
         self.game.place(name, symbol, frames=str(self.views[view]), **kw)
         return self
 
+    def down_button(self, first, last, x=342, y=448):
+        """`downbtn` (back to the room) over the views from `first` to `last`."""
+        self.game.place("downbtn", "DownArrow", frames=self.frames(first, last), x=x, y=y)
+        return self
+
+    def close_button(self, first, last, x=630, y=76):
+        """`closeBtn` (closes an inner view) over the views from `first` to `last`."""
+        self.game.place("closeBtn", "CloseButton", frames=self.frames(first, last), x=x, y=y)
+        return self
+
     def main(self, argv=None):
         self.check()
         self._hud()

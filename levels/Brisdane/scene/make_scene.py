@@ -56,12 +56,12 @@ def main():
     rooms.outside(lv)
     rooms.shed(lv)
     rooms.zoom_views(lv)
-    lv.game.place("downbtn", "DownArrow", frames=lv.frames("zoom1", "zoom12"), x=342, y=448)
+    lv.down_button("zoom1", "zoom12")
     for view, title, cls, inst in (("iner1", "The Stick", "Symbol10_77", "firestick"),
                                    ("iner2", "The Iron bracket", "Symbol42_81", "ironbackect"),
                                    ("iner3", "The Box", "Symbol44_84", "keybox")):
         lv.art(view, clips.inner_backdrop(title)).place(view, inst, cls)
-    lv.game.place("closeBtn", "CloseButton", frames=lv.frames("iner1", "iner3"), x=630, y=76)
+    lv.close_button("iner1", "iner3")
     lv.game.place(None, "FlyingHeli", frames=str(lv.cong), x=620, y=200, scale=0.6)
     lv.main()
 

@@ -103,9 +103,9 @@ def main():
         # The name of the place, above what works there.
         sc.sym(art + "Tag").art(places.tag(title))
         lv.place(view, None, art + "Tag")
-    lv.game.place("downbtn", "DownArrow", frames=lv.frames("zoom1", "zoom32"), x=342, y=448)
+    lv.down_button("zoom1", "zoom32")
     lv.art("iner1", scroll_art())
-    lv.place("iner1", "closeBtn", "CloseButton", x=600, y=60)
+    lv.close_button("iner1", "iner1", x=600, y=60)
     lv.main()
 
 
