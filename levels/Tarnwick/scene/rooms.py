@@ -241,13 +241,15 @@ main.place("lens", PICKUPS["lens"][0], frames=str(zf(5)), x=470, y=104, scale=1.
 main.place("d2", PICKUPS["d2"][0], frames=str(zf(6)), x=330, y=225, scale=1.2)
 main.place("box2", "Symbol7copy4_36", frames=str(zf(7)), x=195, y=250)
 main.place("clue", "Symbol11copy7_43", frames=str(zf(8)), x=130, y=70)
-scene.sym("Notebook").art(rrect(0, 0, 150, 90, 4, fill="#fffdf2", stroke="#777", line=2), line([(75, 0), (75, 90)], stroke="#bbb", width=2),
-                    *[line([(10, y), (65, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50, 65)],
-                    *[line([(85, y), (140, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50)]).place("btn19", "btn1_34", x=-8, y=-8, sx=1.66, sy=1.06)
+notebook = scene.sym("Notebook").art(rrect(0, 0, 150, 90, 4, fill="#fffdf2", stroke="#777", line=2), line([(75, 0), (75, 90)], stroke="#bbb", width=2),
+                                     *[line([(10, y), (65, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50, 65)],
+                                     *[line([(85, y), (140, y)], stroke="#9ab", width=1.5) for y in (20, 35, 50)])
+chrome.hotspot("btn19", None, -8, -8, 166, 106, owner=notebook)
 main.place("notebook", "Notebook", frames=str(zf(9)), x=130, y=158)
 main.place("safe", "Symbol9copy9_37", frames=str(zf(10)), x=340, y=230)
-scene.sym("RedBook").art(rect(0, 0, 34, 110, fill="#b5262a", stroke="#2b1a0e", line=2), rect(4, 20, 26, 6, fill="#e8c25a"), rect(4, 84, 26, 6, fill="#e8c25a"),
-                   text(0, 36, 34, 40, "✎", size=20, color="#e8c25a")).place("btn18", "btn1_34", x=-6, y=-6, sx=0.46, sy=1.22)
+red_book = scene.sym("RedBook").art(rect(0, 0, 34, 110, fill="#b5262a", stroke="#2b1a0e", line=2), rect(4, 20, 26, 6, fill="#e8c25a"),
+                                    rect(4, 84, 26, 6, fill="#e8c25a"), text(0, 36, 34, 40, "✎", size=20, color="#e8c25a"))
+chrome.hotspot("btn18", None, -6, -6, 46, 122, owner=red_book)
 main.place("diary", "RedBook", frames=str(zf(11)), x=450, y=180)
 main.place("p2", PICKUPS["p2"][0], frames=str(zf(11)), x=560, y=395, scale=1.4)
 main.place("box5", "Symbol6copy8_31", frames=str(zf(12)), x=345, y=70)
