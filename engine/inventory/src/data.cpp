@@ -1,5 +1,7 @@
 #include "inventory/data.hpp"
 
+#include <algorithm>
+
 #include "ql/clip.hpp"
 #include "ql/log.hpp"
 #include "ql/module.hpp"
@@ -63,7 +65,15 @@ void Data::resets() {
     timeCount = 0;
     langvar = 1;
     currentlabel = "main1";
-    for (auto& [n, v] : flags_) v = false;
+    for (auto& [n, v] : flags_)
+        if (std::find(kept_.begin(), kept_.end(), n) == kept_.end()) v = false;
+}
+
+void Data::keepOnResets(const std::vector<std::string>& names) {
+    for (auto& n : names) {
+        if (!declared(n)) ql::logLine("Data: resets cannot keep undeclared flag '" + ql::escapeForLog(n) + "'");
+        else kept_.push_back(n);
+    }
 }
 
 namespace {

@@ -49,7 +49,7 @@ void checkLevel(const ql::SceneData& scene, const LevelDef& lv, const Data& data
     for (const char* l : {"start", "inst", "game", "cong"}) label(l, "screen");
     for (auto& v : lv.views) {
         label(v.label, "view");
-        if (v.kind == ViewKind::Zoom) label(v.back, "back label of " + v.label);
+        if (v.kind == ViewKind::Zoom || !v.back.empty()) label(v.back, "back label of " + v.label);
         for (auto& f : v.sets) flag(f, "view " + v.label);
     }
     for (auto& [n, l] : lv.innerViews) {
@@ -105,6 +105,7 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
         m.ext<LevelHolder>().def = shared;
         Data& data = Data::of(m);
         data.declare(shared->flags);
+        data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
         if (before) before(m);
     };

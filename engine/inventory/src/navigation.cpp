@@ -73,9 +73,10 @@ void GameMc::viewScript(const View& v) {
         data().currentlabel = v.label;
         sharedobj.setText("labelname", v.label);
         ql::logLine("currentLabel " + v.label);
-        if (v.kind == ViewKind::Zoom) sharedobj.markSaved();
+        if (v.saved) sharedobj.markSaved();
     }
-    if (v.kind == ViewKind::Zoom) backFrame = v.back;
+    // A room with a back label sets it too; one without leaves the last one.
+    if (v.kind == ViewKind::Zoom || (v.script && !v.back.empty())) backFrame = v.back;
     for (auto& f : v.sets) data().setFlag(f);
     viewShown(v.label);
 }
@@ -271,6 +272,7 @@ bool GameMc::applyRule(const DropRule& r, int item, ql::Clip& dragged) {
             showSlot(n, false);
             setRecordedFlag(t.hitFlag);
             moveOn(*target, r.state, true);
+            if (r.compact) rearrange();
             return true;
         }
         freeSlot(n);

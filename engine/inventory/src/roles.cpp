@@ -135,12 +135,13 @@ DialLock::DialLock(DialSpec spec) : spec_(std::move(spec)) {
                 d->on(ql::Ev::Click, this, &DialLock::clickFun7);
             }
     });
-    addInputFrames(*this, {2}, {spec_.inputOnFrame});
+    if (spec_.inputOnFrame > 0) addInputFrames(*this, {2}, {spec_.inputOnFrame});
 }
 
 ql::Clip* DialLock::dial(size_t k) const {
-    ql::Clip* d = child("L" + std::to_string(k + 1));
-    if (!d) ql::logLine("dial lock '" + ql::escapeForLog(path()) + "' has no dial L" + std::to_string(k + 1));
+    std::string name = spec_.dialPrefix + std::to_string(k + 1);
+    ql::Clip* d = child(name);
+    if (!d) ql::logLine("dial lock '" + ql::escapeForLog(path()) + "' has no dial " + ql::escapeForLog(name));
     return d;
 }
 
@@ -168,6 +169,9 @@ void DialLock::clickFun71() {
 FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
     onLastFrame(*this, [this] {
         stop();
+        if (!spec_.doneFlag.empty()) {
+            if (GameMc* g = GameMc::of(*this)) g->setRecordedFlag(spec_.doneFlag);
+        }
         delay(spec_.delayMs, [this] {
             inputOn(*this);
             GameMc* g = GameMc::of(*this);
@@ -179,7 +183,11 @@ FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
     });
     addFrameScript(1, [this] {
         stop();
-        if (!allSet(*this, {spec_.startFlag})) return;
+        if (!spec_.doneFlag.empty() && allSet(*this, {spec_.doneFlag})) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        if (!allSet(*this, {spec_.startFlag}) || !allSet(*this, spec_.alsoNeeds)) return;
         if (spec_.playFrom.empty()) gotoAndPlay(2);
         else gotoAndPlay(spec_.playFrom);
     });

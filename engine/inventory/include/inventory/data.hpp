@@ -55,8 +55,9 @@ public:
     std::vector<std::string> flagNames() const;  // declaration order
 
     // Every setting and flag back to its first value, except stageIns,
-    // gsound and sound.
+    // gsound, sound and the flags named by keepOnResets.
     void resets();
+    void keepOnResets(const std::vector<std::string>& flagNames);
 
     // Pointer input of the controller and everything in it: a plain switch.
     // `by` is the clip that turned it off; if that clip goes before turning
@@ -70,6 +71,7 @@ public:
 private:
     std::vector<std::string> order_;
     std::map<std::string, bool, std::less<>> flags_;
+    std::vector<std::string> kept_;  // flags that resets leaves alone
     bool inputOn_ = true;
     bool offByClip_ = false;
     std::weak_ptr<const ql::Clip> offBy_;

@@ -4,6 +4,7 @@
 // registerLevel in its register<Name> function.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,13 +29,15 @@ enum class ViewFrames { Recording, Plain };
 enum class ViewKind { Room, Zoom, Inner };
 struct View {
     View(ViewKind kind = ViewKind::Room, std::string label = {}, std::string back = {},
-         std::vector<std::string> sets = {}, bool script = true)
-        : kind(kind), label(std::move(label)), back(std::move(back)), sets(std::move(sets)), script(script) {}
+         std::vector<std::string> sets = {}, bool script = true, std::optional<bool> saved = std::nullopt)
+        : kind(kind), label(std::move(label)), back(std::move(back)), sets(std::move(sets)), script(script),
+          saved(saved.value_or(kind == ViewKind::Zoom)) {}
     ViewKind kind = ViewKind::Room;
     std::string label;              // "main1", "zoom4", "iner1"
-    std::string back;               // zoom views: where downbtn leads
+    std::string back;               // where downbtn leads (zoom views; rooms that set one)
     std::vector<std::string> sets;  // flags set each time the view is shown (clues)
     bool script = true;             // false: a room frame with no script (recording form)
+    bool saved = false;             // recording form: also writes "saved" (zoom views unless told)
 };
 
 // Closing an inner view while the slot `lastobj` holds `item` and `flag` is
@@ -77,9 +80,10 @@ struct Sockets {
 
 struct DropRule {
     DropRule(DropShape shape = DropShape::Plain, std::string view = {}, std::vector<int> items = {},
-             std::vector<DropTarget> targets = {}, std::string state = {}, std::string hitArea = {}, Sockets sockets = {})
+             std::vector<DropTarget> targets = {}, std::string state = {}, std::string hitArea = {}, Sockets sockets = {},
+             bool compact = false)
         : shape(shape), view(std::move(view)), items(std::move(items)), targets(std::move(targets)),
-          state(std::move(state)), hitArea(std::move(hitArea)), sockets(std::move(sockets)) {}
+          state(std::move(state)), hitArea(std::move(hitArea)), sockets(std::move(sockets)), compact(compact) {}
     DropShape shape = DropShape::Plain;
     std::string view;          // label the controller shows
     std::vector<int> items;    // item numbers the rule takes
@@ -92,6 +96,7 @@ struct DropRule {
     // holds several targets (the tree of three nails).
     std::string hitArea;
     Sockets sockets;           // Socket rules: targets[0] is the box
+    bool compact = false;      // HideOnly: the kept slot's rule still runs the compaction
 };
 
 struct LevelDef {
@@ -106,6 +111,7 @@ struct LevelDef {
     std::vector<SpentRule> spentRules;       // tested in order on closeBtn
     std::vector<DropRule> drops;             // tested in order; at most one applies
     std::vector<std::string> flags;          // every level flag its code and data use
+    std::vector<std::string> keptOnResets;   // flags that the win screen and play again leave alone
 };
 
 // Registers the engine's classes (shared clips, the controller unless the

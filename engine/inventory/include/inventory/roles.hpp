@@ -88,15 +88,16 @@ private:
 
 struct DialSpec {
     DialSpec(std::vector<int> targetFaces = {}, std::vector<std::string> clues = {}, std::string solvedFlag = {},
-             int inputOnFrame = 0, Ending ending = {}, int waitMs = 400)
+             int inputOnFrame = 0, Ending ending = {}, int waitMs = 400, std::string dialPrefix = "L")
         : targetFaces(std::move(targetFaces)), clues(std::move(clues)), solvedFlag(std::move(solvedFlag)),
-          inputOnFrame(inputOnFrame), ending(std::move(ending)), waitMs(waitMs) {}
-    std::vector<int> targetFaces;       // dial Lk must show face targetFaces[k-1]
+          inputOnFrame(inputOnFrame), ending(std::move(ending)), waitMs(waitMs), dialPrefix(std::move(dialPrefix)) {}
+    std::vector<int> targetFaces;       // dial <prefix>k must show face targetFaces[k-1]
     std::vector<std::string> clues;     // all must be set when the last dial turns
     std::string solvedFlag;
-    int inputOnFrame = 0;               // input goes off on frame 2
+    int inputOnFrame = 0;               // input goes off on frame 2; 0: a lock that does not animate
     Ending ending;
     int waitMs = 400;
+    std::string dialPrefix = "L";       // the dials' names: L1, L2... (or N1, N2...)
 };
 
 // Dial lock: dials L1..Ln advance a face per touch; solved, it plays on
@@ -114,12 +115,18 @@ private:
 };
 
 struct FinaleSpec {
-    FinaleSpec(std::string startFlag = {}, std::string playFrom = {}, int inputOffFrame = 0, int delayMs = 500)
-        : startFlag(std::move(startFlag)), playFrom(std::move(playFrom)), inputOffFrame(inputOffFrame), delayMs(delayMs) {}
+    FinaleSpec(std::string startFlag = {}, std::string playFrom = {}, int inputOffFrame = 0, int delayMs = 500,
+               std::vector<std::string> alsoNeeds = {}, std::string doneFlag = {})
+        : startFlag(std::move(startFlag)), playFrom(std::move(playFrom)), inputOffFrame(inputOffFrame), delayMs(delayMs),
+          alsoNeeds(std::move(alsoNeeds)), doneFlag(std::move(doneFlag)) {}
     std::string startFlag;      // set: frame 1 plays on
     std::string playFrom = "";  // "" : frame 2; else a label ("s2")
     int inputOffFrame = 0;
     int delayMs = 500;
+    std::vector<std::string> alsoNeeds;  // further flags that must be set to start
+    // Set (and recorded) on the last frame; a finale made with it set goes
+    // straight to its last frame.
+    std::string doneFlag;
 };
 
 // Finale clip: its last frame leads, after a delay, to input on, removel,

@@ -1,0 +1,274 @@
+// Calverny: an old manor; light the two chapel candles and the way out opens.
+// Five rooms, twenty close-ups, three inner views, seventeen items. The level
+// is data on the inventory engine plus a few clips of its own (the candle
+// stands, the gate and door that open by themselves, the room pictures); the
+// scene is Calverny.scn (made by scene/make_scene.py). README.md has the map.
+#include "calverny.hpp"
+#include "inventory/inventory.hpp"
+#include "ql/module.hpp"
+#include "ql/sound.hpp"
+
+namespace calverny {
+
+using namespace inventory;
+
+namespace {
+
+// Hover names of items 1 to 17 (item 7 is never given).
+const std::vector<std::string> kItemNames = {
+    "Knife",  "Symbol", "Wood", "Rope",     "Hook",          "Rod",  "Rod With Frog", "Key",          "Hammer",
+    "Stone2", "Bowl",   "Matchbox", "Rod With Hook", "Frog", "Candle", "Candle",      "Rod With Hook",
+};
+
+std::vector<View> views() {
+    std::vector<View> v = {
+        {ViewKind::Room, "main1"},  // sets no back label
+        {ViewKind::Room, "main2", "main1"},
+        {ViewKind::Room, "main3", "", {}, false},  // no script at all
+        {ViewKind::Room, "main4", "main3", {}, true, true},
+        {ViewKind::Room, "main5", "main3", {}, true, true},
+    };
+    const char* backs[] = {"main1", "main1", "main1", "main1", "zoom4", "main2", "main2", "main1", "main3", "main3",
+                           "main3", "main4", "main4", "main4", "main4", "main2", "main4", "main4", "main2", "main2"};
+    for (int n = 1; n <= 20; ++n) v.push_back({ViewKind::Zoom, "zoom" + std::to_string(n), backs[n - 1]});
+    for (int n = 1; n <= 3; ++n) v.push_back({ViewKind::Inner, "iner" + std::to_string(n)});
+    return v;
+}
+
+// A drop on `target` counts where the slot overlaps the target's drop area `f`.
+DropRule onArea(DropShape shape, std::string view, std::vector<int> items, const std::string& target,
+                std::string hitFlag, std::string state = {}) {
+    return {shape, std::move(view), std::move(items), {{target, std::move(hitFlag)}}, std::move(state), target + ".f",
+            {}, shape == DropShape::HideOnly};
+}
+
+std::vector<DropRule> drops() {
+    using S = DropShape;
+    return {
+        onArea(S::Plain, "zoom1", {1}, "knifehit", "i1_hit"),
+        onArea(S::Plain, "zoom2", {2}, "Chit", "i2_hit"),
+        onArea(S::Plain, "zoom4", {3}, "Whit", "i3_hit"),
+        onArea(S::Plain, "zoom9", {13}, "Hhit", "i13_hit"),
+        onArea(S::Plain, "zoom10", {14}, "fhit", "i14_hit"),
+        onArea(S::Plain, "zoom11", {8}, "khit", "i8_hit"),
+        onArea(S::Plain, "iner1", {4}, "rhit", "i4_hit"),
+        onArea(S::Plain, "iner1", {5}, "rhit", "i5_hit", "a"),
+        onArea(S::Plain, "iner2", {9}, "hhit", "i9_hit"),
+        onArea(S::Plain, "zoom17", {11}, "bhit", "i11_hit"),
+        onArea(S::Plain, "zoom19", {15, 16}, "Shit1", "i15_hit"),
+        onArea(S::HideOnly, "zoom19", {kMatchbox}, "Shit1", "i12_hit1", "a"),
+        onArea(S::Plain, "zoom20", {15, 16}, "Shit2", "i16_hit"),
+        onArea(S::HideOnly, "zoom20", {kMatchbox}, "Shit2", "i12_hit2", "a"),
+    };
+}
+
+const std::vector<std::string> kFlags = {
+    "open2",          "open3",        "knife_taken1",  "closer_taken1",   "stick_taken1",  "rope_taken1",
+    "key_taken1",     "rod_taken1",   "key_taken2",    "hammer_taken1",   "vase_taken1",   "milk_taken1",
+    "matchbox_taken1", "hok_taken1",  "fg_taken1",     "candle_taken1",   "candle_taken2", "fn_taken1",
+    "i1_hit",         "i2_hit",       "i3_hit",        "i13_hit",         "i14_hit",       "i8_hit",
+    "i4_hit",         "i5_hit",       "i9_hit",        "i11_hit",         "i15_hit",       "i16_hit",
+    "i12_hit1",       "i12_hit2",     "Clue1_Saw",     "Clue2_Saw",       "num1_Corrected", "num2_Corrected",
+};
+
+LevelDef level() {
+    LevelDef d;
+    d.rootSymbol = "Calverny";
+    d.listeners = ListenerForm::Controller;
+    d.restart = RestartForm::Controller;
+    d.viewFrames = ViewFrames::Recording;
+    d.itemNames = kItemNames;
+    d.views = views();
+    d.innerViews = {{6, "iner1"}, {10, "iner2"}, {17, "iner3"}};
+    d.spentRules = {{6, "hok_taken1", 6}, {10, "candle_taken1", 10}, {17, "fg_taken1", 17}};
+    d.drops = drops();
+    d.flags = kFlags;
+    d.keptOnResets = {"puzzlesolved1"};
+    return d;
+}
+
+// The controller: the two clue views record their flag, and a play that
+// starts with both candles lit has no Matchbox.
+class CalvernyGame : public GameMc {
+protected:
+    void viewShown(const std::string& label) override {
+        if (label == "zoom5") setRecordedFlag("Clue1_Saw");
+        if (label == "zoom12") setRecordedFlag("Clue2_Saw");
+    }
+    void inerwindowfun() override {
+        if (data().flag("i12_hit1") && data().flag("i12_hit2")) visiblefalse(kMatchbox);
+    }
+};
+
+// A candle stand: a Candle sets it up (frames 2-24, waits at "a"), the
+// Matchbox lights it ("a1" = 26 to 69). Frame 59 gives the Matchbox back
+// after the first lighting and spends it after the second; the stands that
+// lead on send the controller to the chapel once both are lit.
+class CandleStand : public TargetClip {
+public:
+    CandleStand(const std::string& candleFlag, const std::string& litFlag, bool leadsOn)
+        : TargetClip({{{"", {candleFlag}}, {"a", {litFlag}}}, {2, 26}, {24, 69}, {}}) {
+        addFrameScript(59, [this] {
+            GameMc* g = GameMc::of(*this);
+            if (!g) return;
+            if (bothLit()) g->visiblefalse(kMatchbox);
+            else g->visibletrue(kMatchbox);
+        });
+        if (leadsOn)
+            addFrameScript(70, [this] {
+                if (GameMc* g = GameMc::of(*this); g && bothLit()) g->goToView("main2");
+            });
+    }
+
+private:
+    bool bothLit() const {
+        const Data* d = Data::of(*this);
+        return d && d->flag("i12_hit1") && d->flag("i12_hit2");
+    }
+};
+class Symbol1copy7_111 : public CandleStand {
+public:
+    Symbol1copy7_111() : CandleStand("i15_hit", "i12_hit1", true) {}
+};
+class Symbol1copy8_115 : public CandleStand {
+public:
+    Symbol1copy8_115() : CandleStand("i16_hit", "i12_hit2", true) {}
+};
+class Symbol1copy5_69 : public CandleStand {
+public:
+    Symbol1copy5_69() : CandleStand("i15_hit", "i12_hit1", false) {}
+};
+class Symbol1copy6_72 : public CandleStand {
+public:
+    Symbol1copy6_72() : CandleStand("i16_hit", "i12_hit2", false) {}
+};
+
+// A gate or door that opens once, by itself, when shown after its condition
+// became true; its last frame records it open.
+class PassageClip : public ql::Clip {
+public:
+    PassageClip(std::string condition, std::string openFlag, int inputOn)
+        : condition_(std::move(condition)), open_(std::move(openFlag)) {
+        addFrameScript(1, [this, inputOn] {
+            stop();
+            if (!added_) {
+                added_ = true;
+                addFrameScript(totalFrames(), [this] { opened(); });
+                addFrameScript(2, [this] {
+                    if (Data* d = Data::of(*this)) d->enablefalse(this);
+                });
+                addFrameScript(inputOn, [this] {
+                    if (Data* d = Data::of(*this)) d->enabletrue();
+                });
+            }
+            Data* d = Data::of(*this);
+            if (!d || !d->flag(condition_)) return;
+            if (d->flag(open_)) gotoAndStop(totalFrames());
+            else gotoAndPlay(2);
+        });
+    }
+
+private:
+    void opened() {
+        stop();
+        if (GameMc* g = GameMc::of(*this)) g->setRecordedFlag(open_);
+    }
+    std::string condition_, open_;
+    bool added_ = false;
+};
+class Symbol17_89 : public PassageClip {  // the gate in main3
+public:
+    Symbol17_89() : PassageClip("i8_hit", "open2", 49) {}
+};
+class Symbol19_91 : public PassageClip {  // the garden door in zoom13
+public:
+    Symbol19_91() : PassageClip("num2_Corrected", "open1", 10) {}
+};
+
+// A picture of an item that is taken elsewhere; it goes once the item is.
+class RoomPicture : public ql::Clip {
+public:
+    explicit RoomPicture(std::string takenFlag) : flag_(std::move(takenFlag)) {
+        addFrameScript(1, [this] {
+            ql::Clip* ob = child("ob");
+            Data* d = Data::of(*this);
+            if (ob && d && d->flag(flag_)) ob->visible = false;
+        });
+    }
+
+private:
+    std::string flag_;
+};
+
+void addPicture(ql::ModuleDef& def, const std::string& cls, const std::string& flag) {
+    def.classes[cls] = [flag] { return std::make_shared<RoomPicture>(flag); };
+}
+
+TargetSpec single(const std::string& hitFlag, int inputOn, Ending end) {
+    return {{{"", {hitFlag}}}, {2}, {inputOn}, std::move(end)};
+}
+
+std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
+
+void addClips(ql::ModuleDef& def) {
+    addTarget(def, "Symbol4_22", single("i1_hit", 35, {{{2, "closer_taken1"}}}));   // knifehit
+    addTarget(def, "Symbol5_102", single("i2_hit", 54, {}));                       // Chit
+    addTarget(def, "Symbol1copy_15", single("i3_hit", 165, {}));                   // Whit
+    addTarget(def, "Symbol13_78", single("i13_hit", 81, {{{17, "fn_taken1"}}}));   // Hhit
+    addTarget(def, "Symbol14_82", single("i14_hit", 109, {{{8, "key_taken2"}}}));  // fhit
+    addTarget(def, "Symbol15_106", single("i8_hit", 35, {{}, "main3"}));          // khit
+    addTarget(def, "Symbol22_121", single("i9_hit", 34, {{{15, "candle_taken1"}}}));  // hhit
+    addTarget(def, "Symbol24_95", single("i11_hit", 30, {{{16, "candle_taken2"}}}));  // bhit
+    addTarget(def, "Symbol3copy13_118",
+              {{{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, {2, 22}, {20, 43}, {{{13, "hok_taken1"}}}});  // rhit
+    addTarget(def, "Symbol5copy_18", {{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
+    def.cls<Symbol1copy7_111>("Symbol1copy7_111");
+    def.cls<Symbol1copy8_115>("Symbol1copy8_115");
+    def.cls<Symbol1copy5_69>("Symbol1copy5_69");
+    def.cls<Symbol1copy6_72>("Symbol1copy6_72");
+
+    addDialLock(def, "Symbol7_59",
+                {faces(kChestCode, 4), {"Clue1_Saw"}, "num1_Corrected", 19, {{{4, "rope_taken1"}}}, 400, "N"});
+    addDialLock(def, "Symbol52_107",
+                {faces(kGardenCode, 3), {"Clue2_Saw"}, "num2_Corrected", 0, {{}, "zoom13"}, 400, "N"});
+    def.cls<Symbol17_89>("Symbol17_89");
+    def.cls<Symbol19_91>("Symbol19_91");
+    addFinale(def, "Symbol27_67", {"i12_hit1", "", 2, 500, {"i12_hit2"}, "open3"});
+
+    addPickup(def, "Symbol2copy_81", {1, "knife_taken1"});
+    addPickup(def, "Symbol35_103", {3, "stick_taken1"});
+    addPickup(def, "Symbol10copy_63", {5, "key_taken1"});
+    addPickup(def, "Symbol36_104", {6, "rod_taken1"});
+    addPickup(def, "Tween13copy_94", {9, "hammer_taken1"});
+    addPickup(def, "Symbol40_108", {10, "vase_taken1"});
+    addPickup(def, "Symbol42_109", {11, "milk_taken1"});
+    addPickup(def, "Symbol43_110", {kMatchbox, "matchbox_taken1"});
+    addPickup(def, "Symbol45_123", {14, "fg_taken1"});
+    addPicture(def, "Symbol12_13", "rod_taken1");
+    addPicture(def, "Symbol56_19", "stick_taken1");
+    addPicture(def, "Symbol57_65", "milk_taken1");
+    addPicture(def, "Symbol59_100", "vase_taken1");
+    addPicture(def, "Symbol60_101", "matchbox_taken1");
+    addPassThrough(def, "Symbol2_58");  // the cobweb across the hall's corner
+    def.cls<CalvernyGame>("GameMc");
+}
+
+void addSounds(ql::Module& m) {
+    auto& lib = m.ext<ql::SoundLibrary>();
+    lib.add("soundBg", ql::SoundRecipe::music(0xCA17E5A1));
+    lib.add("itemcollect", ql::SoundRecipe::chime(0.9));
+    lib.add("arrowsnd", ql::SoundRecipe::whoosh(1.1));
+}
+
+}  // namespace
+
+}  // namespace calverny
+
+void registerCalverny(ql::ModuleRegistry& reg) {
+    ql::ModuleDef def;
+    def.name = "Calverny";
+    calverny::addClips(def);
+    def.onCreate = calverny::addSounds;
+    inventory::registerLevel(def, calverny::level());
+    reg.add(std::move(def));
+}
