@@ -1,0 +1,224 @@
+"""The five rooms, twenty close-ups and three inner views of Calverny.
+
+The play area is W x 480; the inventory stands to its right, the home button
+at the top left and the timer bar beside it, so nothing that works lies
+under them. A hotspot is a symbol of its own that draws the thing it stands
+for, so a touch anywhere on the thing reports the hotspot's name."""
+import clips
+import items
+from items import INK
+from scenexml import circle, ell, line, poly, rect, rrect, text
+
+W, H = 684, 480
+PANEL, PANEL_DARK = "#7a5236", "#4a2e1a"
+
+
+def tag(s):
+    return [rrect(W / 2 - 110, 48, 220, 28, 8, "#000000aa"), text(W / 2 - 110, 52, 220, 22, s, 17, bold=True)]
+
+
+def spot(scene, name, *shapes):
+    """A hotspot picture: hand cursor, children take no input."""
+    if not scene.has(name):
+        s = scene.sym(name, hand=True, children=False)
+        s.art(*shapes)
+    return scene.get(name)
+
+
+def note(x, y, w, s, size=15, color="#f4ead2"):
+    return text(x, y, w, 20, s, size, color)
+
+
+# ---- backdrops ---------------------------------------------------------------------------
+
+def hall_wall():
+    p = [rect(0, 0, W, 330, "#8a5e3c")]
+    p += [line([(x, 80), (x, 300)], "#7a5236", 2) for x in range(0, W, 57)]
+    p += [rect(0, 60, W, 20, PANEL_DARK), rect(0, 300, W, 30, PANEL_DARK), rect(0, 330, W, 150, "#5a3a22")]
+    p += [line([(0, y), (W, y)], PANEL_DARK, 2) for y in (370, 420, 470)]
+    return p
+
+
+def chapel_wall():
+    p = [rect(0, 0, W, 340, "#5f6470"), rect(0, 340, W, 140, "#4a4038")]
+    for y in range(90, 340, 40):
+        p.append(line([(0, y), (W, y)], "#50545e", 2))
+    return p + [rect(0, 330, W, 12, "#2f3238")]
+
+
+def courtyard():
+    return [rect(0, 0, W, 250, "#9fd0ef"), ell(60, 90, 160, 40, "#ffffff", alpha=0.8), rect(0, 230, W, 250, "#b9b2a4"),
+            *[line([(0, y), (W, y)], "#a59d8e", 2) for y in (290, 360, 430)], rect(0, 110, W, 130, "#a8a39a", stroke=INK, line=2)]
+
+
+def garden():
+    return [rect(0, 0, W, 220, "#9fd0ef"), circle(600, 110, 30, fill="#fff3a8"), rect(0, 200, W, 280, "#78b557"),
+            rect(0, 120, W, 90, "#b06a4a", stroke=INK, line=2), *[line([(x, 120), (x, 210)], "#8a4a34", 2) for x in range(0, W, 48)]]
+
+
+def shed():
+    p = [rect(0, 0, W, 480, "#9c6a3c")]
+    p += [line([(x, 0), (x, 340)], "#7a4f24", 2) for x in range(0, W, 40)]
+    return p + [rect(0, 340, W, 140, "#5a3a22")]
+
+
+def plain(fill):
+    return [rect(0, 0, W, H, fill)]
+
+
+# ---- rooms ----------------------------------------------------------------------------------
+# Each room: (art, [(symbol, instance, x, y)]).
+
+def hall(scene):
+    spot(scene, "ParcelTable", rect(0, 60, 150, 14, "#6b4420", stroke=INK, line=2), rect(10, 74, 12, 70, "#6b4420"),
+         rect(128, 74, 12, 70, "#6b4420"), rect(30, 18, 90, 42, "#b08850", stroke=INK, line=2),
+         rect(72, 18, 6, 42, "#7a2e2e"), rect(30, 36, 90, 6, "#7a2e2e"))
+    spot(scene, "Cupboard", rect(0, 0, 120, 190, "#6b4420", stroke=INK, line=3), rect(10, 10, 100, 80, "#4a2e1a"),
+         rect(10, 100, 100, 80, "#7a5236", stroke=INK, line=2), circle(96, 140, 5, fill=clips.GOLD), rect(20, 60, 36, 6, "#d8dde2"))
+    spot(scene, "Stove", rect(0, -150, 40, 150, "#4a4a50", stroke=INK, line=2), rect(-40, 0, 120, 100, "#3c3c40", stroke=INK, line=3),
+         rect(-20, 30, 80, 50, "#111114", stroke=INK, line=2))
+    spot(scene, "Chest", rect(0, 20, 150, 70, "#6b4420", stroke=INK, line=3), rect(-4, 0, 158, 24, "#7a5236", stroke=INK, line=3),
+         *[rrect(16 + k * 32, 40, 22, 28, 4, "#f4ead2", stroke=INK, line=1.5) for k in range(4)])
+    spot(scene, "Archway", rect(0, 0, 110, 220, "#c9d8e4"), rect(0, 150, 110, 70, "#b9b2a4"),
+         ell(0, -50, 110, 100, "#c9d8e4"), rect(0, 0, 110, 220, stroke=INK, line=4), note(0, 190, 110, "Courtyard", 14, INK))
+    door = clips.symbol_door(scene, "Symbol5copy_18", 50, True)
+    door.place("zoom2", spot(scene, "HallDoorSpot", rect(0, 0, 120, 210, "#000000", alpha=0)).name, frames="1-49")
+    door.place("main2", spot(scene, "HallDoorWay", rect(0, 0, 120, 210, "#f2e6c9", alpha=0.15),
+                             note(0, 90, 120, "Chapel", 15)).name, frames="50")
+    scene.sym("Cobweb").art(*[line([(0, 0), (90 * c, 90 * s)], "#e8e8e8", 1.5, alpha=0.7)
+                              for c, s in ((1, 0), (0.9, 0.45), (0.7, 0.7), (0.45, 0.9), (0, 1))],
+                            *[line([(r, 0), (r * 0.9, r * 0.45), (r * 0.7, r * 0.7), (r * 0.45, r * 0.9), (0, r)], "#e8e8e8", 1, alpha=0.6)
+                              for r in (30, 55, 80)])
+    return hall_wall(), [("ParcelTable", "zoom1", 60, 250), ("Cupboard", "zoom3", 230, 140), ("Stove", "zoom4", 420, 230),
+                         ("Chest", "zoom8", 60, 390), ("Archway", "main3", 560, 110), ("Symbol5copy_18", "room_door", 400, 120),
+                         ("Symbol2_58", "cobweb", 230, 140)]
+
+
+def chapel(scene):
+    spot(scene, "Shelf", rect(0, 0, 130, 14, "#6b4420", stroke=INK, line=2), rect(10, -40, 20, 40, "#8a6a2a"),
+         line([(70, -36), (70, -10), (64, -2), (56, -6)], "#9aa2aa", 4), rect(100, -30, 20, 30, "#3a5a8a"))
+    altar = spot(scene, "Altar", rect(0, 40, 160, 90, "#f2e6c9", stroke=INK, line=3), rect(-10, 30, 180, 16, "#d8c8a0", stroke=INK, line=2),
+                 rect(70, 56, 20, 60, "#c8a040"))
+    altar.place("picture", "Symbol57_65", x=120, y=18)
+    basket = spot(scene, "LogBasket", ell(0, 30, 120, 60, "#8a6a3a", stroke=INK, line=3), rect(0, 0, 120, 60, "#a0804a", stroke=INK, line=3),
+                  *[line([(x, 0), (x, 60)], "#7a5a2a", 2) for x in range(10, 120, 18)])
+    basket.place("picture", "Symbol56_19", x=60, y=-6)
+    for n, cls in ((1, "Symbol1copy5_69"), (2, "Symbol1copy6_72")):
+        s = spot(scene, "ChapelStand%d" % n, rect(-45, -120, 90, 190, "#000000", alpha=0))
+        s.place("stand", cls, x=0, y=0, scale=0.5)
+    return chapel_wall(), [("Symbol27_67", "finale", 267, 100), ("Shelf", "zoom6", 40, 150), ("Altar", "zoom7", 262, 330),
+                                    ("LogBasket", "zoom16", 520, 370), ("ChapelStand1", "zoom19", 190, 250),
+                                    ("ChapelStand2", "zoom20", 500, 250)]
+
+
+def court(scene):
+    w = spot(scene, "WellSpot", ell(0, 0, 150, 40, "#0c1620", stroke="#3c434a", line=5), rect(0, 20, 150, 80, "#8d8a86", stroke=INK, line=3),
+             rect(4, -90, 10, 110, "#6b4420"), rect(136, -90, 10, 110, "#6b4420"), rect(-6, -100, 162, 14, "#7a4a24", stroke=INK, line=2))
+    w.place("picture", "Symbol12_13", x=170, y=40)
+    spot(scene, "Fountain", ell(0, 80, 170, 50, "#8d8a86", stroke=INK, line=3), ell(12, 88, 146, 30, "#6fb4d8"),
+         line([(80, 90), (80, 40)], "#d85a2a", 3), ell(60, 0, 50, 44, "#f8f6ee", stroke=INK, line=2),
+         line([(96, 8), (104, -40)], "#f8f6ee", 6), circle(106, -46, 9, fill="#f8f6ee", stroke=INK, line=2),
+         poly([(113, -48), (140, -44), (113, -42)], "#e8a02a"))
+    spot(scene, "ShedDoor", rect(0, 0, 100, 160, "#9c6a3c", stroke=INK, line=3), rect(0, -20, 100, 24, "#6b4420"),
+         circle(84, 84, 5, fill="#2a1a0e"), note(0, 60, 100, "Shed", 16, INK))
+    spot(scene, "HallDoor", rect(0, 0, 80, 150, "#6b4420", stroke=INK, line=3), note(0, 60, 80, "Hall", 16, "#f4ead2"))
+    spot(scene, "PadlockSpot", rrect(0, 0, 32, 40, 6, clips.GOLD, stroke=INK, line=2), ell(4, -18, 24, 30, stroke="#7d858e", line=5))
+    spot(scene, "GardenWay", rect(0, 0, 200, 250, "#000000", alpha=0), note(0, 200, 200, "Garden", 18, INK))
+    return courtyard(), [("WellSpot", "zoom9", 60, 300), ("Fountain", "zoom10", 300, 290), ("Symbol17_89", "gate", 240, 20),
+                         ("ShedDoor", "main5", 520, 150), ("HallDoor", "main1", 20, 100)]
+
+
+def garden_room(scene):
+    spot(scene, "Tablet", rect(0, 0, 110, 140, "#a8a39a", stroke=INK, line=3), ell(-6, -20, 122, 44, "#a8a39a", stroke=INK, line=3),
+         *[circle(25 + k * 30, 70, 9, fill="#6a6763") for k in range(3)])
+    spot(scene, "WallDoor", rect(0, 0, 90, 150, "#3f6b8a", stroke=INK, line=3), note(0, 60, 90, "Door", 15))
+    spot(scene, "LockPost", rect(36, 40, 18, 100, "#6b4420"), rrect(0, 0, 90, 56, 8, "#3c434a", stroke=INK, line=2),
+         *[circle(18 + k * 27, 28, 9, fill="#6a6763") for k in range(3)])
+    spot(scene, "CatBox", rect(0, 50, 120, 70, "#8a5a2b", stroke=INK, line=3), ell(30, -10, 60, 50, "#3c3c40", stroke=INK, line=2),
+         circle(60, -20, 20, fill="#3c3c40", stroke=INK, line=2), circle(53, -22, 3, fill="#9fd04a"), circle(67, -22, 3, fill="#9fd04a"))
+    bench = spot(scene, "Bench", rect(0, 30, 150, 14, "#6b4420", stroke=INK, line=2), rect(10, 44, 12, 50, "#6b4420"),
+                 rect(128, 44, 12, 50, "#6b4420"), rect(20, 4, 30, 26, "#b06a4a", stroke=INK, line=2),
+                 ell(24, -8, 22, 16, "#3fa34d"))
+    bench.place("picture", "Symbol59_100", x=100, y=18)
+    return garden(), [("Tablet", "zoom12", 40, 250), ("WallDoor", "zoom13", 300, 110), ("LockPost", "zoom15", 420, 200),
+                      ("CatBox", "zoom17", 200, 330), ("Bench", "zoom18", 470, 340)]
+
+
+def shed_room(scene):
+    return shed() + [rect(100, 250, 480, 20, "#6b4420", stroke=INK, line=3), rect(120, 270, 16, 90, "#6b4420"),
+                     rect(544, 270, 16, 90, "#6b4420"), line([(300, 120), (300, 200)], "#7d858e", 4),
+                     rect(380, 100, 60, 110, "#4a4a50", stroke=INK, line=2)], [("Tween13copy_94", "hammer", 240, 220)]
+
+
+ROOMS = [("main1", "Hall", hall), ("main2", "Chapel", chapel), ("main3", "Courtyard", court),
+         ("main4", "Garden", garden_room), ("main5", "Shed", shed_room)]
+
+
+# ---- close-ups ------------------------------------------------------------------------------
+# (n, title, art, [(symbol, instance, x, y)])
+
+def zooms(scene):
+    spot(scene, "PanelSpot", rect(0, 0, 300, 110, "#5a4030", stroke=INK, line=3),
+         *[line([(30 + k * 70, 30), (70 + k * 70, 80)], "#8a6a4a", 5, alpha=0.5) for k in range(4)],
+         note(0, 84, 300, "something painted here", 14, "#f4ead2"))
+    niche = spot(scene, "NicheSpot", rect(0, 0, 160, 200, "#2a1d14", stroke=INK, line=3), rect(10, 140, 140, 10, "#6b4420"))
+    niche.place("picture", "Symbol60_101", x=80, y=128)
+    clue1 = [rect(0, 0, W, H, "#2a1d14"), rect(92, 90, 500, 300, "#5a4030", stroke=INK, line=6), glow_all()]
+    for k, d in enumerate(clips_code(1)):
+        clue1 += [rrect(132 + k * 110, 150, 90, 130, 12, "#f4ead2", stroke=INK, line=3),
+                  text(132 + k * 110, 172, 90, 90, str(d), 80, INK, bold=True)]
+    clue1.append(note(92, 320, 500, "painted on the chimney breast, warm from the fire", 17))
+    clue2 = [*garden()[:3], rect(140, 60, 400, 360, "#a8a39a", stroke=INK, line=5), ell(130, 20, 420, 90, "#a8a39a", stroke=INK, line=5),
+             text(140, 90, 400, 30, "To open the garden door:", 22, INK, bold=True)]
+    for k, f in enumerate(clips_code(2)):
+        fill, word = clips.COLOURS[f - 1]
+        clue2 += [circle(230 + k * 110, 220, 42, fill=fill, stroke=INK, line=4), text(180 + k * 110, 272, 100, 26, word, 20, INK, bold=True)]
+    clue2.append(text(140, 330, 400, 24, "left to right", 18, "#3c3c40"))
+    return [
+        (1, "Parcel", hall_wall() + [rect(60, 300, 560, 30, "#6b4420", stroke=INK, line=3)], [("Symbol4_22", "knifehit", 342, 220)]),
+        (2, "Sun door", hall_wall(), [("Symbol5_102", "Chit", 222, 60)]),
+        (3, "Cupboard", [rect(0, 0, W, H, "#4a2e1a"), rect(120, 60, 444, 360, "#6b4420", stroke=INK, line=5),
+                         rect(150, 250, 384, 12, "#8a5a2b")], [("Symbol2copy_81", "knife", 342, 230)]),
+        (4, "Stove", hall_wall(), [("Symbol1copy_15", "Whit", 342, 290)]),
+        (5, "Chimney panel", clue1, []),
+        (6, "Shelf", chapel_wall() + [rect(100, 300, 484, 20, "#6b4420", stroke=INK, line=3)], [("Symbol10copy_63", "hook", 342, 250)]),
+        (7, "Altar", chapel_wall() + [rect(110, 290, 464, 150, "#f2e6c9", stroke=INK, line=4)], [("Symbol42_109", "bowl", 342, 260)]),
+        (8, "Chest", hall_wall(), [("Symbol7_59", "lock", 342, 250)]),
+        (9, "Well", courtyard(), [("Symbol13_78", "Hhit", 300, 300), ("Symbol36_104", "rod", 560, 280)]),
+        (10, "Fountain", courtyard(), [("Symbol14_82", "fhit", 342, 320)]),
+        (11, "Gate lock", [rect(0, 0, W, H, "#3d6b3a")], [("Symbol15_106", "khit", 342, 200)]),
+        (12, "Stone tablet", clue2, []),
+        (13, "Garden door", garden(), [("Symbol19_91", "door", 342, 270)]),
+        (14, "Niche", [rect(0, 0, W, H, "#1a120a"), rect(140, 80, 404, 320, "#2a1d14", stroke=INK, line=5),
+                       rect(160, 320, 364, 20, "#6b4420")], [("Symbol43_110", "matchbox", 342, 290)]),
+        (15, "Lock post", garden(), [("Symbol52_107", "lock", 342, 220)]),
+        (16, "Log basket", chapel_wall() + [rect(140, 260, 404, 160, "#a0804a", stroke=INK, line=4)], [("Symbol35_103", "wood", 342, 250)]),
+        (17, "Cat", garden(), [("Symbol24_95", "bhit", 342, 290)]),
+        (18, "Potting bench", garden() + [rect(90, 330, 504, 24, "#6b4420", stroke=INK, line=3)], [("Symbol40_108", "stone", 342, 300)]),
+        (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 250)]),
+        (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 250)]),
+    ]
+
+
+def glow_all():
+    return circle(342, 240, 260, fill="#ffb347", alpha=0.12)
+
+
+def clips_code(n):
+    """The lock codes, read from the level's code so that clue and lock agree."""
+    import os
+    import re
+    src = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calverny.hpp")).read()
+    name = "kChestCode" if n == 1 else "kGardenCode"
+    return [int(v) for v in re.search(name + r"\[\d\] = \{([^}]*)\}", src).group(1).split(",")]
+
+
+def inner_views():
+    """(label, title, art, [(symbol, instance, x, y)])"""
+    return [
+        ("iner1", "The Rod", plain("#2a3a4a"), [("Symbol3copy13_118", "rhit", 342, 250)]),
+        ("iner2", "The Stone2", plain("#2a3a4a"), [("Symbol22_121", "hhit", 342, 250)]),
+        ("iner3", "The Rod With Hook", plain("#2a3a4a") + [*[line([(p, 380), (p + 300, 80)], "#6b4420", 14) for p in (140,)],
+                                                           line([(440, 80), (460, 200)], "#e8e0cc", 3)],
+         [("Symbol45_123", "frog", 450, 250)]),
+    ]
