@@ -57,8 +57,8 @@ def parcel(scene):
 def symbol_door(scene, name, frames, room):
     """Chit and its copy in the hall: a door with a sun-shaped recess; the Symbol opens it."""
     s = scene.sym(name, frames=frames)
-    w, h = (120, 210) if room else (240, 400)
-    k = w / 240
+    w, h = (120, 210) if room else (200, 320)
+    k = w / 200
     s.place("f", drop_area(scene, name + "Area", w, h), x=0, y=0)
     s.art(rect(-10 * k, -10 * k, w + 20 * k, h + 10 * k, "#4a2e1a"))
     s.art(rect(0, 0, w, h, "#1a2430"), rect(20 * k, 30 * k, w - 40 * k, h - 30 * k, "#f2e6c9", alpha=0.25),
@@ -81,19 +81,19 @@ def symbol_door(scene, name, frames, room):
 
 
 def stove(scene):
-    """Whit: a cold stove; the Wood burns and its light shows a painted panel above (zoom5)."""
+    """Whit: a cold stove; the Wood burns and its light shows a painted panel beside the chimney (zoom5)."""
     s = scene.sym("Symbol1copy_15", frames=166)
-    s.place("f", drop_area(scene, "StoveArea", 200, 120), x=-100, y=20)
-    s.art(rect(-140, -40, 280, 220, "#3c3c40", stroke=INK, line=4), rect(-100, 20, 200, 120, "#111114", stroke=INK, line=3),
-          rect(-40, -300, 80, 260, "#4a4a50", stroke=INK, line=3))
-    scene.sym("StoveFire").art(poly([(-70, 120), (-40, 30), (-20, 80), (0, 10), (20, 80), (40, 30), (70, 120)], "#f08a24"),
-                               poly([(-40, 120), (-20, 60), (0, 95), (20, 60), (40, 120)], "#ffd36b"))
-    scene.sym("StoveLog").art(rrect(-60, 100, 120, 26, 8, "#8a5a2b", stroke=INK, line=2))
+    s.place("f", drop_area(scene, "StoveArea", 160, 100), x=-80, y=20)
+    s.art(rect(-30, -170, 60, 150, "#4a4a50", stroke=INK, line=3), rect(-120, -20, 240, 160, "#3c3c40", stroke=INK, line=4),
+          rect(-80, 20, 160, 100, "#111114", stroke=INK, line=3))
+    scene.sym("StoveFire").art(poly([(-60, 115), (-36, 40), (-18, 80), (0, 25), (18, 80), (36, 40), (60, 115)], "#f08a24"),
+                               poly([(-36, 115), (-18, 65), (0, 95), (18, 65), (36, 115)], "#ffd36b"))
+    scene.sym("StoveLog").art(rrect(-50, 92, 100, 24, 8, "#8a5a2b", stroke=INK, line=2))
     s.place(None, "StoveLog", frames="2-166", x=0, y=-80, keys=[dict(frame=2, y=-80), dict(frame=30, y=0)])
     s.place(None, "StoveFire", frames="40-166", x=0, y=0, alpha=0.0,
-            keys=[dict(frame=40, alpha=0.0, scale=0.3), dict(frame=120, alpha=1.0, scale=1.0)])
-    s.art(glow(0, -200, 170, 0.18), frames="120-166")
-    s.place("zoom5", "PanelSpot", frames="166", x=-150, y=-330)
+            keys=[dict(frame=40, alpha=0.0), dict(frame=120, alpha=1.0)])
+    s.art(glow(150, -110, 150, 0.2), frames="120-166")
+    s.place("zoom5", "PanelSpot", frames="166", x=60, y=-180)
 
 
 def well(scene):
@@ -189,6 +189,7 @@ def cat(scene):
     s.place(None, "CatBody", frames="1-31", x=0, y=-20, keys=[dict(frame=8, x=0), dict(frame=30, x=-230, y=60)])
     scene.sym("CatBowl").art(*items.bowl())
     s.place(None, "CatBowl", frames="2-31", x=-240, y=160, scale=1.6)
+    s.art(rect(-110, 26, 220, 14, "#1a120a"), frames="20-31")
     offer(s, 16, 0, -10, "31", 2.2)
 
 
@@ -244,7 +245,7 @@ def chest_lock(scene):
     s.art(rect(-230, -40, 460, 220, "#6b4420", stroke=INK, line=4), rect(-230, 150, 460, 30, "#4a2e1a"))
     s.art(rect(-210, -20, 420, 60, "#1a120a"), frames="6-20")
     scene.sym("ChestLid").art(rect(-240, -70, 480, 50, "#7a5236", stroke=INK, line=4), rect(-30, -30, 60, 14, GOLD))
-    s.place(None, "ChestLid", frames="1-20", keys=[dict(frame=2, y=0), dict(frame=19, y=-150, alpha=0.6)])
+    s.place(None, "ChestLid", frames="1-20", keys=[dict(frame=2, y=0), dict(frame=19, y=-90)])
     for k in range(4):
         s.place("N%d" % (k + 1), "DigitDial", x=-135 + k * 90, y=90)
     offer(s, 4, 0, 10, "20", 1.6)
@@ -279,13 +280,13 @@ def gate(scene):
 def garden_door(scene):
     """Symbol19_91: the door in the garden wall; after the colour lock it opens on the niche (zoom14)."""
     s = scene.sym("Symbol19_91", frames=11)
-    s.art(rect(-130, -200, 260, 380, "#1a120a"))
-    s.place("zoom14", "NicheSpot", frames="11", x=-80, y=-60)
-    scene.sym("GardenDoorLeaf").art(rect(0, 0, 260, 380, "#3f6b8a", stroke=INK, line=4),
-                                    rect(20, 20, 220, 150, "#4f7b9a", stroke=INK, line=2),
-                                    rect(20, 200, 220, 160, "#4f7b9a", stroke=INK, line=2))
-    s.place(None, "GardenDoorLeaf", frames="1-10", x=-130, y=-200,
-            keys=[dict(frame=2, x=-130, alpha=1.0), dict(frame=10, x=-360, alpha=0.1)])
+    s.art(rect(-110, -150, 220, 300, "#1a120a"))
+    s.place("zoom14", "NicheSpot", frames="11", x=-80, y=-100)
+    scene.sym("GardenDoorLeaf").art(rect(0, 0, 220, 300, "#3f6b8a", stroke=INK, line=4),
+                                    rect(18, 18, 184, 120, "#4f7b9a", stroke=INK, line=2),
+                                    rect(18, 160, 184, 120, "#4f7b9a", stroke=INK, line=2))
+    s.place(None, "GardenDoorLeaf", frames="1-10", x=-110, y=-150,
+            keys=[dict(frame=2, x=-110, alpha=1.0), dict(frame=10, x=-300, alpha=0.1)])
 
 
 def finale(scene, w, h):
@@ -297,5 +298,9 @@ def finale(scene, w, h):
     panel = scene.sym("WallPanel")
     panel.art(rect(0, 0, w, h, "#6a6763", stroke=INK, line=3), *[line([(0, y), (w, y)], "#57544f", 2) for y in range(20, int(h), 26)])
     s.place(None, "WallPanel", frames="1-189", keys=[dict(frame=20, alpha=1.0), dict(frame=170, alpha=0.0)])
-    scene.sym("PanelSun").art(*items.sun(26, "#c8b890"))
-    s.place(None, "PanelSun", frames="1-19", x=w / 2, y=h / 2)
+    flames = []
+    for cx in (w * 0.3, w * 0.7):
+        flames += [rect(cx - 8, h / 2 - 10, 16, 50, "#c8b890", stroke=INK, line=2),
+                   ell(cx - 8, h / 2 - 40, 16, 28, "#e8a02a", stroke=INK, line=1.5)]
+    scene.sym("PanelFlames").art(*flames)
+    s.place(None, "PanelFlames", frames="1-19")

@@ -52,7 +52,7 @@ def ui(scene):
               text(250, 168, 300, 50, "Paused", 40, bold=True), text(250, 220, 300, 24, "The clock has stopped.", 16, "#e8d8c0"),
               frames="2")
     pause.place("MC", "ResumeButton", frames="2", x=300, y=262)
-    scene.sym("HudBar").art(rrect(60, 4, 150, 38, 10, "#000000aa"))
+    scene.sym("HudBar").art(rrect(60, 4, 178, 38, 10, "#000000aa"))
 
 
 def inventory(scene):
@@ -162,11 +162,35 @@ def game_mc(scene):
     g.place("mcScrollbar", "InventoryScrollbar", frames=PLAY, x=W + 100, y=4)
     g.textfield("txtObject", PLAY, W + 2, 453, 800 - W - 4, 24, 15, "#ffe9a8", "center", True)
     g.place(None, "HudBar", frames=PLAY)
-    g.textfield("timeText", PLAY, 68, 11, 64, 24, 18, "#ffffff", "left", True, content="0:0")
-    g.place("btnMute", "MuteButton", frames=PLAY, x=122, y=8).place("pausebut", "PauseButton", frames=PLAY, x=166, y=8)
+    g.textfield("timeText", PLAY, 68, 11, 74, 24, 18, "#ffffff", "left", True, content="0:0")
+    g.place("btnMute", "MuteButton", frames=PLAY, x=146, y=8).place("pausebut", "PauseButton", frames=PLAY, x=192, y=8)
     g.place("pauseMc", "Symbol130_37", frames=PLAY)
     g.textfield("score", str(CONG), 270, 220, 260, 60, 44, "#ffffff", "center", True)
     g.place("playagnbtn", "PlayAgainButton", frames=str(CONG), x=300, y=330)
+
+
+def start_frame(a):
+    f = a.get("frames")
+    return int(str(f).split("-")[0]) if f else 1
+
+
+def complete_keys(scene):
+    """A keyed property holds its first key's value before that key: give every
+    keyed property the placement's own value at the placement's first frame."""
+    base = {"x": lambda a: a.get("x") or 0, "y": lambda a: a.get("y") or 0,
+            "scale": lambda a: a.get("scale") or 1.0, "alpha": lambda a: 1.0 if a.get("alpha") is None else a["alpha"]}
+    for s in scene.symbols.values():
+        for kind, a, keys in s.places:
+            if kind != "place" or not keys:
+                continue
+            first = start_frame(a)
+            head = next((k for k in keys if k["frame"] == first), None)
+            if head is None:
+                head = {"frame": first}
+                keys.insert(0, head)
+            for prop, value in base.items():
+                if any(prop in k for k in keys) and prop not in head:
+                    head[prop] = float(value(a))
 
 
 def main():
@@ -180,8 +204,8 @@ def main():
     clips.dials(scene)
     clips.parcel(scene)
     clips.symbol_door(scene, "Symbol5_102", 55, False).place("main2", "ChitWay", frames="55")
-    scene.sym("ChitWay", hand=True, children=False).art(rect(0, 0, 240, 400, "#f2e6c9", alpha=0.12),
-                                                        text(0, 180, 240, 30, "Chapel", 24, "#f4ead2", bold=True))
+    scene.sym("ChitWay", hand=True, children=False).art(rect(0, 0, 200, 320, "#f2e6c9", alpha=0.12),
+                                                        text(0, 140, 200, 30, "Chapel", 24, "#f4ead2", bold=True))
     clips.stove(scene)
     clips.well(scene)
     clips.stork(scene)
@@ -198,6 +222,7 @@ def main():
     scene.sym("Symbol2_58")  # the cobweb: art below
     game_mc(scene)
     scene.get("Symbol2_58").place(None, "Cobweb")
+    complete_keys(scene)
     out = os.path.join(HERE, "..", "Calverny.scn")
     scene.main([out])
     print("wrote", os.path.normpath(out), os.path.getsize(out), "bytes")

@@ -25,6 +25,16 @@ def spot(scene, name, *shapes):
     return scene.get(name)
 
 
+def seen(scene, name, cls, scale, x, y, w, h, *shapes):
+    """A hotspot that shows the close-up's own clip, small, so that the room
+    shows what the close-up shows (open, lit, taken)."""
+    if not scene.has(name):
+        s = scene.sym(name, hand=True, children=False)
+        s.art(rect(0, 0, w, h, "#000000", alpha=0), *shapes)
+        s.place("view", cls, x=x, y=y, scale=scale)
+    return scene.get(name)
+
+
 def note(x, y, w, s, size=15, color="#f4ead2"):
     return text(x, y, w, 20, s, size, color)
 
@@ -70,15 +80,12 @@ def plain(fill):
 # Each room: (art, [(symbol, instance, x, y)]).
 
 def hall(scene):
-    spot(scene, "ParcelTable", rect(0, 60, 150, 14, "#6b4420", stroke=INK, line=2), rect(10, 74, 12, 70, "#6b4420"),
-         rect(128, 74, 12, 70, "#6b4420"), rect(30, 18, 90, 42, "#b08850", stroke=INK, line=2),
-         rect(72, 18, 6, 42, "#7a2e2e"), rect(30, 36, 90, 6, "#7a2e2e"))
-    spot(scene, "Cupboard", rect(0, 0, 120, 190, "#6b4420", stroke=INK, line=3), rect(10, 10, 100, 80, "#4a2e1a"),
-         rect(10, 100, 100, 80, "#7a5236", stroke=INK, line=2), circle(96, 140, 5, fill=clips.GOLD), rect(20, 60, 36, 6, "#d8dde2"))
-    spot(scene, "Stove", rect(0, -150, 40, 150, "#4a4a50", stroke=INK, line=2), rect(-40, 0, 120, 100, "#3c3c40", stroke=INK, line=3),
-         rect(-20, 30, 80, 50, "#111114", stroke=INK, line=2))
-    spot(scene, "Chest", rect(0, 20, 150, 70, "#6b4420", stroke=INK, line=3), rect(-4, 0, 158, 24, "#7a5236", stroke=INK, line=3),
-         *[rrect(16 + k * 32, 40, 22, 28, 4, "#f4ead2", stroke=INK, line=1.5) for k in range(4)])
+    seen(scene, "ParcelTable", "Symbol4_22", 0.4, 75, 30, 150, 144, rect(0, 60, 150, 14, "#6b4420", stroke=INK, line=2),
+         rect(10, 74, 12, 70, "#6b4420"), rect(128, 74, 12, 70, "#6b4420"))
+    seen(scene, "Cupboard", "Symbol2copy_81", 0.35, 40, 66, 120, 190, rect(0, 0, 120, 190, "#6b4420", stroke=INK, line=3),
+         rect(10, 10, 100, 80, "#4a2e1a"), rect(10, 100, 100, 80, "#7a5236", stroke=INK, line=2), circle(96, 140, 5, fill=clips.GOLD))
+    seen(scene, "Stove", "Symbol1copy_15", 0.5, 60, 60, 180, 130)
+    seen(scene, "Chest", "Symbol7_59", 0.33, 80, 25, 160, 85)
     spot(scene, "Archway", rect(0, 0, 110, 220, "#c9d8e4"), rect(0, 150, 110, 70, "#b9b2a4"),
          ell(0, -50, 110, 100, "#c9d8e4"), rect(0, 0, 110, 220, stroke=INK, line=4), note(0, 190, 110, "Courtyard", 14, INK))
     door = clips.symbol_door(scene, "Symbol5copy_18", 50, True)
@@ -89,14 +96,14 @@ def hall(scene):
                               for c, s in ((1, 0), (0.9, 0.45), (0.7, 0.7), (0.45, 0.9), (0, 1))],
                             *[line([(r, 0), (r * 0.9, r * 0.45), (r * 0.7, r * 0.7), (r * 0.45, r * 0.9), (0, r)], "#e8e8e8", 1, alpha=0.6)
                               for r in (30, 55, 80)])
-    return hall_wall(), [("ParcelTable", "zoom1", 60, 250), ("Cupboard", "zoom3", 230, 140), ("Stove", "zoom4", 420, 230),
-                         ("Chest", "zoom8", 60, 390), ("Archway", "main3", 560, 110), ("Symbol5copy_18", "room_door", 400, 120),
-                         ("Symbol2_58", "cobweb", 230, 140)]
+    return hall_wall(), [("ParcelTable", "zoom1", 10, 250), ("Cupboard", "zoom3", 170, 140), ("Stove", "zoom4", 304, 230),
+                         ("Chest", "zoom8", 270, 385), ("Archway", "main3", 574, 110), ("Symbol5copy_18", "room_door", 440, 120),
+                         ("Symbol2_58", "cobweb", 170, 140)]
 
 
 def chapel(scene):
-    spot(scene, "Shelf", rect(0, 0, 130, 14, "#6b4420", stroke=INK, line=2), rect(10, -40, 20, 40, "#8a6a2a"),
-         line([(70, -36), (70, -10), (64, -2), (56, -6)], "#9aa2aa", 4), rect(100, -30, 20, 30, "#3a5a8a"))
+    seen(scene, "Shelf", "Symbol10copy_63", 0.45, 66, -18, 130, 14, rect(0, 0, 130, 14, "#6b4420", stroke=INK, line=2),
+         rect(10, -40, 20, 40, "#8a6a2a"), rect(100, -30, 20, 30, "#3a5a8a"))
     altar = spot(scene, "Altar", rect(0, 40, 160, 90, "#f2e6c9", stroke=INK, line=3), rect(-10, 30, 180, 16, "#d8c8a0", stroke=INK, line=2),
                  rect(70, 56, 20, 60, "#c8a040"))
     altar.place("picture", "Symbol57_65", x=120, y=18)
@@ -106,42 +113,38 @@ def chapel(scene):
     for n, cls in ((1, "Symbol1copy5_69"), (2, "Symbol1copy6_72")):
         s = spot(scene, "ChapelStand%d" % n, rect(-45, -120, 90, 190, "#000000", alpha=0))
         s.place("stand", cls, x=0, y=0, scale=0.5)
-    return chapel_wall(), [("Symbol27_67", "finale", 267, 100), ("Shelf", "zoom6", 40, 150), ("Altar", "zoom7", 262, 330),
+    return chapel_wall(), [("Symbol27_67", "finale", 267, 100), ("Shelf", "zoom6", 40, 150), ("Altar", "zoom7", 40, 330),
                                     ("LogBasket", "zoom16", 520, 370), ("ChapelStand1", "zoom19", 190, 250),
                                     ("ChapelStand2", "zoom20", 500, 250)]
 
 
 def court(scene):
-    w = spot(scene, "WellSpot", ell(0, 0, 150, 40, "#0c1620", stroke="#3c434a", line=5), rect(0, 20, 150, 80, "#8d8a86", stroke=INK, line=3),
-             rect(4, -90, 10, 110, "#6b4420"), rect(136, -90, 10, 110, "#6b4420"), rect(-6, -100, 162, 14, "#7a4a24", stroke=INK, line=2))
+    w = seen(scene, "WellSpot", "Symbol13_78", 0.5, 75, 30, 150, 110, rect(4, -90, 10, 110, "#6b4420"),
+             rect(136, -90, 10, 110, "#6b4420"), rect(-6, -100, 162, 14, "#7a4a24", stroke=INK, line=2))
     w.place("picture", "Symbol12_13", x=170, y=40)
-    spot(scene, "Fountain", ell(0, 80, 170, 50, "#8d8a86", stroke=INK, line=3), ell(12, 88, 146, 30, "#6fb4d8"),
-         line([(80, 90), (80, 40)], "#d85a2a", 3), ell(60, 0, 50, 44, "#f8f6ee", stroke=INK, line=2),
-         line([(96, 8), (104, -40)], "#f8f6ee", 6), circle(106, -46, 9, fill="#f8f6ee", stroke=INK, line=2),
-         poly([(113, -48), (140, -44), (113, -42)], "#e8a02a"))
+    seen(scene, "Fountain", "Symbol14_82", 0.4, 90, 80, 180, 140)
     spot(scene, "ShedDoor", rect(0, 0, 100, 160, "#9c6a3c", stroke=INK, line=3), rect(0, -20, 100, 24, "#6b4420"),
          circle(84, 84, 5, fill="#2a1a0e"), note(0, 60, 100, "Shed", 16, INK))
     spot(scene, "HallDoor", rect(0, 0, 80, 150, "#6b4420", stroke=INK, line=3), note(0, 60, 80, "Hall", 16, "#f4ead2"))
     spot(scene, "PadlockSpot", rrect(0, 0, 32, 40, 6, clips.GOLD, stroke=INK, line=2), ell(4, -18, 24, 30, stroke="#7d858e", line=5))
     spot(scene, "GardenWay", rect(0, 0, 200, 250, "#000000", alpha=0), note(0, 200, 200, "Garden", 18, INK))
-    return courtyard(), [("WellSpot", "zoom9", 60, 300), ("Fountain", "zoom10", 300, 290), ("Symbol17_89", "gate", 240, 20),
-                         ("ShedDoor", "main5", 520, 150), ("HallDoor", "main1", 20, 100)]
+    return courtyard(), [("WellSpot", "zoom9", 50, 345), ("Fountain", "zoom10", 420, 300), ("Symbol17_89", "gate", 230, 92),
+                         ("ShedDoor", "main5", 564, 80), ("HallDoor", "main1", 14, 86)]
 
 
 def garden_room(scene):
     spot(scene, "Tablet", rect(0, 0, 110, 140, "#a8a39a", stroke=INK, line=3), ell(-6, -20, 122, 44, "#a8a39a", stroke=INK, line=3),
          *[circle(25 + k * 30, 70, 9, fill="#6a6763") for k in range(3)])
-    spot(scene, "WallDoor", rect(0, 0, 90, 150, "#3f6b8a", stroke=INK, line=3), note(0, 60, 90, "Door", 15))
+    seen(scene, "WallDoor", "Symbol19_91", 0.35, 45, 75, 90, 150)
     spot(scene, "LockPost", rect(36, 40, 18, 100, "#6b4420"), rrect(0, 0, 90, 56, 8, "#3c434a", stroke=INK, line=2),
          *[circle(18 + k * 27, 28, 9, fill="#6a6763") for k in range(3)])
-    spot(scene, "CatBox", rect(0, 50, 120, 70, "#8a5a2b", stroke=INK, line=3), ell(30, -10, 60, 50, "#3c3c40", stroke=INK, line=2),
-         circle(60, -20, 20, fill="#3c3c40", stroke=INK, line=2), circle(53, -22, 3, fill="#9fd04a"), circle(67, -22, 3, fill="#9fd04a"))
+    seen(scene, "CatBox", "Symbol24_95", 0.4, 60, 70, 120, 130)
     bench = spot(scene, "Bench", rect(0, 30, 150, 14, "#6b4420", stroke=INK, line=2), rect(10, 44, 12, 50, "#6b4420"),
                  rect(128, 44, 12, 50, "#6b4420"), rect(20, 4, 30, 26, "#b06a4a", stroke=INK, line=2),
                  ell(24, -8, 22, 16, "#3fa34d"))
     bench.place("picture", "Symbol59_100", x=100, y=18)
     return garden(), [("Tablet", "zoom12", 40, 250), ("WallDoor", "zoom13", 300, 110), ("LockPost", "zoom15", 420, 200),
-                      ("CatBox", "zoom17", 200, 330), ("Bench", "zoom18", 470, 340)]
+                      ("CatBox", "zoom17", 180, 320), ("Bench", "zoom18", 470, 340)]
 
 
 def shed_room(scene):
@@ -158,9 +161,9 @@ ROOMS = [("main1", "Hall", hall), ("main2", "Chapel", chapel), ("main3", "Courty
 # (n, title, art, [(symbol, instance, x, y)])
 
 def zooms(scene):
-    spot(scene, "PanelSpot", rect(0, 0, 300, 110, "#5a4030", stroke=INK, line=3),
-         *[line([(30 + k * 70, 30), (70 + k * 70, 80)], "#8a6a4a", 5, alpha=0.5) for k in range(4)],
-         note(0, 84, 300, "something painted here", 14, "#f4ead2"))
+    spot(scene, "PanelSpot", rect(0, 0, 180, 120, "#5a4030", stroke=INK, line=3),
+         *[line([(20 + k * 38, 30), (44 + k * 38, 80)], "#8a6a4a", 5, alpha=0.5) for k in range(4)],
+         note(0, 92, 180, "something painted", 14, "#f4ead2"))
     niche = spot(scene, "NicheSpot", rect(0, 0, 160, 200, "#2a1d14", stroke=INK, line=3), rect(10, 140, 140, 10, "#6b4420"))
     niche.place("picture", "Symbol60_101", x=80, y=128)
     clue1 = [rect(0, 0, W, H, "#2a1d14"), rect(92, 90, 500, 300, "#5a4030", stroke=INK, line=6), glow_all()]
@@ -168,35 +171,35 @@ def zooms(scene):
         clue1 += [rrect(132 + k * 110, 150, 90, 130, 12, "#f4ead2", stroke=INK, line=3),
                   text(132 + k * 110, 172, 90, 90, str(d), 80, INK, bold=True)]
     clue1.append(note(92, 320, 500, "painted on the chimney breast, warm from the fire", 17))
-    clue2 = [*garden()[:3], rect(140, 60, 400, 360, "#a8a39a", stroke=INK, line=5), ell(130, 20, 420, 90, "#a8a39a", stroke=INK, line=5),
-             text(140, 90, 400, 30, "To open the garden door:", 22, INK, bold=True)]
+    clue2 = [*garden()[:3], rect(140, 110, 400, 310, "#a8a39a", stroke=INK, line=5), ell(130, 86, 420, 60, "#a8a39a", stroke=INK, line=5),
+             text(140, 150, 400, 30, "To open the garden door:", 22, INK, bold=True)]
     for k, f in enumerate(clips_code(2)):
         fill, word = clips.COLOURS[f - 1]
-        clue2 += [circle(230 + k * 110, 220, 42, fill=fill, stroke=INK, line=4), text(180 + k * 110, 272, 100, 26, word, 20, INK, bold=True)]
-    clue2.append(text(140, 330, 400, 24, "left to right", 18, "#3c3c40"))
+        clue2 += [circle(230 + k * 110, 250, 42, fill=fill, stroke=INK, line=4), text(180 + k * 110, 302, 100, 26, word, 20, INK, bold=True)]
+    clue2.append(text(140, 350, 400, 24, "left to right", 18, "#3c3c40"))
     return [
         (1, "Parcel", hall_wall() + [rect(60, 300, 560, 30, "#6b4420", stroke=INK, line=3)], [("Symbol4_22", "knifehit", 342, 220)]),
-        (2, "Sun door", hall_wall(), [("Symbol5_102", "Chit", 222, 60)]),
+        (2, "Sun door", hall_wall(), [("Symbol5_102", "Chit", 242, 96)]),
         (3, "Cupboard", [rect(0, 0, W, H, "#4a2e1a"), rect(120, 60, 444, 360, "#6b4420", stroke=INK, line=5),
                          rect(150, 250, 384, 12, "#8a5a2b")], [("Symbol2copy_81", "knife", 342, 230)]),
-        (4, "Stove", hall_wall(), [("Symbol1copy_15", "Whit", 342, 290)]),
+        (4, "Stove", hall_wall(), [("Symbol1copy_15", "Whit", 300, 270)]),
         (5, "Chimney panel", clue1, []),
         (6, "Shelf", chapel_wall() + [rect(100, 300, 484, 20, "#6b4420", stroke=INK, line=3)], [("Symbol10copy_63", "hook", 342, 250)]),
-        (7, "Altar", chapel_wall() + [rect(110, 290, 464, 150, "#f2e6c9", stroke=INK, line=4)], [("Symbol42_109", "bowl", 342, 260)]),
-        (8, "Chest", hall_wall(), [("Symbol7_59", "lock", 342, 250)]),
-        (9, "Well", courtyard(), [("Symbol13_78", "Hhit", 300, 300), ("Symbol36_104", "rod", 560, 280)]),
-        (10, "Fountain", courtyard(), [("Symbol14_82", "fhit", 342, 320)]),
-        (11, "Gate lock", [rect(0, 0, W, H, "#3d6b3a")], [("Symbol15_106", "khit", 342, 200)]),
+        (7, "Altar", chapel_wall() + [rect(110, 290, 464, 110, "#f2e6c9", stroke=INK, line=4)], [("Symbol42_109", "bowl", 342, 260)]),
+        (8, "Chest", hall_wall(), [("Symbol7_59", "lock", 342, 225)]),
+        (9, "Well", courtyard(), [("Symbol13_78", "Hhit", 290, 250), ("Symbol36_104", "rod", 560, 270)]),
+        (10, "Fountain", courtyard(), [("Symbol14_82", "fhit", 342, 270)]),
+        (11, "Gate lock", [rect(0, 0, W, H, "#3d6b3a")], [("Symbol15_106", "khit", 342, 230)]),
         (12, "Stone tablet", clue2, []),
-        (13, "Garden door", garden(), [("Symbol19_91", "door", 342, 270)]),
+        (13, "Garden door", garden(), [("Symbol19_91", "door", 342, 260)]),
         (14, "Niche", [rect(0, 0, W, H, "#1a120a"), rect(140, 80, 404, 320, "#2a1d14", stroke=INK, line=5),
                        rect(160, 320, 364, 20, "#6b4420")], [("Symbol43_110", "matchbox", 342, 290)]),
         (15, "Lock post", garden(), [("Symbol52_107", "lock", 342, 220)]),
         (16, "Log basket", chapel_wall() + [rect(140, 260, 404, 160, "#a0804a", stroke=INK, line=4)], [("Symbol35_103", "wood", 342, 250)]),
-        (17, "Cat", garden(), [("Symbol24_95", "bhit", 342, 290)]),
+        (17, "Cat", garden(), [("Symbol24_95", "bhit", 342, 250)]),
         (18, "Potting bench", garden() + [rect(90, 330, 504, 24, "#6b4420", stroke=INK, line=3)], [("Symbol40_108", "stone", 342, 300)]),
-        (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 250)]),
-        (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 250)]),
+        (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 230)]),
+        (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 230)]),
     ]
 
 
