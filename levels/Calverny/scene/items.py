@@ -104,10 +104,8 @@ DRAW = {1: knife, 2: sun, 3: wood, 4: rope, 5: hook, 6: rod, 7: rod_with_frog, 8
         17: lambda: rod_with_hook(True)}
 
 
-def add_symbols(scene):
-    """Item1 .. Item17: the pictures that slots, flights and offers show."""
-    for n in range(1, COUNT + 1):
-        scene.sym("Item%d" % n).art(*DRAW[n]())
+# Item n's shapes, drawn about 60 across: the chrome makes them Item<n>.
+DRAW_ALL = {n: DRAW[n]() for n in DRAW}
 
 
 def item(n):
