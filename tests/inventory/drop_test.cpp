@@ -109,6 +109,28 @@ TEST_F(DropFixture, HideOnlyRuleKeepsTheSlotUntilTheClipDecides) {
     EXPECT_EQ(items(lv), (std::vector<int>{4, 3}));
 }
 
+// With compaction the hide-only rule rewrites the record of every slot, as a
+// rule that frees its slot does; the hidden slot stays where it is.
+TEST(HideOnlyCompact, TheKeptSlotStaysAndTheRecordIsRewritten) {
+    for (bool compact : {false, true}) {
+        Level lv([compact](LevelDef& d) {
+            for (DropRule& r : d.drops)
+                if (r.shape == DropShape::HideOnly) r.compact = compact;
+        });
+        lv.play();
+        lv.hold({1, 4, 3});
+        lv.click("zoom1");
+        lv.drag(1, "tree");
+        lv.game()->sharedobj.setSlotFree(2);  // a stale entry that only a rewrite mends
+        lv.drag(4, "tree");
+        EXPECT_TRUE(lv.data().flag("hammer_hit1"));
+        EXPECT_FALSE(lv.slot(1)->visible);
+        EXPECT_TRUE(lv.game()->placed[1]);
+        EXPECT_EQ(lv.slot(2)->currentFrame(), 3);
+        EXPECT_EQ(lv.recordText("inven2"), compact ? "[true,true,3,\"i3\"]" : "[]") << "compact " << compact;
+    }
+}
+
 TEST_F(DropFixture, SocketRuleFillsTheFirstFreeSocketAndMovesOn300msLater) {
     lv.hold({2, 1});
     at("zoom2");

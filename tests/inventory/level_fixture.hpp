@@ -82,6 +82,9 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     addTarget(def, "Lockbox", {{{"", {"key_hit1"}}}, {2}, {3}, {{}, "", {"Clue1_Saw"}}});
     addDialLock(def, "Lock", {{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 4, {}});
     addFinale(def, "Finale", {"key_hit1", "", 3});
+    // Made in code by the tests: dials named N, no animation; a finale needing two flags.
+    addDialLock(def, "LockN", {{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 0, {{}, "main2"}, 400, "N"});
+    addFinale(def, "Finale2", {"key_hit1", "", 3, 500, {"axe_hit1"}, "stonesolved"});
     addCaption(def, "Caption");
     addPassThrough(def, "PassThrough");  // made in code by the tests
     def.onCreate = [](ql::Module& m) {

@@ -241,6 +241,55 @@ TEST(Roles, FinaleLeadsToTheWinScreen500msAfterItsLastFrame) {
     EXPECT_TRUE(lv.game()->mouseChildren);
 }
 
+// Dials named N1, N2; a lock that does not animate leaves input on and its
+// one-frame opening sends the controller on.
+TEST(Roles, ADialLockWithItsOwnDialNamesAndNoAnimation) {
+    Level lv;
+    lv.play();
+    lv.data().setFlag("Clue2_Saw");
+    auto lock = lv.module->make("LockN");
+    ASSERT_TRUE(lock);
+    lock->name = "lockN";
+    lv.game()->addChild(lock);
+    lv.click("lockN.N1");
+    lv.click("lockN.N2");
+    lv.click("lockN.N2");
+    EXPECT_TRUE(lv.data().flag("clickNum1_Corrected"));
+    EXPECT_TRUE(lv.game()->mouseChildren);
+    lv.rt.advance(500);
+    EXPECT_EQ(lv.game()->currentLabel(), "main2");
+    EXPECT_TRUE(lv.game()->mouseChildren);
+}
+
+TEST(Roles, AFinaleThatNeedsSeveralFlagsRecordsItsEnd) {
+    struct Case {
+        std::initializer_list<const char*> flags;
+        bool plays;
+    };
+    for (const Case& c : {Case{{"key_hit1"}, false}, Case{{"axe_hit1"}, false}, Case{{"key_hit1", "axe_hit1"}, true}}) {
+        Level lv;
+        lv.play();
+        for (auto* f : c.flags) lv.data().setFlag(f);
+        auto finale = lv.module->make("Finale2");
+        lv.game()->addChild(finale);
+        lv.rt.advance(500);
+        EXPECT_EQ(finale->currentFrame() == 10, c.plays);
+        EXPECT_EQ(lv.data().flag("stonesolved"), c.plays);
+        EXPECT_EQ(lv.recordText("stonesolved"), c.plays ? "true" : "(none)");
+        lv.rt.advance(500);
+        EXPECT_EQ(lv.game()->currentLabel(), c.plays ? "cong" : "main1");
+    }
+    // One made with its end flag set goes to its last frame and on to the win screen.
+    Level lv;
+    lv.play();
+    lv.data().setFlag("stonesolved");
+    auto finale = lv.module->make("Finale2");
+    lv.game()->addChild(finale);
+    EXPECT_EQ(finale->currentFrame(), 10);
+    lv.rt.advance(550);
+    EXPECT_EQ(lv.game()->currentLabel(), "cong");
+}
+
 TEST(Roles, CaptionShowsTheLanguageFrame) {
     Level lv;
     lv.play();

@@ -225,6 +225,31 @@ TEST(Record, ViewFramesRecordTheirLabelInTheRecordingFormOnly) {
     }
 }
 
+// A room may set a back label, and any view may or may not write "saved".
+TEST(Record, ViewsTakeTheirBackLabelAndSavedMarkFromTheirData) {
+    Level lv([](LevelDef& d) {
+        for (View& v : d.views) {
+            if (v.label == "main2") v = View(ViewKind::Room, "main2", "main1", {}, true, true);
+            if (v.label == "zoom2") v = View(ViewKind::Zoom, "zoom2", "main2", {}, true, false);
+        }
+    });
+    lv.play();
+    EXPECT_EQ(lv.game()->backFrame, "");
+    EXPECT_EQ(lv.recordText("saved"), "(none)");
+    lv.click("main2");
+    EXPECT_EQ(lv.game()->backFrame, "main1");
+    EXPECT_EQ(lv.recordText("saved"), "\"saved\"");
+    lv.game()->sharedobj.clear();
+    lv.click("main1");
+    EXPECT_EQ(lv.game()->backFrame, "main1") << "a room without one keeps the last";
+    lv.click("main2");
+    lv.game()->sharedobj.clear();
+    lv.game()->goToView("zoom2");
+    EXPECT_EQ(lv.recordText("labelname"), "\"zoom2\"");
+    EXPECT_EQ(lv.recordText("saved"), "(none)");
+    EXPECT_EQ(lv.game()->backFrame, "main2");
+}
+
 TEST(Record, AnAbandonedPlayIsClearedByTheNextStartScreen) {
     std::string dir;
     {

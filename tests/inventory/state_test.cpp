@@ -48,6 +48,22 @@ TEST(Data, ResetsKeepsOnlyTheControllerAndTheMusic) {
     EXPECT_TRUE(d.gsound);
 }
 
+TEST(Data, ResetsLeavesTheFlagsALevelKeeps) {
+    ql::LogCapture log;
+    Data d;
+    d.declare({"axe_hit1"});
+    d.keepOnResets({"puzzlesolved1", "nothing"});
+    EXPECT_EQ(log.count("cannot keep undeclared flag"), 1u);
+    d.setFlag("axe_hit1");
+    d.setFlag("puzzlesolved1");
+    d.setFlag("open1");
+    d.resets();
+    EXPECT_TRUE(d.puzzlesolved1());
+    EXPECT_FALSE(d.open1());
+    EXPECT_FALSE(d.flag("axe_hit1"));
+    EXPECT_FALSE(d.declared("nothing"));
+}
+
 TEST(Data, InputIsAPlainSwitchAndComesBackWhenItsClipGoes) {
     Level lv;
     GameMc* g = lv.game();
