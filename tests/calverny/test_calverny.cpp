@@ -25,10 +25,6 @@ class Calverny : public qltest::InventoryLevelTest {
 protected:
     Calverny() : InventoryLevelTest("calverny", &registerCalverny, "levels/Calverny/Calverny.scn") {}
 
-    bool flag(const std::string& name) { return data().query(name).value_or(false); }
-    void set(std::initializer_list<const char*> names) {
-        for (auto* n : names) ASSERT_TRUE(data().setFlag(n)) << n;
-    }
     // Items straight into the first free slots, as if they had flown in.
     void hold(std::initializer_list<int> items) {
         for (int i : items) game().OncompleteFunction(game().checkEmpyplace(), i, nullptr, kTaken[i]);
@@ -38,9 +34,12 @@ protected:
     void go(const std::string& label) { ASSERT_TRUE(game().goToView(label)) << label; }
     std::string label() { return game().currentLabel(); }
     ql::Clip* at(const std::string& path) { return game().find(path); }
-    int frameOf(const std::string& path) {
-        ql::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
+    // The touches that turn a lock's dials from their first face to the code.
+    static std::string dialClicks(const int* code, int dials) {
+        std::string clicks;
+        for (int k = 0; k < dials; ++k)
+            for (int n = 1; n < code[k]; ++n) clicks += "click gameMc.lock.N" + std::to_string(k + 1) + "\n";
+        return clicks;
     }
     int slotOf(int item) { return game().slotOfItem(item); }
     bool shown(int slot) { return game().slot(slot) && game().slot(slot)->visible; }
@@ -305,10 +304,7 @@ TEST_F(Calverny, ALockLeftDuringItsWaitPlaysNothingAndShowsSolvedOnReturn) {
         play(kStart);
         set({c.clue});
         go(c.view);
-        std::string clicks;
-        for (int k = 0; k < c.dials; ++k)
-            for (int n = 1; n < c.code[k]; ++n) clicks += "click gameMc.lock.N" + std::to_string(k + 1) + "\n";
-        play(clicks);
+        play(dialClicks(c.code, c.dials));
         ASSERT_TRUE(flag(c.solved));
         play("click gameMc.downbtn\n");  // within the wait
         advance(1500);
@@ -329,10 +325,7 @@ TEST_F(Calverny, ALockLeftDuringItsWaitPlaysNothingAndShowsSolvedOnReturn) {
 TEST_F(Calverny, AMatchingSettingBeforeTheClueOpensNothingUntilTheNextTouch) {
     play(kStart);
     go("zoom8");
-    std::string clicks;
-    for (int k = 0; k < 4; ++k)
-        for (int n = 1; n < calverny::kChestCode[k]; ++n) clicks += "click gameMc.lock.N" + std::to_string(k + 1) + "\n";
-    play(clicks + "wait 1000\n");
+    play(dialClicks(calverny::kChestCode, 4) + "wait 1000\n");
     EXPECT_FALSE(flag("num1_Corrected"));
     EXPECT_EQ(frameOf("lock"), 1);
     set({"Clue1_Saw"});

@@ -46,6 +46,16 @@ protected:
     }
     inventory::GameMc& game() { return *session->module()->root()->childAs<inventory::GameMc>("gameMc"); }
     inventory::Data& data() { return inventory::Data::of(*session->module()); }
+    // A flag of the level (false when undeclared); flags set as a play would have.
+    bool flag(const std::string& name) { return data().query(name).value_or(false); }
+    void set(std::initializer_list<const char*> names) {
+        for (auto* n : names) ASSERT_TRUE(data().setFlag(n)) << n;
+    }
+    // The frame a clip below the controller shows; -1 when it is absent.
+    int frameOf(const std::string& path) {
+        ql::Clip* c = game().find(path);
+        return c ? c->currentFrame() : -1;
+    }
     std::string record(const std::string& key) {
         auto v = game().sharedobj.peek(key);
         return v ? ql::encodeStoreValue(*v) : "(none)";

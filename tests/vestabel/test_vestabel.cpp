@@ -30,14 +30,6 @@ const char* kStart = "click gameMc.playbtn\nwait 300\n";
 class Vestabel : public qltest::InventoryLevelTest {
 protected:
     Vestabel() : InventoryLevelTest("vestabel", &registerVestabel, "levels/Vestabel/Vestabel.scn") {}
-    bool flag(const std::string& name) { return data().query(name).value_or(false); }
-    void set(std::initializer_list<const char*> names) {
-        for (auto* n : names) ASSERT_TRUE(data().setFlag(n)) << n;
-    }
-    int frameOf(const std::string& path) {
-        ql::Clip* c = game().find(path);
-        return c ? c->currentFrame() : -1;
-    }
     std::string classOf(const std::string& path) {
         ql::Clip* c = game().find(path);
         return c && c->symbol() ? c->symbol()->name : "(none)";
