@@ -81,6 +81,23 @@ void Frame(benchmark::State& state, bool zooming) {
 BENCHMARK_CAPTURE(Frame, cached, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, zooming, true)->Unit(benchmark::kMicrosecond);
 
+// An idle tick: nothing changes, so renderIfChanged only computes the
+// picture's key and draws nothing.
+void IdleTick(benchmark::State& state) {
+    ql::Runtime rt;
+    auto m = make(rt, "Busy", busyStage());
+    if (!m) return state.SkipWithError("scene did not load");
+    rt.stage().addChild(m->rootShared());
+    ql::Renderer renderer;
+    renderer.render(rt.stage());
+    for (auto _ : state) {
+        rt.tick();
+        if (renderer.renderIfChanged(rt.stage())) return state.SkipWithError("an idle tick drew");
+    }
+    rt.unload(*m);
+}
+BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
+
 void SceneLoad(benchmark::State& state) {
     std::string xml = bigScene();
     ql::Runtime rt;

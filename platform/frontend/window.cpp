@@ -66,7 +66,7 @@ public:
 
     void run() {
         Uint64 start = SDL_GetTicks64(), last = start;
-        rt_.markDirty();
+        canvas_.invalidate();
         while (running_) {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, int(waitMs(SDL_GetTicks64() - start)))) {
@@ -81,15 +81,15 @@ public:
             if (opt_.quitAfterMs > 0 && TimeMs(now - start) >= opt_.quitAfterMs) running_ = false;
             updateCursor();
             updateTextInput();
-            if (rt_.dirty()) {
-                canvas_.render(rt_.stage());
-                rt_.clearDirty();
+            if (canvas_.renderIfChanged(rt_.stage())) {
                 SDL_UpdateTexture(texture_.get(), nullptr, canvas_.pixels(), canvas_.stride());
                 needPresent_ = true;
             }
             if (needPresent_) present();
         }
         if (!opt_.screenshotOnExit.empty()) canvas_.screenshot(rt_.stage(), opt_.screenshotOnExit);
+        logLine("window: " + std::to_string(presented_) + " frames presented in " +
+                std::to_string(SDL_GetTicks64() - start) + " ms");
     }
 
 private:
@@ -103,7 +103,7 @@ private:
         texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          canvas_.width(), canvas_.height()));
         if (!texture_) return fail("cannot make the frame texture");
-        rt_.markDirty();
+        canvas_.invalidate();
         return true;
     }
 
@@ -127,6 +127,7 @@ private:
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
         SDL_RenderPresent(renderer_.get());
         needPresent_ = false;
+        ++presented_;
     }
 
     // Window coordinates (as input reports them) to the stage; none in the bars.
@@ -267,6 +268,7 @@ private:
     bool held_ = false, heldByFinger_ = false;
     SDL_FingerID finger_ = 0;
     bool handShown_ = false, typing_ = false;
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace

@@ -167,7 +167,6 @@ private:
         clip_->x = h_ == AdHAlign::Left ? 0 : h_ == AdHAlign::Right ? cfg.width - kBannerW : (cfg.width - kBannerW) / 2;
         clip_->y = v_ == AdVAlign::Top ? 0 : v_ == AdVAlign::Bottom ? cfg.height - kBannerH : (cfg.height - kBannerH) / 2;
         clip_->visible = shown_ && loaded_;
-        ctx_->rt.markDirty();
     }
     AdVAlign v_ = AdVAlign::Bottom;
     AdHAlign h_ = AdHAlign::Center;
@@ -215,13 +214,11 @@ private:
         });
         clip_->addChild(close);
         ctx_->rt.stage().addChild(clip_);
-        ctx_->rt.markDirty();
     }
     void close() {
         if (!clip_) return;
         clip_->removeFromParent();
         clip_.reset();
-        ctx_->rt.markDirty();
         fire(AdEvent::Closed);
     }
 };

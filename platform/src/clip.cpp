@@ -98,7 +98,6 @@ Clip* Clip::addChildAt(std::shared_ptr<Clip> c, int index) {
     if (!c->module_ && module_) c->adoptModule(module_);
     Clip* raw = c.get();
     children_.insert(children_.begin() + index, std::move(c));
-    if (Runtime* rt = runtime()) rt->markDirty();
     return raw;
 }
 
@@ -116,10 +115,7 @@ void Clip::detach(Clip* c) {
         children_.erase(it);
         keep->parent_ = nullptr;
         keep->removed_ = true;
-        if (Runtime* rt = runtime()) {
-            rt->markDirty();
-            rt->retire(std::move(keep));
-        }
+        if (Runtime* rt = runtime()) rt->retire(std::move(keep));
         return;
     }
 }
@@ -256,10 +252,7 @@ void Clip::enter(int frame) {
     auto self = shared_from_this();  // a script may remove this clip
     Runtime* rt = runtime();
     std::optional<Runtime::Busy> busy;
-    if (rt) {
-        busy.emplace(*rt);
-        rt->markDirty();
-    }
+    if (rt) busy.emplace(*rt);
     frame_ = frame;
     initialized_ = true;  // a clip that moved on owes no first-frame script
     auto gen = ++gen_;

@@ -507,27 +507,75 @@ struct Renderer::Impl {
         std::erase_if(misses, [&](const auto& m) { return m.second.frame < keepFrom; });
     }
 
-    void drawClip(const Clip& c, const Transform& parent, double parentAlpha) {
+    // The one walk of what is drawn, shared by drawing and by the picture's
+    // key, so the key cannot miss what drawing reads. V has art(c, t, alpha),
+    // clipIn(c, t) and clipOut().
+    template <class V>
+    void walk(const Clip& c, const Transform& parent, double parentAlpha, V& v) {
         if (!c.visible) return;
         double alpha = parentAlpha * c.alpha;
         Transform t = c.transform().then(parent);
         // A zero scale would leave Cairo with a matrix it cannot invert.
         if (!(alpha > 0) || !finite(t) || t.sx == 0 || t.sy == 0) return;
         alpha = std::min(alpha, 1.0);
-        drawArt(c, t, alpha);
+        v.art(c, t, alpha);
         if (c.children().empty()) return;
-        if (c.clipRect) {
-            cairo_save(cr);
-            setMatrix(t);
-            cairo_rectangle(cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
-            cairo_clip(cr);
-        }
-        for (const auto& child : c.children()) drawClip(*child, t, alpha);
-        if (c.clipRect) cairo_restore(cr);
+        if (c.clipRect) v.clipIn(c, t);
+        for (const auto& child : c.children()) walk(*child, t, alpha, v);
+        if (c.clipRect) v.clipOut();
     }
 
-    void render(const Clip& top) {
+    struct Drawer {
+        Impl& r;
+        void art(const Clip& c, const Transform& t, double alpha) { r.drawArt(c, t, alpha); }
+        void clipIn(const Clip& c, const Transform& t) {
+            cairo_save(r.cr);
+            r.setMatrix(t);
+            cairo_rectangle(r.cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
+            cairo_clip(r.cr);
+        }
+        void clipOut() { cairo_restore(r.cr); }
+    };
+
+    // FNV-1a over everything the walk hands to drawing (the art key by its hash).
+    struct KeyHasher {
+        Impl& r;
+        std::uint64_t h = 14695981039346656037ull;
+        void bytes(const void* p, size_t n) {
+            auto* b = static_cast<const unsigned char*>(p);
+            for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        }
+        template <class T>
+        void add(const T& v) {
+            bytes(&v, sizeof v);
+        }
+        void art(const Clip& c, const Transform& t, double alpha) {
+            if (!r.artKey(c, Transform{0, 0, t.sx, t.sy})) return;
+            add('A'), add(t.tx), add(t.ty), add(alpha);
+            add(std::hash<std::string>{}(r.key));
+        }
+        void clipIn(const Clip& c, const Transform& t) {
+            add('C'), add(t), add(*c.clipRect);
+        }
+        void clipOut() { add('c'); }
+    };
+
+    std::uint64_t pictureKey(const Clip& top) {
+        Runtime* rt = top.runtime();
+        focus = rt ? rt->focus() : nullptr;
+        KeyHasher k{*this};
+        walk(top, Transform{}, 1, k);
+        focus = nullptr;
+        return k.h;
+    }
+
+    std::uint64_t drawnKey = 0;
+    bool drawnValid = false;
+
+    void render(const Clip& top, std::uint64_t pictureKey) {
         ++frame;
+        drawnKey = pictureKey;
+        drawnValid = true;
         cr = cairo_create(surface);
         cairo_set_font_options(cr, options);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -536,7 +584,8 @@ struct Renderer::Impl {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         Runtime* rt = top.runtime();
         focus = rt ? rt->focus() : nullptr;
-        drawClip(top, Transform{}, 1);
+        Drawer d{*this};
+        walk(top, Transform{}, 1, d);
         cairo_status_t st = cairo_status(cr);
         if (st != lastError && st != CAIRO_STATUS_SUCCESS)
             logLine(std::string("render: drawing failed: ") + cairo_status_to_string(st));
@@ -553,7 +602,17 @@ struct Renderer::Impl {
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::render(const Clip& top) { impl_->render(top); }
+void Renderer::render(const Clip& top) { impl_->render(top, impl_->pictureKey(top)); }
+
+bool Renderer::renderIfChanged(const Clip& top) {
+    std::uint64_t key = impl_->pictureKey(top);
+    if (impl_->drawnValid && key == impl_->drawnKey) return false;
+    impl_->render(top, key);
+    return true;
+}
+
+void Renderer::invalidate() { impl_->drawnValid = false; }
+std::uint64_t Renderer::framesDrawn() const { return impl_->frame; }
 
 bool Renderer::screenshot(const Clip& stage, const std::string& path) {
     render(stage);

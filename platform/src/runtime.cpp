@@ -98,7 +98,6 @@ void Runtime::unload(Module& m) {
         m.root_.reset();
     }
     modules_.erase(m.id());
-    markDirty();
 }
 
 void Runtime::flush() {
@@ -125,7 +124,6 @@ void Runtime::tick() {
             for (auto& ch : c.children()) walk(*ch);
         };
         walk(*stage_);
-        if (!playing.empty()) markDirty();
         // A clip that an earlier script of this tick sent to a frame shows that frame.
         for (auto& [w, gen] : playing)
             if (auto c = w.lock(); c && c->onStage() && c->generation() == gen) c->tickFrame();
@@ -136,7 +134,6 @@ void Runtime::tick() {
                 e.target = c.get();
                 c->dispatchHere(e);
             }
-        if (!listeners.empty()) markDirty();
         moveDrag();
         updateHover();
     }
@@ -181,7 +178,6 @@ Clip* Runtime::hitTest(double x, double y) const {
 void Runtime::dispatch(Clip* target, Event& e) {
     if (!target) return;
     Busy busy(*this);
-    markDirty();
     // The bubbling path is fixed when dispatch starts.
     std::vector<std::shared_ptr<Clip>> path;
     for (Clip* c = target; c; c = c->parent()) path.push_back(c->shared_from_this());
@@ -259,7 +255,6 @@ void Runtime::pointerLeave() {
     e.stageY = pointer_.y;
     e.target = stage_.get();
     stage_->dispatchHere(e);
-    markDirty();
 }
 
 void Runtime::wheel(double x, double y, double delta) {
@@ -297,7 +292,6 @@ void Runtime::updateHover() {
             e.stageX = pointer_.x;
             e.stageY = pointer_.y;
             old[i]->dispatchHere(e);
-            markDirty();
         }
     for (auto& c : now)
         if (!in(old, c.get())) {
@@ -307,7 +301,6 @@ void Runtime::updateHover() {
             e.stageX = pointer_.x;
             e.stageY = pointer_.y;
             c->dispatchHere(e);
-            markDirty();
         }
 }
 
@@ -327,7 +320,6 @@ TextField* Runtime::focus() const {
 void Runtime::setFocus(TextField* f) {
     if (f) focus_ = std::static_pointer_cast<Clip>(f->shared_from_this());
     else focus_.reset();
-    markDirty();
 }
 
 namespace {
@@ -358,7 +350,6 @@ void Runtime::textInput(const std::string& utf8) {
         if (f->maxChars > 0 && int(codepoints(f->text)) >= f->maxChars) break;
         f->text += cp;
     }
-    markDirty();
 }
 
 void Runtime::key(const std::string& name) {
@@ -369,7 +360,6 @@ void Runtime::key(const std::string& name) {
         while (i > 0 && (static_cast<unsigned char>(f->text[i]) & 0xC0) == 0x80) --i;
         f->text.erase(i);
     }
-    markDirty();
 }
 
 // ---- drag ----
@@ -405,7 +395,6 @@ void Runtime::moveDrag() {
         nx = std::clamp(nx, dragBounds_->x, dragBounds_->x + std::max(0.0, dragBounds_->w));
         ny = std::clamp(ny, dragBounds_->y, dragBounds_->y + std::max(0.0, dragBounds_->h));
     }
-    if (nx != c->x || ny != c->y) markDirty();
     c->x = nx;
     c->y = ny;
 }

@@ -122,7 +122,6 @@ void Scrollbar::place(double f) {
     auto t = thumb_.lock();
     if (!t) return;
     along(*t) = lo_ + std::clamp(f, 0.0, 1.0) * (hi_ - lo_);
-    if (Runtime* rt = t->runtime()) rt->markDirty();
 }
 
 void Scrollbar::setFraction(double f) {

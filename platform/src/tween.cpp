@@ -96,7 +96,6 @@ struct TweenCore : std::enable_shared_from_this<TweenCore> {
         TimeMs elapsed = rt.now() - tw->start;
         double t = tw->ms > 0 ? std::min(1.0, double(elapsed) / double(tw->ms)) : 1.0;
         tw->apply(*c, ease(tw->spec.ease, t));
-        rt.markDirty();
         if (t < 1) {
             schedule(tw);
             return;

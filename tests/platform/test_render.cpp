@@ -318,6 +318,90 @@ TEST(RenderCache, ChangesShowOnTheNextFrame) {
     }
 }
 
+// The picture is drawn again when, and only when, something drawn changed:
+// each change below, however it was written, costs exactly one redraw over
+// the ticks that follow, and the ticks that change nothing draw nothing.
+TEST(Redraw, EachDrawnChangeDrawsOnceAndNothingElseDraws) {
+    struct World {
+        Runtime rt;
+        Clip* clip = nullptr;   // a red box with a child dot
+        Clip* dot = nullptr;
+        Clip* spare = nullptr;  // hidden under the box
+        TextField* field = nullptr;
+        std::shared_ptr<Clip> twoFrames;  // frame 2 draws green
+    };
+    struct Case {
+        const char* what;
+        std::function<void(World&)> change;
+        int redraws;
+    } cases[] = {
+        {"x", [](World& w) { w.clip->x += 3; }, 1},
+        {"y", [](World& w) { w.clip->y += 0.25; }, 1},
+        {"scale x", [](World& w) { w.clip->scaleX = 1.5; }, 1},
+        {"scale y", [](World& w) { w.clip->scaleY = 0.5; }, 1},
+        {"alpha", [](World& w) { w.clip->alpha = 0.4; }, 1},
+        {"hidden", [](World& w) { w.clip->visible = false; }, 1},
+        {"a hidden clip shown", [](World& w) { w.spare->visible = true; }, 1},
+        {"text written directly", [](World& w) { w.field->text = "0:13"; }, 1},
+        {"text colour", [](World& w) { w.field->color = Color::rgb(0x00ff00); }, 1},
+        {"focus on a field", [](World& w) { w.rt.setFocus(w.field); }, 1},
+        {"art shape changed", [](World& w) { w.clip->art[0].fill = Color::rgb(0x0000ff); }, 1},
+        {"art shape added", [](World& w) { w.clip->art.push_back(box(ShapeKind::Rect, 50, 0, 5, 5, 0xffffff)); }, 1},
+        {"child added", [](World& w) { addClip(*w.clip, {box(ShapeKind::Ellipse, 0, 0, 8, 8, 0xffff00)}); }, 1},
+        {"child removed", [](World& w) { w.clip->removeChild(w.dot); }, 1},
+        {"children reordered", [](World& w) { w.rt.stage().setChildIndex(w.clip, 0); }, 1},
+        {"a hidden clip reordered", [](World& w) { w.rt.stage().setChildIndex(w.spare, 0); }, 0},
+        {"clip rectangle", [](World& w) { w.clip->clipRect = Rect{0, 0, 4, 4}; }, 1},
+        {"frame shown", [](World& w) { w.twoFrames->gotoAndStop(2); }, 1},
+        {"a playing clip", [](World& w) { w.twoFrames->play(); }, 4},  // one redraw per frame it shows
+        // Nothing drawn changes:
+        {"nothing", [](World&) {}, 0},
+        {"a value written again", [](World& w) { w.clip->x = w.clip->x, w.field->text = std::string(w.field->text); }, 0},
+        {"a hidden clip moved", [](World& w) { w.spare->x += 40; }, 0},
+        {"the frame already shown", [](World& w) { w.twoFrames->gotoAndStop(1); }, 0},
+        {"pointer moves over the stage", [](World& w) { w.rt.pointerMove(300, 300), w.rt.pointerMove(310, 300); }, 0},
+        {"an enter-frame handler that writes what is there",
+         [](World& w) {
+             Clip* c = w.clip;
+             c->on(Ev::EnterFrame, c, "same", [c](Event&) { c->alpha = 1; });
+         },
+         0},
+    };
+    const char* scene = R"(<scene module="T" root="T" fps="24"><symbol name="T" frames="1"/>)"
+                        R"(<symbol name="Two" frames="2"><art frames="1"><rect x="0" y="0" w="10" h="10" fill="#f00"/></art>)"
+                        R"(<art frames="2"><rect x="0" y="0" w="10" h="10" fill="#0f0"/></art></symbol></scene>)";
+    for (const Case& c : cases) {
+        World w;
+        w.rt.registry().add(ModuleDef{"T", {}, {}});
+        std::string error;
+        auto m = moduleFromBytes(w.rt, scene, error);
+        ASSERT_TRUE(m) << error;
+        w.rt.stage().addChild(m->rootShared());
+        w.twoFrames = m->instantiate("Two");
+        ASSERT_TRUE(w.twoFrames);
+        w.twoFrames->stop();
+        w.twoFrames->x = 600;
+        m->root()->addChild(w.twoFrames);
+        w.spare = addClip(w.rt.stage(), {box(ShapeKind::Rect, 0, 0, 20, 20, 0x00ffff)}, 100, 100);
+        w.spare->visible = false;
+        w.clip = addClip(w.rt.stage(), {box(ShapeKind::Rect, 0, 0, 40, 40, 0xff0000)}, 100, 100);
+        w.dot = addClip(*w.clip, {box(ShapeKind::Ellipse, 10, 10, 6, 6, 0xffffff)});
+        auto f = std::make_shared<TextField>();
+        f->x = 400, f->w = 100, f->h = 40, f->size = 20, f->text = "0:12";
+        w.field = static_cast<TextField*>(w.rt.stage().addChild(f));
+        Renderer r;
+        ASSERT_TRUE(r.renderIfChanged(w.rt.stage()));
+        EXPECT_FALSE(r.renderIfChanged(w.rt.stage())) << c.what << ": nothing changed yet";
+        c.change(w);
+        int redraws = 0;
+        for (int tick = 0; tick < 4; ++tick) {
+            w.rt.advance(1000 / 24 + 1);
+            redraws += r.renderIfChanged(w.rt.stage());
+        }
+        EXPECT_EQ(redraws, c.redraws) << c.what;
+    }
+}
+
 // A changing zoom and a huge one are drawn without the cache; all paths
 // agree, and a clip's alpha fades its art as one picture.
 TEST(RenderCache, DirectAndCachedDrawingAgree) {

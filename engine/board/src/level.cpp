@@ -371,7 +371,6 @@ void BoardLevel::setText(std::string_view field, const std::string& text) {
     auto* t = childAs<ql::TextField>(field);
     if (!t) return;
     t->text = text;
-    if (ql::Runtime* rt = runtime()) rt->markDirty();
 }
 
 void BoardLevel::takeItem(const std::string& item) {
@@ -388,7 +387,6 @@ void BoardLevel::takeItem(const std::string& item) {
 void BoardLevel::sendHome(ql::Clip& item) {
     item.x = item.propNumber("posX", item.x);
     item.y = item.propNumber("posY", item.y);
-    if (ql::Runtime* rt = runtime()) rt->markDirty();
 }
 
 void BoardLevel::cancelDrag() {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing the display tree with Cairo into an opaque RGB24 image, the one
 // letterbox mapping between a window and the stage, and PNG output.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ public:
     // Clears to black and draws top (with its own position, scale and
     // alpha) and everything visible below it.
     void render(const Clip& top);
+    // Draws top only when the picture would differ from the last one drawn
+    // (or after invalidate()): true when it drew. What is drawn is compared
+    // by a key over everything drawing reads, so no write escapes it and a
+    // tick that changes nothing draws nothing.
+    bool renderIfChanged(const Clip& top);
+    // The next renderIfChanged draws (the window lost its copy of the frame).
+    void invalidate();
+    std::uint64_t framesDrawn() const;
     // Renders and writes the frame as a PNG; false (logged) on failure.
     bool screenshot(const Clip& stage, const std::string& path);
 

@@ -95,11 +95,6 @@ public:
         Runtime& rt;
     };
 
-    // Something may have changed since the last draw.
-    bool dirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
-    void clearDirty() { dirty_ = false; }
-
     // Per-frame listeners, in registration order.
     void trackEnterFrame(Clip* c);
 
@@ -116,7 +111,6 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<Clip>> graveyard_;
     int depth_ = 0;
-    bool dirty_ = true;
     std::uint64_t frames_ = 0;
     TimerId frameTimer_;
     // input
