@@ -58,8 +58,8 @@ def put_view(lv, label, title, art, placed):
     view = "View%dArt" % frame
     lv.scene.sym(view).art(*art)
     lv.game.place(None, view, frames=str(frame))
-    for sym, name, x, y in placed:
-        lv.game.place(name, sym, frames=str(frame), x=x, y=y)
+    for sym, name, x, y, *scale in placed:
+        lv.game.place(name, sym, frames=str(frame), x=x, y=y, scale=scale[0] if scale else None)
     lv.scene.sym(view + "Tag").art(*places.tag(title))
     lv.game.place(None, view + "Tag", frames=str(frame))
 

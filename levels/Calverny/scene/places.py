@@ -198,8 +198,8 @@ def zooms(scene):
         (16, "Log basket", chapel_wall() + [rect(140, 260, 404, 160, "#a0804a", stroke=INK, line=4)], [("Symbol35_103", "wood", 342, 250)]),
         (17, "Cat", garden(), [("Symbol24_95", "bhit", 342, 250)]),
         (18, "Potting bench", garden() + [rect(90, 330, 504, 24, "#6b4420", stroke=INK, line=3)], [("Symbol40_108", "stone", 342, 300)]),
-        (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 230)]),
-        (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 230)]),
+        (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 250, 0.85)]),
+        (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 250, 0.85)]),
     ]
 
 
