@@ -4,7 +4,6 @@
 // scene/make_scene.py). See README.md for the map and the puzzle chain.
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
-#include "ql/sound.hpp"
 
 namespace {
 
@@ -80,63 +79,48 @@ LevelDef level() {
     d.spentRules = {{5, "firestick_taken1", 5}, {9, "iron_taken2", 9}, {8, "key_taken1", 8}};
     d.drops = drops();
     d.flags = kFlags;
+    d.sounds = {.musicSeed = 0xB215DA9E, .chimePitch = 1.0, .whooshPitch = 1.0};
     return d;
 }
 
-TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
-    TargetSpec t;
-    t.stages = {{"", {hitFlag}}};
-    t.inputOff = {2};
-    t.inputOn = {inputOn};
-    t.ending.offers = {std::move(product)};
-    return t;
-}
-
 void addClips(ql::ModuleDef& def) {
-    addPickup(def, "Symbol2_64", {1, "stone_taken1"});
-    addPickup(def, "Symbol36_59", {2, "stone_taken2"});
-    addPickup(def, "Symbol37_7", {3, "axe_taken1"});
-    addPickup(def, "Symbol40_43", {6, "bottle_taken1"});
-    addPickup(def, "Symbol13_71", {7, "axe_taken2"});
-    addPickup(def, "Symbol19_72", {9, "iron_taken1"});
-    addPickup(def, "Symbol21_73", {10, "scissor_taken1"});
-    addPickup(def, "Symbol22_74", {11, "cloth_taken2"});
+    def.cls<PickupClip>("Symbol2_64", Offer{1, "stone_taken1"});
+    def.cls<PickupClip>("Symbol36_59", Offer{2, "stone_taken2"});
+    def.cls<PickupClip>("Symbol37_7", Offer{3, "axe_taken1"});
+    def.cls<PickupClip>("Symbol40_43", Offer{6, "bottle_taken1"});
+    def.cls<PickupClip>("Symbol13_71", Offer{7, "axe_taken2"});
+    def.cls<PickupClip>("Symbol19_72", Offer{9, "iron_taken1"});
+    def.cls<PickupClip>("Symbol21_73", Offer{10, "scissor_taken1"});
+    def.cls<PickupClip>("Symbol22_74", Offer{11, "cloth_taken2"});
 
-    addTarget(def, "Symbol1copy10_57", plainTarget("axe_hit1", 44, {4, "cloth_taken1"}));     // barrel
-    addTarget(def, "Symbol14_58", plainTarget("axe_hit2", 44, {8, "box_taken1"}));           // stone
-    addTarget(def, "Symbol42_81", plainTarget("scissor_hit1", 31, {13, "iron_taken2"}));     // ironbackect
+    def.cls<TargetClip>("Symbol1copy10_57", plainTarget("axe_hit1", 44, {4, "cloth_taken1"}));     // barrel
+    def.cls<TargetClip>("Symbol14_58", plainTarget("axe_hit2", 44, {8, "box_taken1"}));           // stone
+    def.cls<TargetClip>("Symbol42_81", plainTarget("scissor_hit1", 31, {13, "iron_taken2"}));     // ironbackect
 
     TargetSpec firestick;  // cloth first, then a socket box of two stones
     firestick.stages = {{"", {"cloth_hit1"}}, {"s3", {"stonesolved"}, "stone_hit", "i", 2}};
     firestick.inputOff = {2, 22};
     firestick.inputOn = {20, 48};
     firestick.ending.offers = {{12, "firestick_taken1"}};
-    addTarget(def, "Symbol10_77", firestick);
+    def.cls<TargetClip>("Symbol10_77", firestick);
 
     TargetSpec keybox;  // four stages: iron, bottle, firestick, ice
     keybox.stages = {{"", {"iron_hit1"}}, {"s3", {"bottle_hit1"}}, {"s5", {"firestick_hit1"}}, {"s7", {"cloth_hit2"}}};
     keybox.inputOff = {2, 41, 93, 176};
     keybox.inputOn = {39, 91, 174, 217};
     keybox.ending.offers = {{14, "key_taken1"}};
-    addTarget(def, "Symbol44_84", keybox);
+    def.cls<TargetClip>("Symbol44_84", keybox);
 
     TargetSpec heli;  // the cockpit: the key starts the engine, then out to the helipad
     heli.stages = {{"", {"key_hit1"}}};
     heli.inputOff = {2};
     heli.inputOn = {109};
     heli.ending.sendController = "main2";
-    addTarget(def, "Symbol49copy_75", heli);
+    def.cls<TargetClip>("Symbol49copy_75", heli);
 
-    addFinale(def, "Symbol49_46", {"key_hit1", "s2", 74, 500});
-    addHandCursor(def, "Symbol41_39");
-    addCaption(def, "Symbol59copy2_268");
-}
-
-void addSounds(ql::Module& m) {
-    auto& lib = m.ext<ql::SoundLibrary>();
-    lib.add("soundBg", ql::SoundRecipe::music(0xB215DA9E));
-    lib.add("itemcollect", ql::SoundRecipe::chime(1.0));
-    lib.add("arrowsnd", ql::SoundRecipe::whoosh(1.0));
+    def.cls<FinaleClip>("Symbol49_46", FinaleSpec{"key_hit1", "s2", 74, 500});
+    def.cls<HandCursorClip>("Symbol41_39");
+    def.cls<CaptionClip>("Symbol59copy2_268");
 }
 
 }  // namespace
@@ -145,7 +129,6 @@ void registerBrisdane(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Brisdane";
     addClips(def);
-    def.onCreate = addSounds;
     registerLevel(def, level());
     reg.add(std::move(def));
 }

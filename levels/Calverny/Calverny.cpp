@@ -6,7 +6,6 @@
 #include "calverny.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
-#include "ql/sound.hpp"
 
 namespace calverny {
 
@@ -83,6 +82,7 @@ LevelDef level() {
     d.spentRules = {{6, "hok_taken1", 6}, {10, "candle_taken1", 10}, {17, "fg_taken1", 17}};
     d.drops = drops();
     d.flags = kFlags;
+    d.sounds = {.musicSeed = 0xCA17E5A1, .chimePitch = 0.9, .whooshPitch = 1.1};
     d.keptOnResets = {"puzzlesolved1"};
     return d;
 }
@@ -200,10 +200,6 @@ private:
     std::string flag_;
 };
 
-void addPicture(ql::ModuleDef& def, const std::string& cls, const std::string& flag) {
-    def.classes[cls] = [flag] { return std::make_shared<RoomPicture>(flag); };
-}
-
 TargetSpec single(const std::string& hitFlag, int inputOn, Ending end) {
     return {{{"", {hitFlag}}}, {2}, {inputOn}, std::move(end)};
 }
@@ -211,53 +207,43 @@ TargetSpec single(const std::string& hitFlag, int inputOn, Ending end) {
 std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
 
 void addClips(ql::ModuleDef& def) {
-    addTarget(def, "Symbol4_22", single("i1_hit", 35, {{{2, "closer_taken1"}}}));   // knifehit
-    addTarget(def, "Symbol5_102", single("i2_hit", 54, {}));                       // Chit
-    addTarget(def, "Symbol1copy_15", single("i3_hit", 165, {}));                   // Whit
-    addTarget(def, "Symbol13_78", single("i13_hit", 81, {{{17, "fn_taken1"}}}));   // Hhit
-    addTarget(def, "Symbol14_82", single("i14_hit", 109, {{{8, "key_taken2"}}}));  // fhit
-    addTarget(def, "Symbol15_106", single("i8_hit", 35, {{}, "main3"}));          // khit
-    addTarget(def, "Symbol22_121", single("i9_hit", 34, {{{15, "candle_taken1"}}}));  // hhit
-    addTarget(def, "Symbol24_95", single("i11_hit", 30, {{{16, "candle_taken2"}}}));  // bhit
-    addTarget(def, "Symbol3copy13_118",
-              {{{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, {2, 22}, {20, 43}, {{{13, "hok_taken1"}}}});  // rhit
-    addTarget(def, "Symbol5copy_18", {{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
+    def.cls<TargetClip>("Symbol4_22", single("i1_hit", 35, {{{2, "closer_taken1"}}}));   // knifehit
+    def.cls<TargetClip>("Symbol5_102", single("i2_hit", 54, {}));                       // Chit
+    def.cls<TargetClip>("Symbol1copy_15", single("i3_hit", 165, {}));                   // Whit
+    def.cls<TargetClip>("Symbol13_78", single("i13_hit", 81, {{{17, "fn_taken1"}}}));   // Hhit
+    def.cls<TargetClip>("Symbol14_82", single("i14_hit", 109, {{{8, "key_taken2"}}}));  // fhit
+    def.cls<TargetClip>("Symbol15_106", single("i8_hit", 35, {{}, "main3"}));          // khit
+    def.cls<TargetClip>("Symbol22_121", single("i9_hit", 34, {{{15, "candle_taken1"}}}));  // hhit
+    def.cls<TargetClip>("Symbol24_95", single("i11_hit", 30, {{{16, "candle_taken2"}}}));  // bhit
+    def.cls<TargetClip>("Symbol3copy13_118", TargetSpec{{{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, {2, 22}, {20, 43}, {{{13, "hok_taken1"}}}});  // rhit
+    def.cls<TargetClip>("Symbol5copy_18", TargetSpec{{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
     def.cls<Symbol1copy7_111>("Symbol1copy7_111");
     def.cls<Symbol1copy8_115>("Symbol1copy8_115");
     def.cls<Symbol1copy5_69>("Symbol1copy5_69");
     def.cls<Symbol1copy6_72>("Symbol1copy6_72");
 
-    addDialLock(def, "Symbol7_59",
-                {faces(kChestCode, 4), {"Clue1_Saw"}, "num1_Corrected", 19, {{{4, "rope_taken1"}}}, 400, "N"});
-    addDialLock(def, "Symbol52_107",
-                {faces(kGardenCode, 3), {"Clue2_Saw"}, "num2_Corrected", 0, {{}, "zoom13"}, 400, "N"});
+    def.cls<DialLock>("Symbol7_59", DialSpec{faces(kChestCode, 4), {"Clue1_Saw"}, "num1_Corrected", 19, {{{4, "rope_taken1"}}}, 400, "N"});
+    def.cls<DialLock>("Symbol52_107", DialSpec{faces(kGardenCode, 3), {"Clue2_Saw"}, "num2_Corrected", 0, {{}, "zoom13"}, 400, "N"});
     def.cls<Symbol17_89>("Symbol17_89");
     def.cls<Symbol19_91>("Symbol19_91");
-    addFinale(def, "Symbol27_67", {"i12_hit1", "", 2, 500, {"i12_hit2"}, "open3"});
+    def.cls<FinaleClip>("Symbol27_67", FinaleSpec{"i12_hit1", "", 2, 500, {"i12_hit2"}, "open3"});
 
-    addPickup(def, "Symbol2copy_81", {1, "knife_taken1"});
-    addPickup(def, "Symbol35_103", {3, "stick_taken1"});
-    addPickup(def, "Symbol10copy_63", {5, "key_taken1"});
-    addPickup(def, "Symbol36_104", {6, "rod_taken1"});
-    addPickup(def, "Tween13copy_94", {9, "hammer_taken1"});
-    addPickup(def, "Symbol40_108", {10, "vase_taken1"});
-    addPickup(def, "Symbol42_109", {11, "milk_taken1"});
-    addPickup(def, "Symbol43_110", {kMatchbox, "matchbox_taken1"});
-    addPickup(def, "Symbol45_123", {14, "fg_taken1"});
-    addPicture(def, "Symbol12_13", "rod_taken1");
-    addPicture(def, "Symbol56_19", "stick_taken1");
-    addPicture(def, "Symbol57_65", "milk_taken1");
-    addPicture(def, "Symbol59_100", "vase_taken1");
-    addPicture(def, "Symbol60_101", "matchbox_taken1");
-    addPassThrough(def, "Symbol2_58");  // the cobweb across the hall's corner
+    def.cls<PickupClip>("Symbol2copy_81", Offer{1, "knife_taken1"});
+    def.cls<PickupClip>("Symbol35_103", Offer{3, "stick_taken1"});
+    def.cls<PickupClip>("Symbol10copy_63", Offer{5, "key_taken1"});
+    def.cls<PickupClip>("Symbol36_104", Offer{6, "rod_taken1"});
+    def.cls<PickupClip>("Tween13copy_94", Offer{9, "hammer_taken1"});
+    def.cls<PickupClip>("Symbol40_108", Offer{10, "vase_taken1"});
+    def.cls<PickupClip>("Symbol42_109", Offer{11, "milk_taken1"});
+    def.cls<PickupClip>("Symbol43_110", Offer{kMatchbox, "matchbox_taken1"});
+    def.cls<PickupClip>("Symbol45_123", Offer{14, "fg_taken1"});
+    def.cls<RoomPicture>("Symbol12_13", "rod_taken1");
+    def.cls<RoomPicture>("Symbol56_19", "stick_taken1");
+    def.cls<RoomPicture>("Symbol57_65", "milk_taken1");
+    def.cls<RoomPicture>("Symbol59_100", "vase_taken1");
+    def.cls<RoomPicture>("Symbol60_101", "matchbox_taken1");
+    def.cls<PassThroughClip>("Symbol2_58");  // the cobweb across the hall's corner
     def.cls<CalvernyGame>("GameMc");
-}
-
-void addSounds(ql::Module& m) {
-    auto& lib = m.ext<ql::SoundLibrary>();
-    lib.add("soundBg", ql::SoundRecipe::music(0xCA17E5A1));
-    lib.add("itemcollect", ql::SoundRecipe::chime(0.9));
-    lib.add("arrowsnd", ql::SoundRecipe::whoosh(1.1));
 }
 
 }  // namespace
@@ -268,7 +254,6 @@ void registerCalverny(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Calverny";
     calverny::addClips(def);
-    def.onCreate = calverny::addSounds;
     inventory::registerLevel(def, calverny::level());
     reg.add(std::move(def));
 }

@@ -1,12 +1,11 @@
-// Olvenrise on the board engine: its data, and one class per scripted clip
-// (named after the clip's symbol in Olvenrise.scn).
+// Olvenrise on the board engine: its data, the clips with code of their own
+// (named after their symbols in Olvenrise.scn), and the roles its symbols take.
 #include "Olvenrise.hpp"
 
 #include <memory>
 #include <utility>
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace olvenrise {
 
@@ -117,11 +116,6 @@ public:
     Symbol3copy13_102() : PlayedTarget({"thread_hitted"}, EndState{}) { goOnAfter("hook_hitted", {{}, "bait"}); }
 };
 
-class Symbol13_100 : public PlayedTarget {  // pond: the bait brings up l18
-public:
-    Symbol13_100() : PlayedTarget({"bait1_hitted"}, {{}, "l18"}) {}
-};
-
 // water: the well in z28. Each stone splashes in (frames 2..9) and lies on
 // the bottom; with all three the water rises (10..49) and floats the roll up.
 // Frame 1 goes to "end" as soon as all three are in, not only once the rise
@@ -160,6 +154,8 @@ private:
     }
 };
 
+using Flags = std::vector<std::string>;
+
 class Symbol26copy2_105 : public SocketTarget {  // lad: the ladder rails in z38
 public:
     Symbol26copy2_105() : SocketTarget(numbered("l", 1, 18), {}) {
@@ -167,72 +163,40 @@ public:
     }
 };
 
-// Dial locks.
-class Symbol4copy8_65 : public DialLock {  // the chest in the cabin
-public:
-    Symbol4copy8_65()
-        : DialLock({kChestCode,
-                    {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen", "clue1e_seen"},
-                    {"clue1_apply"},
-                    "l14"}) {}
-};
-class Symbol42_90 : public DialLock {  // the clock box on the table
-public:
-    Symbol42_90() : DialLock({kClockBoxCode, {"clue2_seen"}, {"clue2_apply"}, "l15"}) {}
-};
-class Symbol21_72 : public DialLock {  // the mailbox by the river
-public:
-    Symbol21_72() : DialLock({kMailboxCode, {"clue3_seen"}, {"clue3_apply"}, "l16"}) {}
-};
-class Symbol2_75 : public DialLock {  // the box in the wardrobe
-public:
-    Symbol2_75() : DialLock({kWardrobeCode, {"clue4_seen"}, {"clue4_apply"}, "l17"}) {}
-};
-
-class Symbol1copy3_48 : public Finale {  // bridge: waits for the ladder
-public:
-    Symbol1copy3_48() : Finale(100, true) {}
-};
-class Symbol25copy2_7 : public BoardClip {};
-
-// Pickups of this level alone, by symbol (s1..s3, l1, l2, n1, hammer and
-// stick are shared classes that registerSharedClasses brings).
-constexpr std::pair<const char*, const char*> kPickups[] = {
-    {"Symbol7copy3_53", "l3"},  {"Symbol7copy4_52", "l4"},   {"Symbol7copy5_54", "l5"},
-    {"Symbol7copy6_51", "l6"},  {"Symbol7copy7_57", "l7"},   {"Symbol7copy8_81", "l8"},
-    {"Symbol7copy9_83", "l9"},  {"Symbol7copy10_84", "l10"}, {"Symbol7copy11_80", "l11"},
-    {"Symbol7copy12_82", "l12"}, {"Symbol8copy3_85", "n2"},  {"Symbol25_99", "thread"},
-    {"Symbol62_98", "hook"},
-};
-
-// Seeds the level's own music (key, tempo, tune).
-constexpr std::uint32_t kMusicSeed = 0x4F4C5652;
-
 }  // namespace
 }  // namespace olvenrise
 
 void registerOlvenrise(ql::ModuleRegistry& reg) {
     using namespace olvenrise;
+    using namespace board;
     ql::ModuleDef def;
     def.name = "Olvenrise";
-    board::registerSharedClasses(def);
+    // s1..s3, l1, l2, n1, hammer and stick are shared pickups.
+    registerLevel(def, {.musicSeed = 0x4F4C5652, .clickPitch = 0.9});
     def.cls<Olvenrise>("Olvenrise");
-    def.cls<Symbol25copy2_7>("Symbol25copy2_7");
-    def.cls<Symbol1copy3_48>("Symbol1copy3_48");
+    def.cls<BoardClip>("Symbol25copy2_7");
+    def.cls<Finale>("Symbol1copy3_48", 100, true);  // bridge: waits for the ladder
     def.cls<Symbol10copy4_59>("Symbol10copy4_59");
     def.cls<Symbol3copy13_102>("Symbol3copy13_102");
-    def.cls<Symbol13_100>("Symbol13_100");
+    def.cls<PlayedTarget>("Symbol13_100", Flags{"bait1_hitted"}, EndState{{}, "l18"});  // pond: the bait brings up l18
     def.cls<Symbol41copy_70>("Symbol41copy_70");
     def.cls<Symbol26copy2_105>("Symbol26copy2_105");
-    def.cls<Symbol4copy8_65>("Symbol4copy8_65");
-    def.cls<Symbol42_90>("Symbol42_90");
-    def.cls<Symbol21_72>("Symbol21_72");
-    def.cls<Symbol2_75>("Symbol2_75");
-    for (auto [cls, item] : kPickups) def.classes[cls] = [item] { return std::make_shared<board::Pickup>(item); };
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(0.9));
+    // Dial locks.
+    def.cls<DialLock>("Symbol4copy8_65",  // the chest in the cabin
+                      DialLockSpec{kChestCode,
+                                   {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen", "clue1e_seen"},
+                                   {"clue1_apply"},
+                                   "l14"});
+    def.cls<DialLock>("Symbol42_90", DialLockSpec{kClockBoxCode, {"clue2_seen"}, {"clue2_apply"}, "l15"});  // clock box
+    def.cls<DialLock>("Symbol21_72", DialLockSpec{kMailboxCode, {"clue3_seen"}, {"clue3_apply"}, "l16"});  // mailbox
+    def.cls<DialLock>("Symbol2_75", DialLockSpec{kWardrobeCode, {"clue4_seen"}, {"clue4_apply"}, "l17"});  // wardrobe box
+    constexpr std::pair<const char*, const char*> kPickups[] = {
+        {"Symbol7copy3_53", "l3"},   {"Symbol7copy4_52", "l4"},  {"Symbol7copy5_54", "l5"},
+        {"Symbol7copy6_51", "l6"},   {"Symbol7copy7_57", "l7"},  {"Symbol7copy8_81", "l8"},
+        {"Symbol7copy9_83", "l9"},   {"Symbol7copy10_84", "l10"}, {"Symbol7copy11_80", "l11"},
+        {"Symbol7copy12_82", "l12"}, {"Symbol8copy3_85", "n2"},  {"Symbol25_99", "thread"},
+        {"Symbol62_98", "hook"},
     };
+    for (auto [cls, item] : kPickups) def.cls<Pickup>(cls, item);
     reg.add(std::move(def));
 }

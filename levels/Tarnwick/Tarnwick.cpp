@@ -3,7 +3,6 @@
 #include "Tarnwick.hpp"
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace tarnwick {
 
@@ -89,13 +88,6 @@ public:
     }
 };
 
-// Seeds the level's own music (key, tempo, tune).
-constexpr std::uint32_t kMusicSeed = 0x54524E57;
-
-template <class Role, class... Args>
-ql::ClassFactory make(Args... args) {
-    return [=] { return std::make_shared<Role>(args...); };
-}
 using Flags = std::vector<std::string>;
 
 }  // namespace
@@ -106,33 +98,28 @@ void registerTarnwick(ql::ModuleRegistry& reg) {
     using namespace board;
     ql::ModuleDef def;
     def.name = "Tarnwick";
-    registerSharedClasses(def);  // hotspot, pause panel, pickups p1, p2, lens
+    registerLevel(def, {.musicSeed = 0x54524E57, .clickPitch = 1.15});  // with the shared p1, p2, lens
     def.cls<Tarnwick>("Tarnwick");
     def.cls<BoardClip>("Symbol25copy2_8");
     def.cls<Symbol112_56>("Symbol112_56");
     // The level's clips by symbol: role and data (see README.md for where each stands).
-    auto& c = def.classes;
-    c["Symbol15copy_32"] = make<Pickup>(std::string("d1"));
-    c["Symbol16copy7_39"] = make<Pickup>(std::string("d2"));
-    c["Symbol17copy4_50"] = make<Pickup>(std::string("d3"));
-    c["Symbol2copy9_42"] = make<Pickup>(std::string("eraser"));
-    c["Symbol11copy7_43"] = make<PlayedTarget>(Flags{"lens_hitted"}, EndState{{"clue3_seen"}});  // clue: painting
-    c["Symbol6copy7_53"] = make<PlayedTarget>(Flags{"eraser_hitted"}, EndState{{"clue1_seen", "card_hitted1"}});
-    c["Symbol8copy7_55"] = make<PlayedTarget>(Flags{"eraser1_hitted"}, EndState{{"clue2_seen", "card2_hitted1"}});
-    c["Symbol21copy5_41"] = make<PlayedTarget>(Flags{"screw_hitted"}, EndState{{}, "d4"});  // door2: cellar door
-    c["Symbol4copy10_29"] = make<SocketTarget>(Flags{"p1", "p2"}, EndState{{}, "card"}, true);  // box1: jewel box
-    c["Symbol22copy5_52"] = make<SocketTarget>(numbered("r", 1, 4), EndState{}, false);  // door: front door
-    c["Symbol23copy3_33"] = make<ClickOpener>(EndState{{}, "screw"});  // door1: hall cupboard
-    c["Symbol6copy8_31"] = make<ClickOpener>(EndState{{}, "r3"});      // box5: kitchen cupboard
-    c["Symbol7copy4_36"] = make<ClickOpener>(EndState{{}, "card2"});   // box2: sideboard drawer
-    c["Symbol9copy9_37"] = make<DialLock>(DialLockSpec{kSafeCode, {"clue1_seen", "clue2_seen"}, {"clue1_apply", "clue2_apply"}, "r1"});
-    c["Symbol9copy10_49"] = make<DialLock>(DialLockSpec{kTinCode, {"clue3_seen"}, {"clue3_apply"}, "r2"});
-    c["Symbol19copy4_40"] = make<DialLock>(DialLockSpec{kDiceCode, {"clue4_seen"}, {"clue4_apply"}, "r4"});
-    c["Symbol22copy4_51"] = make<Finale>(130, false);
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(1.15));
-    };
+    def.cls<Pickup>("Symbol15copy_32", "d1");
+    def.cls<Pickup>("Symbol16copy7_39", "d2");
+    def.cls<Pickup>("Symbol17copy4_50", "d3");
+    def.cls<Pickup>("Symbol2copy9_42", "eraser");
+    def.cls<PlayedTarget>("Symbol11copy7_43", Flags{"lens_hitted"}, EndState{{"clue3_seen"}});  // clue: painting
+    def.cls<PlayedTarget>("Symbol6copy7_53", Flags{"eraser_hitted"}, EndState{{"clue1_seen", "card_hitted1"}});
+    def.cls<PlayedTarget>("Symbol8copy7_55", Flags{"eraser1_hitted"}, EndState{{"clue2_seen", "card2_hitted1"}});
+    def.cls<PlayedTarget>("Symbol21copy5_41", Flags{"screw_hitted"}, EndState{{}, "d4"});  // door2: cellar door
+    def.cls<SocketTarget>("Symbol4copy10_29", Flags{"p1", "p2"}, EndState{{}, "card"}, true);  // box1: jewel box
+    def.cls<SocketTarget>("Symbol22copy5_52", numbered("r", 1, 4), EndState{}, false);        // door: front door
+    def.cls<ClickOpener>("Symbol23copy3_33", EndState{{}, "screw"});  // door1: hall cupboard
+    def.cls<ClickOpener>("Symbol6copy8_31", EndState{{}, "r3"});      // box5: kitchen cupboard
+    def.cls<ClickOpener>("Symbol7copy4_36", EndState{{}, "card2"});   // box2: sideboard drawer
+    def.cls<DialLock>("Symbol9copy9_37",
+                      DialLockSpec{kSafeCode, {"clue1_seen", "clue2_seen"}, {"clue1_apply", "clue2_apply"}, "r1"});
+    def.cls<DialLock>("Symbol9copy10_49", DialLockSpec{kTinCode, {"clue3_seen"}, {"clue3_apply"}, "r2"});
+    def.cls<DialLock>("Symbol19copy4_40", DialLockSpec{kDiceCode, {"clue4_seen"}, {"clue4_apply"}, "r4"});
+    def.cls<Finale>("Symbol22copy4_51", 130, false);
     reg.add(std::move(def));
 }

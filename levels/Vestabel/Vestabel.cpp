@@ -8,7 +8,6 @@
 #include "colour_tiles.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
-#include "ql/sound.hpp"
 
 namespace vestabel {
 
@@ -113,6 +112,7 @@ LevelDef level() {
     d.innerViews = {{kScroll, "iner1"}};
     d.drops = drops();
     d.flags = flags();
+    d.sounds = {.musicSeed = 0x5E57AB31, .chimePitch = 1.2, .whooshPitch = 0.85};
     return d;
 }
 
@@ -164,76 +164,47 @@ private:
         }
     }
 };
-class Symbol12_90 : public NailSocket {
-public:
-    Symbol12_90() : NailSocket(1) {}
-};
-class Symbol12copy_91 : public NailSocket {
-public:
-    Symbol12copy_91() : NailSocket(2) {}
-};
-class Symbol12copy2_92 : public NailSocket {
-public:
-    Symbol12copy2_92() : NailSocket(3) {}
-};
-
-TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
-    return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
-}
-
 void addLocks(ql::ModuleDef& def) {
     // Target faces: digit dials show 1..6, colour dials red, orange, yellow,
     // green, blue, violet, shape dials circle, triangle, square, diamond, star, cross.
-    addDialLock(def, "Symbol2_28",
-                {{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
-    addDialLock(def, "Symbol9_83", {{4, 1, 5, 3}, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
-    addDialLock(def, "Symbol38_30", {{2, 5, 1, 3}, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
-    addDialLock(def, "Symbol22_36", {{2, 6, 3, 5}, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
-    addDialLock(def, "Symbol26_87",
-                {{4, 2, 6, 1}, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
-    addDialLock(def, "Symbol13_93", {{5, 2, 6}, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
-    addDialLock(def, "Symbol32_40", {{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
+    def.cls<DialLock>("Symbol2_28", DialSpec{{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
+    def.cls<DialLock>("Symbol9_83", DialSpec{{4, 1, 5, 3}, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
+    def.cls<DialLock>("Symbol38_30", DialSpec{{2, 5, 1, 3}, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
+    def.cls<DialLock>("Symbol22_36", DialSpec{{2, 6, 3, 5}, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
+    def.cls<DialLock>("Symbol26_87", DialSpec{{4, 2, 6, 1}, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
+    def.cls<DialLock>("Symbol13_93", DialSpec{{5, 2, 6}, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
+    def.cls<DialLock>("Symbol32_40", DialSpec{{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
     def.cls<Symbol19_43>("Symbol19_43");
-    addDialLock(def, "Symbol7_97", {{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
-    addDialLock(def, "Symbol71_8",
-                {{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
+    def.cls<DialLock>("Symbol7_97", DialSpec{{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
+    def.cls<DialLock>("Symbol71_8", DialSpec{{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
 }
 
 void addClips(ql::ModuleDef& def) {
     addLocks(def);
-    addTarget(def, "Symbol44_33", plainTarget("spade_hit1", 34, {3, "hammer_taken1"}));
-    addTarget(def, "Symbol1_95", plainTarget("key_hit1", 33, {8, "scroll_taken1"}));
-    addTarget(def, "Symbol24_96", plainTarget("plier_hit1", 38, {10, "button_taken1"}));
-    addTarget(def, "Symbol48_47", plainTarget("hook_hit1", 38, {13, "symbol_taken1"}));
-    addTarget(def, "Symbol10_99", plainTarget("cutter_hit1", 30, {15, "leaf_taken1"}));
-    addTarget(def, "Symbol61_11", plainTarget("leaf_hit1", 30, {16, "fire_taken1"}));
-    addTarget(def, "Symbol14_102", plainTarget("fire_hit1", 57, {17, "symbol_taken2"}));
+    def.cls<TargetClip>("Symbol44_33", plainTarget("spade_hit1", 34, {3, "hammer_taken1"}));
+    def.cls<TargetClip>("Symbol1_95", plainTarget("key_hit1", 33, {8, "scroll_taken1"}));
+    def.cls<TargetClip>("Symbol24_96", plainTarget("plier_hit1", 38, {10, "button_taken1"}));
+    def.cls<TargetClip>("Symbol48_47", plainTarget("hook_hit1", 38, {13, "symbol_taken1"}));
+    def.cls<TargetClip>("Symbol10_99", plainTarget("cutter_hit1", 30, {15, "leaf_taken1"}));
+    def.cls<TargetClip>("Symbol61_11", plainTarget("leaf_hit1", 30, {16, "fire_taken1"}));
+    def.cls<TargetClip>("Symbol14_102", plainTarget("fire_hit1", 57, {17, "symbol_taken2"}));
     // The board: the Bow steps it to "s2", the Arrow plays it from "s3".
-    addTarget(def, "Symbol2_49", {{{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, {3}, {26}, {{}, "", {"Clue11_Saw"}}});
-    addTarget(def, "Symbol28_111",
-              {{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
-    def.cls<Symbol12_90>("Symbol12_90");
-    def.cls<Symbol12copy_91>("Symbol12copy_91");
-    def.cls<Symbol12copy2_92>("Symbol12copy2_92");
-    addTarget(def, "Symbol51_104",
-              {{{"", {"symbolhitsolved"}, "symbol_hit", "c", 3}}, {2}, {15}, {{{19, "button_taken2"}}}});
-    addPickup(def, "Symbol36_50", {12, "hook_taken1"});
-    addPickup(def, "Symbol37_109", {14, "cutter_taken1"});
-    addPickup(def, "Symbol46_52", {18, "symbol_taken3"});
-    addPickup(def, "Symbol56_79", {21, "button_taken4"});
-    addFinale(def, "Symbol71copy_16", {"puzzlesolved1", "", 2, 500});
-    addPassThrough(def, "Symbol14_110");  // the sunbeam over the hall's hotspots
-    def.cls<Symbol1copy5_112>("Symbol1copy5_112");
-    def.cls<Symbol1copy6_17>("Symbol1copy6_17");
+    def.cls<TargetClip>("Symbol2_49", TargetSpec{{{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, {3}, {26}, {{}, "", {"Clue11_Saw"}}});
+    def.cls<TargetClip>("Symbol28_111", TargetSpec{{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
+    def.cls<NailSocket>("Symbol12_90", 1);
+    def.cls<NailSocket>("Symbol12copy_91", 2);
+    def.cls<NailSocket>("Symbol12copy2_92", 3);
+    def.cls<TargetClip>("Symbol51_104", TargetSpec{{{"", {"symbolhitsolved"}, "symbol_hit", "c", 3}}, {2}, {15}, {{{19, "button_taken2"}}}});
+    def.cls<PickupClip>("Symbol36_50", Offer{12, "hook_taken1"});
+    def.cls<PickupClip>("Symbol37_109", Offer{14, "cutter_taken1"});
+    def.cls<PickupClip>("Symbol46_52", Offer{18, "symbol_taken3"});
+    def.cls<PickupClip>("Symbol56_79", Offer{21, "button_taken4"});
+    def.cls<FinaleClip>("Symbol71copy_16", FinaleSpec{"puzzlesolved1", "", 2, 500});
+    def.cls<PassThroughClip>("Symbol14_110");  // the sunbeam over the hall's hotspots
+    def.cls<ColourTileBox>("Symbol1copy5_112", true);  // solving it leads on to main1
+    def.cls<ColourTileBox>("Symbol1copy6_17", false);
     def.cls<Symbol4_20>("Symbol4_20");
     def.cls<VestabelGame>("GameMc");
-}
-
-void addSounds(ql::Module& m) {
-    auto& lib = m.ext<ql::SoundLibrary>();
-    lib.add("soundBg", ql::SoundRecipe::music(0x5E57AB31));
-    lib.add("itemcollect", ql::SoundRecipe::chime(1.2));
-    lib.add("arrowsnd", ql::SoundRecipe::whoosh(0.85));
 }
 
 }  // namespace
@@ -244,7 +215,6 @@ void registerVestabel(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Vestabel";
     vestabel::addClips(def);
-    def.onCreate = vestabel::addSounds;
     inventory::registerLevel(def, vestabel::level());
     reg.add(std::move(def));
 }

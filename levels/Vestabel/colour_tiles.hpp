@@ -46,16 +46,6 @@ private:
     bool leadsOn_;
 };
 
-class Symbol1copy5_112 : public ColourTileBox {
-public:
-    Symbol1copy5_112() : ColourTileBox(true) {}
-};
-
-class Symbol1copy6_17 : public ColourTileBox {
-public:
-    Symbol1copy6_17() : ColourTileBox(false) {}
-};
-
 // The reset button on the tile panel.
 class Symbol4_20 : public ql::Clip {
 public:

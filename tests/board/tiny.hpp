@@ -65,31 +65,26 @@ public:
     TwoStep() : SocketTarget({"p1", "p2"}, EndState{}) { goOnAfter("tool_hitted", {{"clue2_seen"}, "reward"}); }
 };
 
-template <class T, class... A>
-void cls(ql::ModuleDef& def, const std::string& name, A... args) {
-    def.classes[name] = [=] { return std::make_shared<T>(args...); };
-}
-
 inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     ql::ModuleDef def;
     def.name = "BoardTiny";
     registerSharedClasses(def);
-    def.classes["Tiny"] = [s] { return std::make_shared<Level>(s); };
-    cls<BoardClip>(def, "TinyBoard");
-    cls<SocketTarget>(def, "Box", std::vector<std::string>{"p1", "p2"}, EndState{{}, "card"}, true);
-    cls<PlayedTarget>(def, "Clue", std::vector<std::string>{"lens_hitted"}, EndState{{"clue1_seen"}, ""});
-    cls<DialLock>(def, "Lock", DialLockSpec{{2, 3}, {"clue1_seen"}, {"lock_apply"}, "map"});
-    cls<ClickOpener>(def, "Chest", EndState{{}, "tool"});
-    cls<SocketTarget>(def, "Inbo", std::vector<std::string>{"d1", "d2"}, EndState{{"clue2_seen"}, ""}, true);
-    cls<SocketTarget>(def, "Lad", std::vector<std::string>{"l1", "l2"}, EndState{{}, "reward"}, true);
+    def.cls<Level>("Tiny", s);
+    def.cls<BoardClip>("TinyBoard");
+    def.cls<SocketTarget>("Box", std::vector<std::string>{"p1", "p2"}, EndState{{}, "card"}, true);
+    def.cls<PlayedTarget>("Clue", std::vector<std::string>{"lens_hitted"}, EndState{{"clue1_seen"}, ""});
+    def.cls<DialLock>("Lock", DialLockSpec{{2, 3}, {"clue1_seen"}, {"lock_apply"}, "map"});
+    def.cls<ClickOpener>("Chest", EndState{{}, "tool"});
+    def.cls<SocketTarget>("Inbo", std::vector<std::string>{"d1", "d2"}, EndState{{"clue2_seen"}, ""}, true);
+    def.cls<SocketTarget>("Lad", std::vector<std::string>{"l1", "l2"}, EndState{{}, "reward"}, true);
     // Opens only once clue2_seen is set; the opening click sets gate_hitted and takes the hand away.
-    cls<ClickOpener>(def, "Gated", EndState{{}, "tool"}, OpenerForm{"clue2_seen", {"gate_hitted"}, true});
+    def.cls<ClickOpener>("Gated", EndState{{}, "tool"}, OpenerForm{"clue2_seen", {"gate_hitted"}, true});
     // With both dice in it offers two items at once, each with its own handler.
-    cls<SocketTarget>(def, "Hatch", std::vector<std::string>{"d1", "d2"},
-                      EndState{{}, {}, {{"p1", "fun_a"}, {"p2", "fun_b"}}}, true);
-    cls<TwoStep>(def, "TwoStep");
-    cls<Finale>(def, "End", 10, false);
-    cls<Finale>(def, "EndWaiting", 10, true);
+    def.cls<SocketTarget>("Hatch", std::vector<std::string>{"d1", "d2"},
+                          EndState{{}, {}, {{"p1", "fun_a"}, {"p2", "fun_b"}}}, true);
+    def.cls<TwoStep>("TwoStep");
+    def.cls<Finale>("End", 10, false);
+    def.cls<Finale>("EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {
         m.ext<ql::SoundLibrary>().add("soundBg", ql::SoundRecipe::music(11));
         m.ext<ql::SoundLibrary>().add("ShootingSound", ql::SoundRecipe::click());

@@ -71,22 +71,22 @@ inline LevelDef fixtureLevel() {
 inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(LevelDef&)>& tweak = {}) {
     ql::ModuleDef def;
     def.name = "InvFixture";
-    addPickup(def, "PickStone1", {1, "stone_taken1"});
-    addPickup(def, "PickStone2", {2, "stone_taken2"});
-    addPickup(def, "PickAxe", {3, "axe_taken1"});
-    addTarget(def, "TargetBox", {{{"", {"axe_hit1"}}}, {2}, {4}, {{{4, "cloth_taken1"}, {2, "stone_taken2", "ob2"}}}});
+    def.cls<PickupClip>("PickStone1", Offer{1, "stone_taken1"});
+    def.cls<PickupClip>("PickStone2", Offer{2, "stone_taken2"});
+    def.cls<PickupClip>("PickAxe", Offer{3, "axe_taken1"});
+    def.cls<TargetClip>("TargetBox", TargetSpec{{{"", {"axe_hit1"}}}, {2}, {4}, {{{4, "cloth_taken1"}, {2, "stone_taken2", "ob2"}}}});
     def.cls<Nail1>("Nail1");
     def.cls<Nail2>("Nail2");
-    addTarget(def, "SockBox", {{{"s1", {"stonesolved"}, "stone_hit", "c", 2}}, {2}, {5}, {{{6, "key_taken1"}}}});
-    addTarget(def, "Box2", {{{"s1", {"symsolved"}, "sym_hit", "c", 2}, {"s2", {}}}, {}, {}, {}});
-    addTarget(def, "Lockbox", {{{"", {"key_hit1"}}}, {2}, {3}, {{}, "", {"Clue1_Saw"}}});
-    addDialLock(def, "Lock", {{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 4, {}});
-    addFinale(def, "Finale", {"key_hit1", "", 3});
+    def.cls<TargetClip>("SockBox", TargetSpec{{{"s1", {"stonesolved"}, "stone_hit", "c", 2}}, {2}, {5}, {{{6, "key_taken1"}}}});
+    def.cls<TargetClip>("Box2", TargetSpec{{{"s1", {"symsolved"}, "sym_hit", "c", 2}, {"s2", {}}}, {}, {}, {}});
+    def.cls<TargetClip>("Lockbox", TargetSpec{{{"", {"key_hit1"}}}, {2}, {3}, {{}, "", {"Clue1_Saw"}}});
+    def.cls<DialLock>("Lock", DialSpec{{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 4, {}});
+    def.cls<FinaleClip>("Finale", FinaleSpec{"key_hit1", "", 3});
     // Made in code by the tests: dials named N, no animation; a finale needing two flags.
-    addDialLock(def, "LockN", {{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 0, {{}, "main2"}, 400, "N"});
-    addFinale(def, "Finale2", {"key_hit1", "", 3, 500, {"axe_hit1"}, "stonesolved"});
-    addCaption(def, "Caption");
-    addPassThrough(def, "PassThrough");  // made in code by the tests
+    def.cls<DialLock>("LockN", DialSpec{{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 0, {{}, "main2"}, 400, "N"});
+    def.cls<FinaleClip>("Finale2", FinaleSpec{"key_hit1", "", 3, 500, {"axe_hit1"}, "stonesolved"});
+    def.cls<CaptionClip>("Caption");
+    def.cls<PassThroughClip>("PassThrough");  // made in code by the tests
     def.onCreate = [](ql::Module& m) {
         auto& lib = m.ext<ql::SoundLibrary>();
         lib.add("soundBg", ql::SoundRecipe::music(7));

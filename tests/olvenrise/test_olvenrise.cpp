@@ -284,14 +284,18 @@ TEST_F(Olvenrise, ThePondAndTheLocksOfferTheirStepsAgainUntilTaken) {
 }
 
 TEST_F(Olvenrise, ItsPickupsOfSharedNamesAreTheSharedClasses) {
+    auto pickupOf = [&](const char* path) {
+        auto* p = dynamic_cast<board::Pickup*>(at(path));
+        return p ? p->item() : std::string("(not a pickup)");
+    };
     play("click btn27\n");
-    EXPECT_NE(dynamic_cast<board::Symbol3copy3_69*>(at("s1")), nullptr);
+    EXPECT_EQ(pickupOf("s1"), "s1");
     play("click down\nclick btn33\n");
-    EXPECT_NE(dynamic_cast<board::Symbol19_78*>(at("stick")), nullptr);
+    EXPECT_EQ(pickupOf("stick"), "stick");
     play("click down\nclick btn1\n");
-    EXPECT_NE(dynamic_cast<board::Symbol7copy_56*>(at("l1")), nullptr);
+    EXPECT_EQ(pickupOf("l1"), "l1");
     play("click down\nclick nex\nclick btn13\n");
-    EXPECT_NE(dynamic_cast<board::Symbol8copy2_86*>(at("n1")), nullptr);
+    EXPECT_EQ(pickupOf("n1"), "n1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
+#include "ql/sound.hpp"
 
 namespace board {
 
@@ -23,20 +24,25 @@ void registerSharedClasses(ql::ModuleDef& def) {
     def.cls<btn1_34>("btn1_34");
     def.cls<Symbol130_27>("Symbol130_27");
     def.cls<Symbol130_29>("Symbol130_29");
-    def.cls<Symbol10copy5_35>("Symbol10copy5_35");
-    def.cls<Symbol10copy7_48>("Symbol10copy7_48");
-    def.cls<Symbol28copy3_3>("Symbol28copy3_3");
-    def.cls<Symbol3copy3_69>("Symbol3copy3_69");
-    def.cls<Symbol3copy4_93>("Symbol3copy4_93");
-    def.cls<Symbol3copy5_94>("Symbol3copy5_94");
-    def.cls<Symbol7copy_56>("Symbol7copy_56");
-    def.cls<Symbol7copy2_55>("Symbol7copy2_55");
-    def.cls<Symbol8copy2_86>("Symbol8copy2_86");
-    def.cls<Symbol9_58>("Symbol9_58");
-    def.cls<Symbol19_78>("Symbol19_78");
-    def.cls<Symbol40_229>("Symbol40_229");
-    def.cls<Symbol1copy2_54>("Symbol1copy2_54");
-    def.cls<Symbol49_89>("Symbol49_89");
+    constexpr std::pair<const char*, const char*> kPickups[] = {
+        {"Symbol10copy5_35", "p1"}, {"Symbol10copy7_48", "p2"}, {"Symbol28copy3_3", "lens"},
+        {"Symbol3copy3_69", "s1"},  {"Symbol3copy4_93", "s2"},  {"Symbol3copy5_94", "s3"},
+        {"Symbol7copy_56", "l1"},   {"Symbol7copy2_55", "l2"},  {"Symbol8copy2_86", "n1"},
+        {"Symbol9_58", "hammer"},   {"Symbol19_78", "stick"},   {"Symbol40_229", "b1"},
+        {"Symbol1copy2_54", "b2"},  {"Symbol49_89", "s4"},
+    };
+    for (auto [cls, item] : kPickups) def.cls<Pickup>(cls, item);
+}
+
+void registerLevel(ql::ModuleDef& def, LevelSounds sounds) {
+    registerSharedClasses(def);
+    auto before = std::move(def.onCreate);
+    def.onCreate = [sounds, before](ql::Module& m) {
+        auto& lib = m.ext<ql::SoundLibrary>();
+        lib.add("soundBg", ql::SoundRecipe::music(sounds.musicSeed));
+        lib.add("ShootingSound", ql::SoundRecipe::click(sounds.clickPitch));
+        if (before) before(m);
+    };
 }
 
 void offer(ql::Clip& holder, const std::string& item, const std::string& handler) {

@@ -7,6 +7,7 @@
 #include "inventory/panels.hpp"
 #include "inventory/roles.hpp"
 #include "ql/log.hpp"
+#include "ql/sound.hpp"
 
 namespace inventory {
 
@@ -107,6 +108,10 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
         data.declare(shared->flags);
         data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
+        auto& lib = m.ext<ql::SoundLibrary>();
+        lib.add("soundBg", ql::SoundRecipe::music(shared->sounds.musicSeed));
+        lib.add("itemcollect", ql::SoundRecipe::chime(shared->sounds.chimePitch));
+        lib.add("arrowsnd", ql::SoundRecipe::whoosh(shared->sounds.whooshPitch));
         if (before) before(m);
     };
 }

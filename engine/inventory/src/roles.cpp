@@ -217,21 +217,8 @@ PassThroughClip::PassThroughClip() {
     });
 }
 
-// ---- registration ----
-
-namespace {
-template <class T, class Spec>
-void addClass(ql::ModuleDef& def, const std::string& cls, Spec spec) {
-    def.classes[cls] = [spec] { return std::make_shared<T>(spec); };
+TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
+    return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
 }
-}  // namespace
-
-void addPickup(ql::ModuleDef& def, const std::string& cls, Offer offer) { addClass<PickupClip>(def, cls, std::move(offer)); }
-void addTarget(ql::ModuleDef& def, const std::string& cls, TargetSpec spec) { addClass<TargetClip>(def, cls, std::move(spec)); }
-void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec) { addClass<DialLock>(def, cls, std::move(spec)); }
-void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec) { addClass<FinaleClip>(def, cls, std::move(spec)); }
-void addHandCursor(ql::ModuleDef& def, const std::string& cls) { def.cls<HandCursorClip>(cls); }
-void addCaption(ql::ModuleDef& def, const std::string& cls) { def.cls<CaptionClip>(cls); }
-void addPassThrough(ql::ModuleDef& def, const std::string& cls) { def.cls<PassThroughClip>(cls); }
 
 }  // namespace inventory

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "ql/clip.hpp"
@@ -21,9 +22,12 @@ struct ModuleDef {
     std::map<std::string, ClassFactory> classes;
     std::function<void(Module&)> onCreate;
 
-    template <class T>
-    ModuleDef& cls(const std::string& symbolClass) {
-        classes[symbolClass] = [] { return std::make_shared<T>(); };
+    // Binds a symbol class to T made with these arguments (copied into the
+    // factory, so one role class with data serves many symbols):
+    //     def.cls<Pickup>("Symbol15copy_32", "d1");
+    template <class T, class... Args>
+    ModuleDef& cls(const std::string& symbolClass, Args&&... args) {
+        classes[symbolClass] = [... a = std::forward<Args>(args)] { return std::make_shared<T>(a...); };
         return *this;
     }
 };

@@ -3,13 +3,12 @@
 // each frame-1 script rebuilds the clip from the level's flags. A level's
 // class derives from one of these and passes its data:
 //
-//     class Symbol9copy9_37 : public board::DialLock {
-//     public:
-//         Symbol9copy9_37() : DialLock({{3, 1, 4, 2}, {"clue1_seen", "clue2_seen"},
-//                                      {"clue1_apply", "clue2_apply"}, "r1"}) {}
-//     };
+//     def.cls<board::DialLock>("Symbol9copy9_37",
+//                              board::DialLockSpec{{3, 1, 4, 2}, {"clue1_seen", "clue2_seen"},
+//                                                  {"clue1_apply", "clue2_apply"}, "r1"});
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,19 @@
 namespace board {
 
 // Registers the classes that several board levels name, under their symbol
-// names: btn1_34, Symbol130_27, Symbol130_29 and the shared pickups below.
-// A level registers its own classes after this call.
+// names: btn1_34, Symbol130_27, Symbol130_29 and the shared pickups (p1, p2,
+// lens, s1..s4, l1, l2, n1, b1, b2, hammer, stick).
 void registerSharedClasses(ql::ModuleDef& def);
+
+// The sounds every board level has: its own music and the drop click.
+struct LevelSounds {
+    std::uint32_t musicSeed = 0;  // key, tempo and tune of "soundBg"
+    double clickPitch = 1.0;      // "ShootingSound"
+};
+// What a board level's register function calls first: the shared classes
+// and the level's sounds. The level then binds its own symbols with
+// def.cls<Role>(symbol, data...) (a class of its own only for real code).
+void registerLevel(ql::ModuleDef& def, LevelSounds sounds);
 
 // Offers the child `item` of `holder` (an end frame's yield): hidden when
 // the item is taken, otherwise clickable; the click takes it (takeItem).
@@ -99,31 +108,6 @@ public:
 private:
     std::string item_;
 };
-// The shared pickups: one class per symbol, each bound to its item.
-template <size_t N>
-struct ItemName {
-    constexpr ItemName(const char (&s)[N]) { std::copy_n(s, N, text); }
-    char text[N];
-};
-template <ItemName Item>
-class SharedPickup : public Pickup {
-public:
-    SharedPickup() : Pickup(Item.text) {}
-};
-using Symbol10copy5_35 = SharedPickup<"p1">;
-using Symbol10copy7_48 = SharedPickup<"p2">;
-using Symbol28copy3_3 = SharedPickup<"lens">;
-using Symbol3copy3_69 = SharedPickup<"s1">;
-using Symbol3copy4_93 = SharedPickup<"s2">;
-using Symbol3copy5_94 = SharedPickup<"s3">;
-using Symbol7copy_56 = SharedPickup<"l1">;
-using Symbol7copy2_55 = SharedPickup<"l2">;
-using Symbol8copy2_86 = SharedPickup<"n1">;
-using Symbol9_58 = SharedPickup<"hammer">;
-using Symbol19_78 = SharedPickup<"stick">;
-using Symbol40_229 = SharedPickup<"b1">;
-using Symbol1copy2_54 = SharedPickup<"b2">;
-using Symbol49_89 = SharedPickup<"s4">;
 
 // Played target: a drop rule plays it from frame 2; shown again with every
 // doneWhen flag set, it goes straight to its end state.

@@ -2,6 +2,7 @@
 // What an inventory level gives the engine: its items, views, navigation,
 // drop rules and forms, as data. A level fills a LevelDef and calls
 // registerLevel in its register<Name> function.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -99,6 +100,13 @@ struct DropRule {
     bool compact = false;      // HideOnly: the kept slot's rule still runs the compaction
 };
 
+// The sounds every inventory level has.
+struct LevelSounds {
+    std::uint32_t musicSeed = 0;  // key, tempo and tune of "soundBg"
+    double chimePitch = 1.0;      // "itemcollect"
+    double whooshPitch = 1.0;     // "arrowsnd"
+};
+
 struct LevelDef {
     std::string rootSymbol;                  // the level root's symbol (answers test queries)
     std::string controllerSymbol = "GameMc"; // the symbol placed as gameMc
@@ -112,11 +120,12 @@ struct LevelDef {
     std::vector<DropRule> drops;             // tested in order; at most one applies
     std::vector<std::string> flags;          // every level flag its code and data use
     std::vector<std::string> keptOnResets;   // flags that the win screen and play again leave alone
+    LevelSounds sounds;
 };
 
 // Registers the engine's classes (shared clips, the controller unless the
 // level registered its own subclass under controllerSymbol, the root) and
-// installs the level's data and Data when the module is made (after any
+// installs the level's data, Data and sounds when the module is made (before any
 // onCreate the level set, which still runs). Checks the data against the
 // scene and logs each fault.
 void registerLevel(ql::ModuleDef& def, LevelDef level);

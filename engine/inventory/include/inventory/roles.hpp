@@ -1,9 +1,10 @@
 #pragma once
 // The scripted clip roles of inventory levels. Each is made anew when its
 // view is shown and rebuilds its look from the Data flags on its first frame.
-// A level registers its classes with the add* helpers (pure data) or derives
-// from a role class for a real departure (adding frame scripts in its
-// constructor).
+// A level binds its symbols to them with their data,
+//     def.cls<inventory::PickupClip>("Symbol2_64", inventory::Offer{1, "stone_taken1"});
+// and derives from a role class only for a real departure (adding frame
+// scripts in its constructor).
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,12 +158,8 @@ public:
     PassThroughClip();
 };
 
-void addPickup(ql::ModuleDef& def, const std::string& cls, Offer offer);
-void addTarget(ql::ModuleDef& def, const std::string& cls, TargetSpec spec);
-void addDialLock(ql::ModuleDef& def, const std::string& cls, DialSpec spec);
-void addFinale(ql::ModuleDef& def, const std::string& cls, FinaleSpec spec);
-void addHandCursor(ql::ModuleDef& def, const std::string& cls);
-void addCaption(ql::ModuleDef& def, const std::string& cls);
-void addPassThrough(ql::ModuleDef& def, const std::string& cls);
+// The usual one-stage target: the hit flag plays it on from frame 2 with
+// input off, input comes back on `inputOn`, and its last frame offers `product`.
+TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product);
 
 }  // namespace inventory
