@@ -42,11 +42,8 @@ protected:
 };
 
 TEST_F(Brisdane, SceneMatchesTheLevelData) {
-    EXPECT_FALSE(log->contains("inventory level:")) << "the level data names something the scene lacks";
-    EXPECT_FALSE(log->contains("ignored")) << "the scene has elements the loader does not know";
     play(kStart);
-    EXPECT_FALSE(log->contains("GameMc:"));
-    EXPECT_FALSE(log->contains("undeclared"));
+    EXPECT_EQ(faults(), std::vector<std::string>{});
     EXPECT_EQ(game().strInventoryObject.size(), 15u);
     EXPECT_EQ(game().strInventoryObject[11], "Ice");
 }
@@ -71,7 +68,7 @@ TEST_F(Brisdane, RecordFollowsThePlayAndTheShedIsNotRecorded) {
     EXPECT_EQ(record("cloth_taken1"), "true");
     EXPECT_EQ(record("inven1"), "[true,true,4,\"i4\"]");
     EXPECT_EQ(record("inven2"), "[]");
-    session->runtime().advance(3000);
+    rt().advance(3000);
     EXPECT_EQ(record("timeCount"), std::to_string(data().timeCount));
     EXPECT_GT(data().timeCount, 5);
 }
@@ -149,10 +146,10 @@ TEST_F(Brisdane, FinaleLeftBeforeInputGoesOffStartsAgainAndScoresOnce) {
     EXPECT_LT(game().child("finale")->currentFrame(), 10);
     // The cockpit, once the key is in, leads straight back out (the parked helicopter, its
     // hotspot, has already started to fly: nothing a player touches leads there any more).
-    session->runtime().advance(1000);
+    rt().advance(1000);
     game().goToView("zoom12");
     play("expect label gameMc main2\nexpect label gameMc.finale s2\n");
-    for (int ms = 0; ms < 15000 && game().child("finale")->currentFrame() < 265; ms += 10) session->runtime().advance(10);
+    for (int ms = 0; ms < 15000 && game().child("finale")->currentFrame() < 265; ms += 10) rt().advance(10);
     ASSERT_EQ(game().child("finale")->currentFrame(), 265);
     const std::int32_t seconds = data().timeCount;
     // The timer stops with the animation; the score screen comes 500 ms later.

@@ -16,6 +16,7 @@
 #include "ql/sound.hpp"
 #include "replay.hpp"
 #include "session.hpp"
+#include "support/board_level_test.hpp"
 
 void registerOlvenrise(ql::ModuleRegistry&);
 
@@ -23,37 +24,14 @@ namespace {
 
 using board::BoardLevel;
 
-class Olvenrise : public ::testing::Test {
+class Olvenrise : public qltest::BoardLevelTest {
 protected:
+    Olvenrise() : BoardLevelTest("olvenrise", &registerOlvenrise, "levels/Olvenrise/Olvenrise.scn") {}
     void SetUp() override {
-        ql::replay::Registrars::registerModules = &registerOlvenrise;
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
-        std::string error;
-        ASSERT_TRUE(session->startModule("levels/Olvenrise/Olvenrise.scn", error)) << error;
+        BoardLevelTest::SetUp();
         play("click play_btn\nexpect label . page1\n");
     }
-
-    // Runs script lines (the replay language); fails the test at the first bad one.
-    void play(const std::string& lines) {
-        std::string error;
-        ASSERT_TRUE(session->driver().runScript(lines, "olvenrise", error)) << error;
-    }
-    ql::Runtime& rt() { return session->runtime(); }
-    BoardLevel& lvl() { return *static_cast<BoardLevel*>(session->module()->root()); }
-    ql::Clip* at(const std::string& path) { return lvl().find(path); }
-    bool flag(const std::string& name) { return lvl().queryFlag(name).value_or(false); }
-    std::string label() { return lvl().currentLabel(); }
-    int frameOf(const std::string& path) {
-        ql::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    void give(const std::vector<std::string>& items) {
-        for (auto& i : items) lvl().takeItem(i);
-    }
-    size_t clicksHeard() {
-        auto& audio = dynamic_cast<ql::RecordingBackend&>(rt().service<ql::SoundSystem>()->backend());
-        return audio.countPlays("ShootingSound");
-    }
+    size_t clicksHeard() { return audio().countPlays("ShootingSound"); }
     // A clip of the host's on the stage above the level, like its home button.
     ql::Clip& hostButton(double x, double y, double w, double h) {
         auto b = std::make_shared<ql::Clip>();
@@ -76,8 +54,6 @@ protected:
         for (int k = 1; k <= 17; ++k) play("drag board.l" + std::to_string(k) + " onto lad\n");
         ASSERT_EQ(label(), "z38");
     }
-
-    std::unique_ptr<ql::replay::Session> session;
 };
 
 TEST_F(Olvenrise, AReleaseOverTheHostsClipsStillEndsTheDragAndCanDrop) {

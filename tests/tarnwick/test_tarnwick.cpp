@@ -11,6 +11,7 @@
 #include "ql/render.hpp"
 #include "ql/runtime.hpp"
 #include "ql/sound.hpp"
+#include "support/board_level_test.hpp"
 
 namespace {
 
@@ -22,69 +23,19 @@ std::string sceneBytes() {
     return bytes;
 }
 
-// The level on a runtime of its own, driven by pointer input.
-struct Level {
-    ql::Runtime rt;
-    std::shared_ptr<ql::RecordingBackend> audio = std::make_shared<ql::RecordingBackend>(rt.scheduler());
-    std::shared_ptr<ql::Module> module;
-    board::BoardLevel* lvl = nullptr;
-
-    Level() {
-        rt.setService(std::make_shared<ql::SoundSystem>(rt, audio));
-        registerTarnwick(rt.registry());
-        std::string error;
-        module = ql::moduleFromBytes(rt, sceneBytes(), error);
-        EXPECT_TRUE(module) << error;
-        if (!module) return;
-        rt.stage().addChild(module->rootShared());
-        lvl = dynamic_cast<board::BoardLevel*>(module->root());
-    }
-
-    ql::Clip* at(const std::string& path) {
-        ql::Clip* c = lvl->find(path);
-        EXPECT_TRUE(c) << "no clip " << path << " on " << lvl->currentLabel();
-        return c;
-    }
-    ql::Point centre(const std::string& path) {
-        ql::Clip* c = at(path);
-        if (!c) return {};
-        ql::Rect b = c->stageBounds();
-        return {b.x + b.w / 2, b.y + b.h / 2};
-    }
-    void click(const std::string& path, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            ql::Point p = centre(path);
-            rt.pointerMove(p.x, p.y);
-            rt.pointerDown(p.x, p.y);
-            rt.pointerUp(p.x, p.y);
-            rt.advance(50);
-        }
-    }
-    // Press a board item and hold it (the drag stays live).
-    void press(const std::string& path) {
-        ql::Point p = centre(path);
-        rt.pointerMove(p.x, p.y);
-        rt.pointerDown(p.x, p.y);
-        rt.advance(50);
-    }
-    void dropOn(const std::string& path) {
-        ql::Point p = centre(path);
-        rt.pointerMove(p.x, p.y);
-        rt.pointerUp(p.x, p.y);
-        rt.advance(50);
-    }
-    void drag(const std::string& item, const std::string& onto) {
-        press(item);
-        dropOn(onto);
-    }
-    std::string label() const { return lvl->currentLabel(); }
-    void play() { click("play_btn"); }
+class Tarnwick : public qltest::BoardLevelTest {
+protected:
+    Tarnwick() : BoardLevelTest("tarnwick", &registerTarnwick, "levels/Tarnwick/Tarnwick.scn") {}
+    void press(const std::string& path) { play("press " + path); }
+    void drag(const std::string& item, const std::string& onto) { play("drag " + item + " onto " + onto); }
+    void start() { click("play_btn"); }
     // Into a zoom view through its hotspot, from the room page that holds it.
     void visit(int page, const std::string& hotspot) {
-        while (lvl->currentLabel() != "page" + std::to_string(page)) {
-            std::string here = lvl->currentLabel();
+        const std::string want = "page" + std::to_string(page);
+        for (int steps = 0; label() != want && steps < 10; ++steps) {
+            std::string here = label();
             if (here.rfind("page", 0) != 0) click("down");
-            else click(here < "page" + std::to_string(page) ? "nex" : "prev");
+            else click(here < want ? "nex" : "prev");
         }
         click(hotspot);
     }
@@ -98,7 +49,7 @@ const ql::Placement* placementOn(const ql::Symbol& s, const std::string& name, i
 
 // Every instance that the level's data or code names stands where it is
 // looked for; a typo in the scene generator shows up here, not in play.
-TEST(Tarnwick, SceneHoldsWhatTheDataNames) {
+TEST(TarnwickScene, HoldsWhatTheDataNames) {
     std::string error;
     auto scene = ql::parseScene(sceneBytes().data(), sceneBytes().size(), error);
     ASSERT_TRUE(scene) << error;
@@ -191,150 +142,140 @@ TEST(Tarnwick, SceneHoldsWhatTheDataNames) {
     EXPECT_EQ(finale->frames, 130);
 }
 
-TEST(Tarnwick, LoadsWithoutComplaint) {
-    ql::LogCapture log;
-    Level level;
-    ASSERT_TRUE(level.lvl);
-    level.play();
-    EXPECT_EQ(level.label(), "page1");
-    for (auto& line : log.lines()) EXPECT_EQ(line.find("board:"), std::string::npos) << line;
+TEST_F(Tarnwick, LoadsWithoutComplaint) {
+    start();
+    EXPECT_EQ(label(), "page1");
+    EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
 // The home button unloads the level at any moment: nothing may keep running.
-TEST(Tarnwick, QuittingAtAnyPointLeavesNothingRunning) {
-    using Setup = std::function<void(Level&)>;
-    const std::vector<std::pair<const char*, Setup>> moments = {
-        {"title", [](Level&) {}},
-        {"help", [](Level& l) { l.click("help_btn"); }},
-        {"room", [](Level& l) { l.play(); }},
+TEST_F(Tarnwick, QuittingAtAnyPointLeavesNothingRunning) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
+        {"title", [] {}},
+        {"help", [this] { click("help_btn"); }},
+        {"room", [this] { start(); }},
         {"mid-drag",
-         [](Level& l) {
-             l.play();
-             l.visit(1, "btn1");
-             l.click("p1");
-             l.click("down");
-             l.press("board.p1");
+         [this] {
+             start();
+             visit(1, "btn1");
+             click("p1");
+             click("down");
+             press("board.p1");
          }},
         {"opener animating",
-         [](Level& l) {
-             l.play();
-             l.visit(1, "btn2");
-             l.click("door1");
+         [this] {
+             start();
+             visit(1, "btn2");
+             click("door1");
          }},
         {"dice view with a die held",
-         [](Level& l) {
-             l.play();
-             l.visit(1, "btn3");
-             l.click("d1");
-             l.press("board.d1");
+         [this] {
+             start();
+             visit(1, "btn3");
+             click("d1");
+             press("board.d1");
          }},
         {"paused",
-         [](Level& l) {
-             l.play();
-             l.click("pausebut");
+         [this] {
+             start();
+             click("pausebut");
          }},
     };
     for (auto& [what, setup] : moments) {
         SCOPED_TRACE(what);
-        Level level;
-        ASSERT_TRUE(level.lvl);
-        setup(level);
-        std::weak_ptr<ql::Clip> root = level.module->rootShared();
-        level.rt.unload(*level.module);
-        level.module.reset();
-        level.rt.advance(5000);
-        EXPECT_TRUE(level.audio->playing().empty());
-        EXPECT_EQ(level.rt.dragged(), nullptr);
-        EXPECT_EQ(level.rt.stage().numChildren(), 0);
+        reload();
+        setup();
+        std::weak_ptr<ql::Clip> level = session->module()->rootShared();
+        session->unloadModule();
+        rt().advance(5000);
+        EXPECT_TRUE(audio().playing().empty());
+        EXPECT_EQ(rt().dragged(), nullptr);
+        EXPECT_EQ(rt().stage().numChildren(), 0);
         // Input after the quit reaches nothing of the level.
-        level.rt.pointerDown(400, 240);
-        level.rt.pointerUp(400, 240);
-        level.rt.advance(1000);
-        EXPECT_TRUE(root.expired());
+        rt().pointerDown(400, 240);
+        rt().pointerUp(400, 240);
+        rt().advance(1000);
+        EXPECT_TRUE(level.expired());
     }
 }
 
 // Both card views show the eraser again only once it is collected, and drop
 // it from the board once both cards are rubbed clean.
-TEST(Tarnwick, CardViewsShowTheEraserOnlyWhileItIsOfUse) {
-    Level level;
-    ASSERT_TRUE(level.lvl);
-    level.play();
-    level.visit(1, "btn1");
-    level.click("p1");
-    level.visit(3, "btn11");
-    level.click("p2");
-    level.visit(2, "btn4");
-    level.drag("board.p1", "box1");
-    level.drag("board.p2", "box1");
-    level.rt.advance(700);
-    level.click("box1.card");
-    ASSERT_TRUE(level.lvl->flag("card_taken"));
+TEST_F(Tarnwick, CardViewsShowTheEraserOnlyWhileItIsOfUse) {
+    start();
+    visit(1, "btn1");
+    click("p1");
+    visit(3, "btn11");
+    click("p2");
+    visit(2, "btn4");
+    drag("board.p1", "box1");
+    drag("board.p2", "box1");
+    rt().advance(700);
+    click("box1.card");
+    ASSERT_TRUE(lvl().flag("card_taken"));
 
-    level.click("board.card");
-    EXPECT_EQ(level.label(), "z20");
-    level.click("close_btn");
-    EXPECT_EQ(level.label(), "z4");
-    EXPECT_TRUE(level.at("board.card")->visible);
-    EXPECT_FALSE(level.at("board.eraser")->visible);  // not collected yet
+    click("board.card");
+    EXPECT_EQ(label(), "z20");
+    click("close_btn");
+    EXPECT_EQ(label(), "z4");
+    EXPECT_TRUE(at("board.card")->visible);
+    EXPECT_FALSE(at("board.eraser")->visible);  // not collected yet
 
-    level.visit(3, "btn9");
-    level.click("eraser");
-    level.visit(2, "btn7");
-    level.click("box2");
-    level.rt.advance(800);
-    level.click("box2.card2");
-    level.click("board.card");
-    level.drag("board.eraser", "card");
-    EXPECT_FALSE(level.at("board.eraser")->visible);
-    level.rt.advance(2000);
-    level.click("close_btn");
-    EXPECT_EQ(level.label(), "z7");
-    EXPECT_TRUE(level.at("board.eraser")->visible);  // the chip card still needs it
-    level.click("board.card2");
-    level.drag("board.eraser", "card2");
-    level.rt.advance(2000);
-    EXPECT_TRUE(level.lvl->flag("clue2_seen"));
-    level.click("close_btn1");
-    EXPECT_FALSE(level.at("board.eraser")->visible);  // spent
-    EXPECT_TRUE(level.at("board.card2")->visible);
-    level.click("board.card");
-    level.click("close_btn");
-    EXPECT_FALSE(level.at("board.eraser")->visible);
+    visit(3, "btn9");
+    click("eraser");
+    visit(2, "btn7");
+    click("box2");
+    rt().advance(800);
+    click("box2.card2");
+    click("board.card");
+    drag("board.eraser", "card");
+    EXPECT_FALSE(at("board.eraser")->visible);
+    rt().advance(2000);
+    click("close_btn");
+    EXPECT_EQ(label(), "z7");
+    EXPECT_TRUE(at("board.eraser")->visible);  // the chip card still needs it
+    click("board.card2");
+    drag("board.eraser", "card2");
+    rt().advance(2000);
+    EXPECT_TRUE(lvl().flag("clue2_seen"));
+    click("close_btn1");
+    EXPECT_FALSE(at("board.eraser")->visible);  // spent
+    EXPECT_TRUE(at("board.card2")->visible);
+    click("board.card");
+    click("close_btn");
+    EXPECT_FALSE(at("board.eraser")->visible);
 }
 
 // Seeing the dice tray once is the whole clue: the dresser opens on the code
 // even before a single die is in the tray.
-TEST(Tarnwick, DresserOpensOnceTheDiceTrayWasSeen) {
-    Level level;
-    ASSERT_TRUE(level.lvl);
-    level.play();
+TEST_F(Tarnwick, DresserOpensOnceTheDiceTrayWasSeen) {
+    start();
     auto setDresser = [&] {
         for (size_t i = 0; i < tarnwick::kDiceCode.size(); ++i)
-            level.click("drawer.c" + std::to_string(i + 1), tarnwick::kDiceCode[i] - 1);
+            click("drawer.c" + std::to_string(i + 1), tarnwick::kDiceCode[i] - 1);
     };
-    level.visit(4, "btn16");
+    visit(4, "btn16");
     setDresser();
-    EXPECT_FALSE(level.lvl->flag("clue4_apply"));
-    EXPECT_EQ(level.at("drawer")->currentFrame(), 1);
+    EXPECT_FALSE(lvl().flag("clue4_apply"));
+    EXPECT_EQ(at("drawer")->currentFrame(), 1);
 
-    level.visit(1, "btn3");
-    level.click("d1");
-    level.click("board.d1");  // opens the tray; the die goes home
-    EXPECT_EQ(level.label(), "z22");
-    EXPECT_TRUE(level.lvl->flag("clue4_seen"));
-    EXPECT_FALSE(level.lvl->flag("d1_hitted"));
-    level.click("close_btn2");
-    EXPECT_EQ(level.label(), "z3");
+    visit(1, "btn3");
+    click("d1");
+    click("board.d1");  // opens the tray; the die goes home
+    EXPECT_EQ(label(), "z22");
+    EXPECT_TRUE(lvl().flag("clue4_seen"));
+    EXPECT_FALSE(lvl().flag("d1_hitted"));
+    click("close_btn2");
+    EXPECT_EQ(label(), "z3");
 
-    level.visit(4, "btn16");
+    visit(4, "btn16");
     setDresser();
-    EXPECT_TRUE(level.lvl->flag("clue4_apply"));
-    level.rt.advance(700);
-    EXPECT_EQ(level.at("drawer")->currentLabel(), "end");
-    level.click("drawer.r4");
-    EXPECT_TRUE(level.lvl->flag("r4_taken"));
-    EXPECT_FALSE(level.at("board.d1")->visible);  // spent with the Ace
+    EXPECT_TRUE(lvl().flag("clue4_apply"));
+    rt().advance(700);
+    EXPECT_EQ(at("drawer")->currentLabel(), "end");
+    click("drawer.r4");
+    EXPECT_TRUE(lvl().flag("r4_taken"));
+    EXPECT_FALSE(at("board.d1")->visible);  // spent with the Ace
 }
 
 }  // namespace

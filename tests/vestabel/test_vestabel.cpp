@@ -40,11 +40,8 @@ protected:
 };
 
 TEST_F(Vestabel, SceneMatchesTheLevelData) {
-    EXPECT_FALSE(log->contains("inventory level:")) << "the level data names something the scene lacks";
-    EXPECT_FALSE(log->contains("ignored")) << "the scene has elements the loader does not know";
     play(kStart);
-    EXPECT_FALSE(log->contains("GameMc:"));
-    EXPECT_FALSE(log->contains("Data: no flag"));
+    EXPECT_EQ(faults(), std::vector<std::string>{});
     ASSERT_EQ(game().strInventoryObject.size(), 22u);
     EXPECT_EQ(game().strInventoryObject[1], "stick");
     EXPECT_EQ(game().strInventoryObject[4], "Stick");
@@ -139,10 +136,10 @@ TEST_F(ColourTiles, TheFourthGroupSolvesItInAnyOrderAndLeadsToTheFinale) {
     ql::Clip* finale = game().child("finale");
     ASSERT_TRUE(finale);
     EXPECT_GT(finale->currentFrame(), 1);
-    session->runtime().advance(2000);
+    rt().advance(2000);
     EXPECT_FALSE(data().inputOn());
     EXPECT_EQ(game().currentLabel(), "main1");
-    session->runtime().advance(3500);
+    rt().advance(3500);
     EXPECT_EQ(game().currentLabel(), "cong");
     EXPECT_TRUE(data().inputOn());
     EXPECT_TRUE(game().sharedobj.store()->keys().empty());
@@ -167,7 +164,7 @@ TEST_F(ColourTiles, TheCopyOfTheBoxStaysOnItsPanelWithInputOn) {
     copy->y = 60;
     game().removeChild(game().child("box"));
     game().addChild(copy);
-    session->runtime().advance(50);
+    rt().advance(50);
     ASSERT_EQ(copy->currentFrame(), 2);
     for (auto& g : vestabel::kTileGroups) touchGroup(g.letter, 1, g.size);
     EXPECT_TRUE(flag("puzzlesolved1"));
@@ -435,7 +432,7 @@ TEST_F(Vestabel, TouchesGoThroughTheSunbeamToTheHearth) {
     ASSERT_TRUE(beam);
     const ql::Point inBeam{230, 250};
     ASSERT_TRUE(beam->hitOwnArt(inBeam)) << "the point must lie in the beam";
-    ql::Clip* hit = session->runtime().hitTest(inBeam.x, inBeam.y);
+    ql::Clip* hit = rt().hitTest(inBeam.x, inBeam.y);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->name, "zoom25");
     play("click 230 250\n");
@@ -484,7 +481,7 @@ TEST_F(Vestabel, RandomInputMidPlayLosesNothing) {
         set({"Clue9_Saw", "wood_hit2"});
         play("click gameMc.main2\nclick gameMc.zoom12\n");
         session->driver().monkey(seed, 1500);
-        session->runtime().advance(5000);
+        rt().advance(5000);
         int run = 0;
         while (run < inventory::kSlots && game().placed[size_t(run + 1)]) ++run;
         for (int n = run + 1; n <= inventory::kSlots; ++n) EXPECT_FALSE(game().placed[size_t(n)]) << "seed " << seed;

@@ -60,6 +60,13 @@ bool Session::startModule(const std::string& file, std::string& error) {
     return true;
 }
 
+void Session::unloadModule() {
+    if (!module_) return;
+    driver_->setRoot(nullptr);
+    rt_->unload(*module_);
+    module_.reset();
+}
+
 bool Session::startApp(std::string& error) {
     RuntimeConfig cfg;
     cfg.contentDir = root_;

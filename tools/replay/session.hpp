@@ -32,6 +32,9 @@ public:
     ~Session();
     bool startModule(const std::string& file, std::string& error);
     bool startApp(std::string& error);
+    // Unloads the module under test, as the host's home button does, and
+    // lets go of it (the runtime stays, for what a test checks afterwards).
+    void unloadModule();
     Runtime& runtime() { return *rt_; }
     Driver& driver() { return *driver_; }
     std::shared_ptr<Module> module() const { return module_; }

@@ -1,0 +1,114 @@
+#pragma once
+// The gtest fixture for one level of either engine: a scratch save folder,
+// the level loaded alone in a replay session (recorded sound, virtual time),
+// script lines played through the real input path, flags queried by name,
+// and the log since the load checked for engine faults. BoardLevelTest
+// (board_level_test.hpp) and InventoryLevelTest (inventory_level_test.hpp)
+// add each engine's own handles.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ql/log.hpp"
+#include "ql/sound.hpp"
+#include "replay.hpp"
+#include "session.hpp"
+
+namespace qltest {
+
+// What the loader and the engines log when a level's data and scene disagree.
+inline const char* const kEngineFaults[] = {
+    "board:", "inventory level:", "Data: no flag", "no library clip or class", "unknown elements", "GameMc:",
+};
+
+// The lines of `log` that report an engine fault.
+inline std::vector<std::string> engineFaults(const ql::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& line : log.lines())
+        for (const char* mark : kEngineFaults)
+            if (line.find(mark) != std::string::npos) {
+                out.push_back(line);
+                break;
+            }
+    return out;
+}
+
+class LevelTest : public ::testing::Test {
+protected:
+    using Register = void (*)(ql::ModuleRegistry&);
+    // scene: the level's file, relative to the source folder.
+    LevelTest(std::string name, Register registerLevel, std::string scene)
+        : name_(std::move(name)), register_(registerLevel), scene_(std::move(scene)) {}
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dataDir = fs::temp_directory_path() / (name_ + "-test-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
+        ql::replay::Registrars::registerModules = register_;
+        reload();
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Loads the level afresh (a new runtime); the log starts again too.
+    void reload() {
+        session.reset();
+        log = std::make_unique<ql::LogCapture>();
+        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
+        std::string error;
+        ASSERT_TRUE(session->startModule(scene_, error)) << error;
+    }
+
+    // Runs script lines (the replay language); fails the test at the first bad one.
+    void play(const std::string& lines) {
+        std::string error;
+        ASSERT_TRUE(session->driver().runScript(lines, name_, error)) << error;
+    }
+    void click(const std::string& path, int times = 1) {
+        for (int i = 0; i < times; ++i) play("click " + path);
+    }
+
+    ql::Runtime& rt() { return session->runtime(); }
+    ql::Clip& root() { return *session->module()->root(); }
+    ql::RecordingBackend& audio() {
+        return dynamic_cast<ql::RecordingBackend&>(rt().service<ql::SoundSystem>()->backend());
+    }
+    // The clip at a script path (nullptr when there is none).
+    ql::Clip* at(const std::string& path) {
+        std::string why;
+        return session->driver().resolve(path, why);
+    }
+    int frameOf(const std::string& path) {
+        ql::Clip* c = at(path);
+        return c ? c->currentFrame() : -1;
+    }
+    std::string label() { return root().currentLabel(); }
+    // A flag of the level; one it does not have fails the test.
+    bool flag(const std::string& name) {
+        auto v = root().queryFlag(name);
+        EXPECT_TRUE(v.has_value()) << "the level has no flag " << name;
+        return v.value_or(false);
+    }
+    // Engine faults logged since the load (or the last reload).
+    std::vector<std::string> faults() const { return engineFaults(*log); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<ql::LogCapture> log;  // from before the load
+    std::unique_ptr<ql::replay::Session> session;
+
+private:
+    std::string name_;
+    Register register_;
+    std::string scene_;
+};
+
+}  // namespace qltest
