@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace hollowmere {
 
@@ -180,7 +179,7 @@ const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
 };
 
 // Pickups of this level alone, by symbol (b1, b2, p1, p2, s1..s4 are shared
-// classes that registerSharedClasses brings).
+// classes that board::registerLevel brings).
 constexpr std::pair<const char*, const char*> kPickups[] = {
     {"Symbol1copy3_69", "b3"},  {"Symbol1copy4_86", "b4"},  {"Symbol25copy3_70", "p3"},
     {"Symbol25copy4_88", "p4"}, {"Symbol25copy5_67", "p5"},
@@ -196,7 +195,7 @@ void registerHollowmere(ql::ModuleRegistry& reg) {
     using namespace hollowmere;
     ql::ModuleDef def;
     def.name = "Hollowmere";
-    board::registerSharedClasses(def);
+    board::registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.1});
     def.cls<Hollowmere>("Hollowmere");
     def.cls<Symbol25copy2_7>("Symbol25copy2_7");
     def.cls<Symbol2_36>("Symbol2_36");
@@ -212,13 +211,7 @@ void registerHollowmere(ql::ModuleRegistry& reg) {
     def.cls<Symbol18copy_98>("Symbol18copy_98");
     def.cls<Symbol8copy3_43>("Symbol8copy3_43");
     def.cls<Symbol8copy2_96>("Symbol8copy2_96");
-    for (auto [cls, item] : kPickups) def.classes[cls] = [item] { return std::make_shared<board::Pickup>(item); };
-    for (auto& [cls, flags] : kRoomPictures)
-        def.classes[cls] = [flags = flags] { return std::make_shared<RoomPicture>(flags); };
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(1.1));
-    };
+    for (auto [cls, item] : kPickups) def.cls<board::Pickup>(cls, item);
+    for (auto& [cls, flags] : kRoomPictures) def.cls<RoomPicture>(cls, flags);
     reg.add(std::move(def));
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace quorvell {
 
@@ -131,11 +130,6 @@ public:
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x51525645;
 
-template <class Role, class... Args>
-ql::ClassFactory make(Args... args) {
-    return [=] { return std::make_shared<Role>(args...); };
-}
-
 }  // namespace
 }  // namespace quorvell
 
@@ -144,40 +138,34 @@ void registerQuorvell(ql::ModuleRegistry& reg) {
     using namespace board;
     ql::ModuleDef def;
     def.name = "Quorvell";
-    registerSharedClasses(def);  // hotspot, pause panel, pickups n1, hammer, b1
+    registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.05});  // with the shared n1, hammer, b1
     def.cls<Quorvell>("Quorvell");
     def.cls<BoardClip>("Symbol25copy2_184");
     def.cls<Symbol10copy4_265>("Symbol10copy4_265");
     def.cls<ClipGroup16_285>("_ClipGroup__16_285");
     // The level's clips by symbol: role and data (see README.md for where each stands).
-    auto& c = def.classes;
-    c["Symbol8copy4_284"] = make<Pickup>(std::string("bee"));
-    c["Symbol6copy5_234"] = make<PlayedTarget>(Flags{"bee_hitted"}, EndState{{"clue2_seen"}});      // lizard
-    c["Symbol111_259"] = make<SocketTarget>(numbered("f", 1, 3), EndState{{}, "crow"}, true);       // flower
-    c["Symbol14copy5_302"] = make<PlayedTarget>(Flags{"crow_hitted"}, EndState{{}, "clue"});        // crow1
-    c["Symbol24copy3_303"] = make<PlayedTarget>(Flags{"stone_hitted"}, EndState{{}, "feather"});    // nest
-    c["sprite364_280"] = make<PlayedTarget>(Flags{"feather_hitted"}, EndState{{}, "b3"});           // dog
-    c["Symbol4copy7_282"] = make<DialLock>(DialLockSpec{kShedCode, {"clue1_seen"}, {"clue1_apply"}, "n2"});
-    c["Symbol4copy8_222"] = make<DialLock>(DialLockSpec{kCupboardCode, {"clue2_seen"}, {"clue2_apply"}, "n3"});
-    c["Symbol21copy4_225"] = make<DialLock>(DialLockSpec{kDrawerCode, {"clue3_seen"}, {"clue3_apply"}, "b2"});
-    c["Symbol22copy_227"] = make<DialLock>(DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "book"});
-    c["Symbol22copy2_263"] = make<DialLock>(DialLockSpec{kStrongboxCode, {"clue6_seen"}, {"clue6_apply"}, "stone"});
+    def.cls<Pickup>("Symbol8copy4_284", "bee");
+    def.cls<PlayedTarget>("Symbol6copy5_234", Flags{"bee_hitted"}, EndState{{"clue2_seen"}});      // lizard
+    def.cls<SocketTarget>("Symbol111_259", numbered("f", 1, 3), EndState{{}, "crow"}, true);       // flower
+    def.cls<PlayedTarget>("Symbol14copy5_302", Flags{"crow_hitted"}, EndState{{}, "clue"});        // crow1
+    def.cls<PlayedTarget>("Symbol24copy3_303", Flags{"stone_hitted"}, EndState{{}, "feather"});    // nest
+    def.cls<PlayedTarget>("sprite364_280", Flags{"feather_hitted"}, EndState{{}, "b3"});           // dog
+    def.cls<DialLock>("Symbol4copy7_282", DialLockSpec{kShedCode, {"clue1_seen"}, {"clue1_apply"}, "n2"});
+    def.cls<DialLock>("Symbol4copy8_222", DialLockSpec{kCupboardCode, {"clue2_seen"}, {"clue2_apply"}, "n3"});
+    def.cls<DialLock>("Symbol21copy4_225", DialLockSpec{kDrawerCode, {"clue3_seen"}, {"clue3_apply"}, "b2"});
+    def.cls<DialLock>("Symbol22copy_227", DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "book"});
+    def.cls<DialLock>("Symbol22copy2_263", DialLockSpec{kStrongboxCode, {"clue6_seen"}, {"clue6_apply"}, "stone"});
     // The three boxes on the dresser open one after another, the first once the book is read.
-    c["Symbol25copy3_278"] = make<ClickOpener>(EndState{{}, "pink"}, OpenerForm{"clue5_seen", {"m1_hitted"}});
-    c["Symbol24copy2_279"] = make<ClickOpener>(EndState{{}, "orange"}, OpenerForm{"m1_hitted", {"w1_hitted"}});
-    c["Symbol26copy5_277"] = make<ClickOpener>(EndState{{}, "green"}, OpenerForm{"w1_hitted"});
-    c["sprite9copy_317"] = make<ClickOpener>(EndState{{"clue5_seen"}});  // book, in its view
-    c["Symbol30copy_320"] = make<ClickOpener>(EndState{{}, "f1"});       // plain eggs, in their views
-    c["Symbol30copy3_323"] = make<ClickOpener>(EndState{{}, "f2"}, OpenerForm{{}, {}, true});
-    c["Symbol30copy2_324"] = make<ClickOpener>(EndState{{}, "f3"});
+    def.cls<ClickOpener>("Symbol25copy3_278", EndState{{}, "pink"}, OpenerForm{"clue5_seen", {"m1_hitted"}});
+    def.cls<ClickOpener>("Symbol24copy2_279", EndState{{}, "orange"}, OpenerForm{"m1_hitted", {"w1_hitted"}});
+    def.cls<ClickOpener>("Symbol26copy5_277", EndState{{}, "green"}, OpenerForm{"w1_hitted"});
+    def.cls<ClickOpener>("sprite9copy_317", EndState{{"clue5_seen"}});  // book, in its view
+    def.cls<ClickOpener>("Symbol30copy_320", EndState{{}, "f1"});       // plain eggs, in their views
+    def.cls<ClickOpener>("Symbol30copy3_323", EndState{{}, "f2"}, OpenerForm{{}, {}, true});
+    def.cls<ClickOpener>("Symbol30copy2_324", EndState{{}, "f3"});
     // The signal lamp in z19 (rescue) and the same lamp seen from the hilltop.
-    c["Symbol42copy2_309"] = make<SocketTarget>(numbered("b", 1, 3), EndState{}, false);
-    c["Symbol42copy3_316"] = make<SocketTarget>(numbered("b", 1, 3), EndState{}, false);
-    c["Symbol42copy4_315"] = make<Finale>(225, false);
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(1.05));
-    };
+    def.cls<SocketTarget>("Symbol42copy2_309", numbered("b", 1, 3), EndState{}, false);
+    def.cls<SocketTarget>("Symbol42copy3_316", numbered("b", 1, 3), EndState{}, false);
+    def.cls<Finale>("Symbol42copy4_315", 225, false);
     reg.add(std::move(def));
 }
