@@ -66,7 +66,7 @@ TEST(BoardRoles, PlayedTargetLeftWhileAnimatingShowsItsEnd) {
     g.go("z2");
     g.drag("lens", "clue");
     EXPECT_TRUE(g.at("clue")->isPlaying());
-    EXPECT_FALSE(g.flag("clue1_seen"));
+    EXPECT_TRUE(g.flag("clue1_seen"));  // seen once the reveal has begun
     reenter(g, "z2");
     EXPECT_EQ(g.at("clue")->currentLabel(), "end");
     EXPECT_TRUE(g.flag("clue1_seen"));
@@ -218,7 +218,7 @@ TEST(BoardRoles, TwoStepTargetTakesItsLastItemOnlyOnEndAndPlaysOnFromThere) {
     EXPECT_EQ(two->currentFrame(), 2);  // played on from where it stands: frame 2 is not run again
     g.rt.advance(45);
     EXPECT_EQ(two->currentFrame(), 3);
-    EXPECT_FALSE(g.flag("clue2_seen"));
+    EXPECT_TRUE(g.flag("clue2_seen"));  // on its way to "end1": seen
     g.rt.advance(300);
     EXPECT_EQ(two->currentLabel(), "end1");
     EXPECT_FALSE(two->isPlaying());

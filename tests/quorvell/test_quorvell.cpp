@@ -118,7 +118,7 @@ TEST_F(Quorvell, TheHammerIsRefusedUntilTheThirdNailAndPlaysThePlankOnFromFrame2
     EXPECT_TRUE(at("nail")->isPlaying());
     EXPECT_GT(frameOf("nail"), 2);
     EXPECT_LT(frameOf("nail"), 63) << "frame 2 is not run again: the animation plays";
-    EXPECT_FALSE(flag("clue3_seen"));
+    EXPECT_TRUE(flag("clue3_seen")) << "the signs count as seen once the plank starts to fall";
 
     // Left half-way, shown again: the plank is down and both signs are seen.
     play("click down\nclick btn8\n");

@@ -86,10 +86,24 @@ void RoleClip::reach(const EndState& state) {
 }
 
 void RoleClip::goOnAfter(std::string flag, EndState end1) {
+    end1Flags_ = end1.flags;
     addFrameScript("end", [this, flag = std::move(flag)] {
         if (BoardLevel* lvl = level(); lvl && lvl->flag(flag)) gotoAndStop("end1");
     });
     addFrameScript("end1", [this, end1 = std::move(end1)] { reach(end1); });
+}
+
+void RoleClip::onFrameEntered() {
+    int at = currentFrame();
+    if (at <= 1) return;
+    BoardLevel* lvl = level();
+    if (!lvl) return;
+    auto seen = [lvl](const std::vector<std::string>& flags) {
+        for (auto& f : flags)
+            if (f.starts_with("clue") && f.ends_with("_seen") && !lvl->flag(f)) lvl->setFlag(f);
+    };
+    seen(end_.flags);
+    if (int end = frameOfLabel("end"); !end1Flags_.empty() && end > 0 && at > end) seen(end1Flags_);
 }
 
 // ---- board, hotspot, pause ----

@@ -1,6 +1,8 @@
 // The inventory clip roles.
 #include "inventory/roles.hpp"
 
+#include <algorithm>
+
 #include "inventory/data.hpp"
 #include "inventory/game.hpp"
 #include "ql/log.hpp"
@@ -46,6 +48,16 @@ void onLastFrame(ql::Clip& c, std::function<void()> fn) {
         added = true;
         c.addFrameScript(c.totalFrames(), fn);
     });
+}
+
+// The clue an ending shows counts as seen as soon as the clip has left its
+// last waiting frame: the code can be read long before the last frame, and
+// the clip goes straight to its end when it is shown again.
+void revealBegun(const ql::Clip& c, const Ending& end, int lastWaitFrame) {
+    if (c.currentFrame() <= lastWaitFrame || end.setFlags.empty()) return;
+    if (Data* d = Data::of(c))
+        for (auto& f : end.setFlags)
+            if (!d->flag(f)) d->setFlag(f);
 }
 
 void gotoWait(ql::Clip& c, const std::string& wait) {
@@ -104,6 +116,13 @@ TargetClip::TargetClip(TargetSpec spec) : spec_(std::move(spec)) {
     addInputFrames(*this, spec_.inputOff, spec_.inputOn);
 }
 
+void TargetClip::onFrameEntered() {
+    int lastWait = 1;
+    if (!spec_.stages.empty() && !spec_.stages.back().wait.empty())
+        lastWait = std::max(1, frameOfLabel(spec_.stages.back().wait));
+    revealBegun(*this, spec_.ending, lastWait);
+}
+
 void TargetClip::arrive(size_t i) {
     const Stage& st = spec_.stages[i];
     if (!st.done.empty() && allSet(*this, st.done)) {
@@ -137,6 +156,8 @@ DialLock::DialLock(DialSpec spec) : spec_(std::move(spec)) {
     });
     if (spec_.inputOnFrame > 0) addInputFrames(*this, {2}, {spec_.inputOnFrame});
 }
+
+void DialLock::onFrameEntered() { revealBegun(*this, spec_.ending, 1); }
 
 ql::Clip* DialLock::dial(size_t k) const {
     std::string name = spec_.dialPrefix + std::to_string(k + 1);

@@ -66,7 +66,15 @@ protected:
     // which does `end1`'s work. Shown again later, the clip reaches "end",
     // finds the flag and stands on "end1" again.
     void goOnAfter(std::string flag, EndState end1);
+    // A clue flag (clue..._seen) of a state counts as seen as soon as the
+    // clip is on its way there: past frame 1 for the end state, past "end"
+    // for the state after it. The code shows long before the state's frame,
+    // and the clip stands on that state again when it is shown again.
+    void onFrameEntered() override;
     EndState end_;
+
+private:
+    std::vector<std::string> end1Flags_;
 };
 
 // The board: hand cursor and hover names (fun_overN / fun_outN) on each item.
@@ -156,6 +164,7 @@ public:
     explicit DialLock(DialLockSpec spec);
     void fun_click1(ql::Event&);
     bool onTargets() const;
+    const DialLockSpec& spec() const { return lock_; }
 
 private:
     DialLockSpec lock_;

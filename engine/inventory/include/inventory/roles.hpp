@@ -31,7 +31,7 @@ struct Ending {
         : offers(std::move(offers)), sendController(std::move(sendController)), setFlags(std::move(setFlags)) {}
     std::vector<Offer> offers;          // one or two items
     std::string sendController;         // a controller label ("main2")
-    std::vector<std::string> setFlags;  // clue flags (not recorded)
+    std::vector<std::string> setFlags;  // clue flags (not recorded), set once the clip plays on to its end
 };
 
 // Pickup clip: frame 1 stops and offers its item through `ob`.
@@ -82,6 +82,9 @@ public:
     explicit TargetClip(TargetSpec spec);
     const TargetSpec& spec() const { return spec_; }
 
+protected:
+    void onFrameEntered() override;
+
 private:
     void arrive(size_t stage);
     TargetSpec spec_;
@@ -109,6 +112,9 @@ public:
     void clickFun7(ql::Event&);
     void clickFun71();
     const DialSpec& spec() const { return spec_; }
+
+protected:
+    void onFrameEntered() override;
 
 private:
     ql::Clip* dial(size_t k) const;
