@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "ql/module.hpp"
 #include "ql/render.hpp"
 #include "ql/sound.hpp"
 
@@ -103,6 +104,53 @@ Clip* Driver::resolve(const std::string& path, std::string& why) const {
         c = next;
     }
     return c;
+}
+
+bool Driver::sceneNames(const std::string& path, std::string& why) const {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    for (std::string p; std::getline(ss, p, '.');)
+        if (!p.empty()) parts.push_back(p);
+    size_t i = 0;
+    Clip* top = nullptr;
+    if (app_) {
+        if (parts.empty() || (parts[0] != "menu" && parts[0] != "level" && parts[0] != "shell")) {
+            why = "'" + path + "' starts with neither menu, level nor shell";
+            return false;
+        }
+        top = appRoot(parts[0]);
+        if (!top) return true;  // that module is not loaded: nothing of it is shown
+        i = 1;
+    } else {
+        top = root_.get();
+        if (!parts.empty() && parts[0] == "root") i = 1;
+    }
+    Module* m = top ? top->module() : nullptr;
+    const Symbol* rootSym = top ? top->symbol() : nullptr;
+    if (!m || !rootSym) return true;  // no scene to check against
+    // The symbols a clip of this path could be, step by step over every frame.
+    std::vector<const Symbol*> here = {rootSym};
+    for (; i < parts.size(); ++i) {
+        if (parts[i].find(':') != std::string::npos) return true;  // special paths are the root's to answer
+        std::vector<const Symbol*> next;
+        bool named = false;
+        for (const Symbol* s : here)
+            for (auto& p : s->placements) {
+                if (p.name != parts[i]) continue;
+                named = true;
+                if (const Symbol* inner = m->scene().find(p.symbol)) next.push_back(inner);
+            }
+        if (!named) {
+            why = "'" + path + "': the scene places no '" + parts[i] + "' there";
+            return false;
+        }
+        here = std::move(next);
+        if (here.empty() && i + 1 < parts.size()) {
+            why = "'" + path + "': '" + parts[i] + "' has no children";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Driver::pointOn(Clip* c, Point& out, std::string& why) const {
@@ -311,7 +359,16 @@ bool Driver::expect(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (what == "visible" || what == "hidden") {
+        if (w.size() != 3) {
+            error = "expect " + what + ": use expect " + what + " PATH";
+            return false;
+        }
         Clip* c = clipAt(2);
+        // A clip not made now is hidden, but only if the scene places it somewhere.
+        if (!c && what == "hidden" && !sceneNames(w[2], why)) {
+            error = "expect hidden: no such clip: " + why;
+            return false;
+        }
         bool vis = c && shown(*c);
         if (what == "visible" && !vis) {
             error = "expected '" + (w.size() > 2 ? w[2] : "") + "' visible: " + (c ? "it is hidden" : why);

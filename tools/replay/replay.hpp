@@ -55,6 +55,9 @@ public:
 
 private:
     Clip* appRoot(const std::string& which) const;
+    // Whether the module's scene places a clip at this path on any frame
+    // (false with why: a typo, not a clip that is merely not shown now).
+    bool sceneNames(const std::string& path, std::string& why) const;
     void gap();
     bool act(const std::vector<std::string>& w, std::string& error);
     bool expect(const std::vector<std::string>& w, std::string& error);
