@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "colour_tiles.hpp"
+#include "Vestabel.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/loader.hpp"
 #include "ql/log.hpp"

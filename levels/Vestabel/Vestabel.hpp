@@ -1,8 +1,8 @@
 #pragma once
-// The last box of Vestabel (zoom32): first a socket box for the four Buttons,
-// then a panel of 50 colour tiles in four groups that the player lights one
-// group at a time. Frame 1 "s1" holds the sockets c1..c4, frame 2 the tiles
-// and the reset button, frame 3 is where a solved panel goes.
+// What Vestabel's tests reach: its last box (zoom32), first a socket box for
+// the four Buttons, then a panel of 50 colour tiles in four groups that the
+// player lights one group at a time. Frame 1 "s1" holds the sockets c1..c4,
+// frame 2 the tiles and the reset button, frame 3 is where a solved panel goes.
 #include <array>
 
 #include "ql/clip.hpp"
