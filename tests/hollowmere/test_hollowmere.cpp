@@ -5,6 +5,7 @@
 // level's look-alike class names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,41 +17,22 @@
 #include "ql/runtime.hpp"
 #include "replay.hpp"
 #include "session.hpp"
+#include "support/board_level_test.hpp"
 
 namespace {
 
 using board::BoardLevel;
 
-class Hollowmere : public ::testing::Test {
+class Hollowmere : public qltest::BoardLevelTest {
 protected:
+    Hollowmere() : BoardLevelTest("hollowmere", &registerHollowmere, "levels/Hollowmere/Hollowmere.scn") {}
     void SetUp() override {
-        ql::replay::Registrars::registerModules = &registerHollowmere;
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
-        std::string error;
-        ASSERT_TRUE(session->startModule("levels/Hollowmere/Hollowmere.scn", error)) << error;
+        BoardLevelTest::SetUp();
         play("click play_btn\nexpect label . page1\n");
-    }
-
-    // Runs script lines (the replay language); fails the test at the first bad one.
-    void play(const std::string& lines) {
-        std::string error;
-        ASSERT_TRUE(session->driver().runScript(lines, "hollowmere", error)) << error;
-    }
-    ql::Runtime& rt() { return session->runtime(); }
-    BoardLevel& lvl() { return *static_cast<BoardLevel*>(session->module()->root()); }
-    ql::Clip* at(const std::string& path) { return lvl().find(path); }
-    bool flag(const std::string& name) { return lvl().queryFlag(name).value_or(false); }
-    std::string label() { return lvl().currentLabel(); }
-    int frameOf(const std::string& path) {
-        ql::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
     }
     bool shown(const std::string& path) {
         ql::Clip* c = at(path);
         return c && c->visible;
-    }
-    void give(const std::vector<std::string>& items) {
-        for (auto& i : items) lvl().takeItem(i);
     }
     // Goes to room page `page` by the arrows, from any room page.
     void toPage(int page) {
@@ -84,9 +66,41 @@ protected:
         for (auto& l : log.lines()) n += l == line;
         return n;
     }
-
-    std::unique_ptr<ql::replay::Session> session;
 };
+
+// Every view shows its buttons, targets, sockets and offers as the data names them.
+TEST_F(Hollowmere, EveryScreenShowsWithoutAnEngineFault) {
+    give({"bowl"});
+    for (int k = 1; k <= 4; ++k) lvl().gotoAndStop("page" + std::to_string(k));
+    for (int k = 1; k <= 21; ++k) {
+        lvl().gotoAndStop("z" + std::to_string(k));
+        for (auto* c : {"sbox", "fridge", "glacier", "box1", "lock", "door"})
+            if (ql::Clip* clip = lvl().child(c)) clip->gotoAndStop("end");  // offers and second stages too
+    }
+    lvl().gotoAndStop("page1");
+    play("click board.bowl\nexpect label . z22\nclick bowl\nwait 1800\nclick close_btn\n");
+    lvl().gotoAndStop("page5");
+    play("wait 5500\nexpect label . cong\nclick playagnbtn\nclick help_btn\nclick back_btn\n");
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+// The home button unloads the level at any moment: nothing may keep running.
+TEST_F(Hollowmere, QuittingAtAnyPointLeavesNothingRunning) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
+        {"title", [] {}},
+        {"room", [this] { play("click play_btn\n"); }},
+        {"fridge opening", [this] { play("click play_btn\nclick btn6\nclick fridge\n"); }},
+        {"mid-drag",
+         [this] {
+             play("click play_btn\nclick btn9\nclick p1\nclick down\npress board.p1\nmove 300 300\n");
+         }},
+        {"drawing", [this] { play("click play_btn\nclick nex\nclick btn18\n"); give({"s1"}); play("drag board.s1 onto black\n"); }},
+        {"bowl view", [this] { play("click play_btn\n"); give({"bowl"}); play("click board.bowl\nclick bowl\n"); }},
+        {"finale", [this] { play("click play_btn\n"); lvl().gotoAndStop("page5"); play("wait 1000\n"); }},
+        {"paused", [this] { play("click play_btn\nclick pausebut\n"); }},
+    };
+    expectQuitLeavesNothingRunning(moments);
+}
 
 TEST_F(Hollowmere, TheFridgeTakesTheScrewOnlyWhileItStandsOpen) {
     give({"screw"});
@@ -247,17 +261,17 @@ TEST_F(Hollowmere, TheWinWithdrawsTheReleaseHandlerAndPlayAgainPutsItBackOnce) {
     ASSERT_EQ(label(), "cong");
     EXPECT_FALSE(lvl().has(ql::Ev::Release, &lvl(), &BoardLevel::fun_drop));
     {
-        ql::LogCapture log;
+        ql::LogCapture drops;
         play("press 300 200\nmove 200 300\nrelease\nclick 400 250\n");
-        EXPECT_EQ(dropsHandled(log, "2 1") + dropsHandled(log, "4 ey2"), 0u);
+        EXPECT_EQ(dropsHandled(drops, "2 1") + dropsHandled(drops, "4 ey2"), 0u);
     }
     play("click playagnbtn\nexpect label . start\nclick play_btn\nexpect label . page1\n");
     EXPECT_TRUE(lvl().has(ql::Ev::Release, &lvl(), &BoardLevel::fun_drop));
     give({"b1"});
     play("click btn5\n");
-    ql::LogCapture log;
+    ql::LogCapture drops;
     play("drag board.b1 onto sbox\n");
-    EXPECT_EQ(dropsHandled(log, "2 1"), 1u);
+    EXPECT_EQ(dropsHandled(drops, "2 1"), 1u);
     EXPECT_TRUE(flag("b1_hitted"));
 }
 

@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ql/log.hpp"
@@ -75,6 +77,27 @@ protected:
     }
     void click(const std::string& path, int times = 1) {
         for (int i = 0; i < times; ++i) play("click " + path);
+    }
+
+    // For each moment: a fresh load, the moment's set-up, then the home button's unload;
+    // afterwards no sound plays, no drag is held, the stage is empty, input reaches
+    // nothing and the level's clips are gone.
+    void expectQuitLeavesNothingRunning(const std::vector<std::pair<const char*, std::function<void()>>>& moments) {
+        for (auto& [what, setup] : moments) {
+            SCOPED_TRACE(what);
+            reload();
+            setup();
+            std::weak_ptr<ql::Clip> level = session->module()->rootShared();
+            session->unloadModule();
+            rt().advance(6000);
+            EXPECT_TRUE(audio().playing().empty());
+            EXPECT_EQ(rt().dragged(), nullptr);
+            EXPECT_EQ(rt().stage().numChildren(), 0);
+            rt().pointerDown(400, 240);
+            rt().pointerUp(400, 240);
+            rt().advance(1000);
+            EXPECT_TRUE(level.expired());
+        }
     }
 
     ql::Runtime& rt() { return session->runtime(); }

@@ -181,22 +181,7 @@ TEST_F(Tarnwick, QuittingAtAnyPointLeavesNothingRunning) {
              click("pausebut");
          }},
     };
-    for (auto& [what, setup] : moments) {
-        SCOPED_TRACE(what);
-        reload();
-        setup();
-        std::weak_ptr<ql::Clip> level = session->module()->rootShared();
-        session->unloadModule();
-        rt().advance(5000);
-        EXPECT_TRUE(audio().playing().empty());
-        EXPECT_EQ(rt().dragged(), nullptr);
-        EXPECT_EQ(rt().stage().numChildren(), 0);
-        // Input after the quit reaches nothing of the level.
-        rt().pointerDown(400, 240);
-        rt().pointerUp(400, 240);
-        rt().advance(1000);
-        EXPECT_TRUE(level.expired());
-    }
+    expectQuitLeavesNothingRunning(moments);
 }
 
 // Both card views show the eraser again only once it is collected, and drop
