@@ -2,6 +2,7 @@
 // large scene file. Figures are kept in docs/performance.md.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ql/log.hpp"
@@ -80,6 +81,25 @@ void Frame(benchmark::State& state, bool zooming) {
 }
 BENCHMARK_CAPTURE(Frame, cached, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, zooming, true)->Unit(benchmark::kMicrosecond);
+
+// A screenshot of the busy stage (draw and PNG), at the default and at the
+// test screenshots' fast compression, with one renderer kept throughout.
+void Screenshot(benchmark::State& state, ql::Renderer::Png png) {
+    ql::Runtime rt;
+    auto m = make(rt, "Busy", busyStage());
+    if (!m) return state.SkipWithError("scene did not load");
+    rt.stage().addChild(m->rootShared());
+    ql::Renderer renderer;
+    const std::string path = (std::filesystem::temp_directory_path() / "ql-bench-shot.png").string();
+    for (auto _ : state) {
+        rt.tick();
+        if (!renderer.screenshot(rt.stage(), path, png)) return state.SkipWithError("could not write");
+    }
+    std::filesystem::remove(path);
+    rt.unload(*m);
+}
+BENCHMARK_CAPTURE(Screenshot, small, ql::Renderer::Png::Small)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Screenshot, fast, ql::Renderer::Png::Fast)->Unit(benchmark::kMillisecond);
 
 // An idle tick: nothing changes, so renderIfChanged only computes the
 // picture's key and draws nothing.

@@ -7,6 +7,6 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq || true
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config clang \
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpugixml-dev libsqlite3-dev \
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libpugixml-dev libsqlite3-dev \
   fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth >/dev/null

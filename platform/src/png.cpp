@@ -1,5 +1,10 @@
-// PNG in and out through Cairo.
+// PNG in and out through Cairo; the fast writer through libpng.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
@@ -94,6 +99,56 @@ bool writeSurfacePng(cairo_surface_t* surface, const std::string& path) {
         return false;
     }
     return true;
+}
+
+namespace {
+void pngError(png_structp png, png_const_charp msg) {
+    logLine(std::string("png: ") + msg);
+    std::longjmp(png_jmpbuf(png), 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+}  // namespace
+
+bool writeSurfacePngFast(cairo_surface_t* surface, const std::string& path) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24) return writeSurfacePng(surface, path);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        logLine("png: cannot write " + escapeForLog(path));
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // Rows of RGB from Cairo's native-endian 0x00RRGGBB words.
+    std::vector<unsigned char> row(size_t(w) * 3);
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) {
+            const auto* px = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
+            for (int x = 0; x < w; ++x) {
+                row[size_t(x) * 3] = (px[x] >> 16) & 0xff;
+                row[size_t(x) * 3 + 1] = (px[x] >> 8) & 0xff;
+                row[size_t(x) * 3 + 2] = px[x] & 0xff;
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    } else {
+        ok = false;
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) logLine("png: cannot write " + escapeForLog(path));
+    return ok;
 }
 
 bool writePng(const Image& image, const std::string& path) {

@@ -614,9 +614,9 @@ bool Renderer::renderIfChanged(const Clip& top) {
 void Renderer::invalidate() { impl_->drawnValid = false; }
 std::uint64_t Renderer::framesDrawn() const { return impl_->frame; }
 
-bool Renderer::screenshot(const Clip& stage, const std::string& path) {
+bool Renderer::screenshot(const Clip& stage, const std::string& path, Png png) {
     render(stage);
-    return writeSurfacePng(impl_->surface, path);
+    return png == Png::Fast ? writeSurfacePngFast(impl_->surface, path) : writeSurfacePng(impl_->surface, path);
 }
 
 int Renderer::width() const { return impl_->width; }

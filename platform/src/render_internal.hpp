@@ -12,5 +12,7 @@ namespace ql {
 // Logs one line and returns false when they do not.
 bool checkImage(const Image& image);
 bool writeSurfacePng(cairo_surface_t* surface, const std::string& path);
+// The same at zlib's fastest level (opaque frames; others go the default way).
+bool writeSurfacePngFast(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace ql

@@ -30,9 +30,10 @@ RecordingBackend::RecordingBackend(const Scheduler& clock, int voices) : clock_(
 
 VoiceId RecordingBackend::play(const PcmPtr& pcm, const std::string& className, TimeMs startMs, int loops,
                                double volume) {
-    size_t busy = 0;
-    for (auto& [id, v] : live_) busy += isPlaying(id) ? 1 : 0;
-    if (busy >= size_t(std::max(voices_, 0))) return 0;
+    // Forget the voices that have ended, so a long run stays linear; their
+    // plays, volume changes and stops stay on record.
+    for (auto it = live_.begin(); it != live_.end();) it = isPlaying(it->first) ? std::next(it) : live_.erase(it);
+    if (live_.size() >= size_t(std::max(voices_, 0))) return 0;
     VoiceId id = next_++;
     plays_.push_back({id, className, clock_.now(), startMs, pcm ? pcm->lengthMs() : 0, std::max(loops, 1),
                       volume});
@@ -74,13 +75,19 @@ TimeMs RecordingBackend::positionMs(VoiceId voice) const {
 bool RecordingBackend::isPlaying(VoiceId voice) const { return positionMs(voice) >= 0; }
 
 const RecordingBackend::Play* RecordingBackend::find(VoiceId voice) const {
-    auto it = live_.find(voice);
-    return it == live_.end() ? nullptr : &plays_[it->second.play];
+    // Voices are numbered in play order.
+    auto it = std::lower_bound(plays_.begin(), plays_.end(), voice,
+                               [](const Play& p, VoiceId v) { return p.voice < v; });
+    return it == plays_.end() || it->voice != voice ? nullptr : &*it;
 }
 
 double RecordingBackend::volumeOf(VoiceId voice) const {
-    auto it = live_.find(voice);
-    return it == live_.end() ? 0 : it->second.volume;
+    if (auto it = live_.find(voice); it != live_.end()) return it->second.volume;
+    // A voice that has ended keeps the volume it last had.
+    for (auto v = volumes_.rbegin(); v != volumes_.rend(); ++v)
+        if (v->voice == voice) return v->volume;
+    const Play* p = find(voice);
+    return p ? p->volume : 0;
 }
 
 std::vector<std::string> RecordingBackend::playing() const {

@@ -620,18 +620,29 @@ TEST(Png, WriteThenDecodeKeepsThePixels) {
     EXPECT_EQ(log.count("png: cannot write"), 1u);
 }
 
-TEST(Screenshot, WritesAReadableOpaquePngOfTheStage) {
+TEST(Screenshot, WritesAReadableOpaquePngOfTheStageAtEitherCompression) {
     Runtime rt;
     addClip(rt.stage(), {box(ShapeKind::Rect, 700, 400, 100, 80, 0x3366cc)});
+    addClip(rt.stage(), {box(ShapeKind::Ellipse, 100, 100, 90, 60, 0xf4c542)});
     Renderer r;
-    std::string path = tempPath("shot.png"), bytes;
-    ASSERT_TRUE(r.screenshot(rt.stage(), path));
-    ASSERT_TRUE(readFile(path, bytes));
-    std::filesystem::remove(path);
-    auto img = decodePng(bytes);
-    ASSERT_TRUE(img);
-    ASSERT_EQ(img->width, 800);
-    ASSERT_EQ(img->height, 480);
-    EXPECT_EQ(pixelAt(*img, 750, 450), 0xff3366ccu);
-    EXPECT_EQ(pixelAt(*img, 10, 10), 0xff000000u) << "opaque black elsewhere";
+    std::vector<unsigned char> first;
+    for (Renderer::Png png : {Renderer::Png::Small, Renderer::Png::Fast}) {
+        SCOPED_TRACE(png == Renderer::Png::Fast ? "fast" : "small");
+        std::string path = tempPath("shot.png"), bytes;
+        ASSERT_TRUE(r.screenshot(rt.stage(), path, png));
+        ASSERT_TRUE(readFile(path, bytes));
+        std::filesystem::remove(path);
+        auto img = decodePng(bytes);
+        ASSERT_TRUE(img);
+        ASSERT_EQ(img->width, 800);
+        ASSERT_EQ(img->height, 480);
+        EXPECT_EQ(pixelAt(*img, 750, 450), 0xff3366ccu);
+        EXPECT_EQ(pixelAt(*img, 10, 10), 0xff000000u) << "opaque black elsewhere";
+        // Both compressions keep every pixel, anti-aliased edges included.
+        if (first.empty()) first = img->pixels;
+        else EXPECT_TRUE(img->pixels == first);
+        LogCapture log;
+        EXPECT_FALSE(r.screenshot(rt.stage(), "/nonexistent-folder/x.png", png));
+        EXPECT_EQ(log.count("png: cannot write"), 1u);
+    }
 }

@@ -273,3 +273,38 @@ TEST(Synth, OutOfRangeRecipesAreTamed) {
 }
 
 }  // namespace
+
+// The recording back end lets go of ended voices (so long runs stay
+// linear) but keeps what they were: their plays, last volume and stops.
+TEST(RecordingBackendRecord, EndedVoicesStayOnRecordAndFreeTheirPlaces) {
+    Runtime rt;
+    RecordingBackend rec(rt.scheduler(), 2);
+    auto pcm = synthesize(SoundRecipe::click());
+    const VoiceId first = rec.play(pcm, "click", 0, 1, 1);
+    rec.setVolume(first, 0.25);
+    const VoiceId second = rec.play(pcm, "click", 0, 1, 1);
+    rec.stop(second);
+    rt.advance(pcm->lengthMs() + 1);
+    // Both places are free again; both voices are still on record.
+    const VoiceId third = rec.play(pcm, "click", 0, 1, 0.5);
+    const VoiceId fourth = rec.play(pcm, "click", 0, 1, 0.5);
+    EXPECT_NE(third, 0u);
+    EXPECT_NE(fourth, 0u);
+    EXPECT_EQ(rec.play(pcm, "click", 0, 1, 1), 0u) << "two voices at most";
+    struct Case {
+        VoiceId voice;
+        bool playing;
+        double volume;
+    };
+    for (Case c : {Case{first, false, 0.25}, {second, false, 1}, {third, true, 0.5}, {fourth, true, 0.5}}) {
+        SCOPED_TRACE(c.voice);
+        ASSERT_NE(rec.find(c.voice), nullptr);
+        EXPECT_EQ(rec.find(c.voice)->voice, c.voice);
+        EXPECT_EQ(rec.isPlaying(c.voice), c.playing);
+        EXPECT_EQ(rec.volumeOf(c.voice), c.volume);
+    }
+    EXPECT_EQ(rec.find(99), nullptr);
+    EXPECT_EQ(rec.plays().size(), 4u);
+    EXPECT_EQ(rec.stops().size(), 1u);
+    EXPECT_EQ(rec.playing(), (std::vector<std::string>{"click", "click"}));
+}

@@ -23,7 +23,7 @@ namespace {
 
 struct Options {
     std::string root = QL_SOURCE_DIR;
-    std::string shots = (fs::current_path() / "demo-screenshots").string();
+    std::string shots = (fs::path(QL_BUILD_DIR) / "demo-screenshots").string();
     std::string module;  // one module alone instead of the app
     std::string screenshot;
     long quitAfter = 0;

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         app = target->app;
         moduleFile = target->module;
     }
-    if (shots.empty()) shots = (fs::current_path() / "screenshots" / fs::path(script.empty() ? "monkey" : script).stem()).string();
+    if (shots.empty()) shots = (fs::path(QL_BUILD_DIR) / "screenshots" / fs::path(script.empty() ? "monkey" : script).stem()).string();
 
     ql::replay::Session session(root);
     std::string error;

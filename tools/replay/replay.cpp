@@ -314,9 +314,10 @@ bool Driver::act(const std::vector<std::string>& w, std::string& error) {
         }
         std::error_code ec;
         std::filesystem::create_directories(shotDir_, ec);
-        Renderer r(int(rt_.config().width), int(rt_.config().height));
+        // One renderer for the script, so its picture cache stays warm.
+        if (!shooter_) shooter_ = std::make_unique<Renderer>(int(rt_.config().width), int(rt_.config().height));
         std::string path = (std::filesystem::path(shotDir_) / w[1]).string();
-        if (!r.screenshot(rt_.stage(), path)) {
+        if (!shooter_->screenshot(rt_.stage(), path, Renderer::Png::Fast)) {
             error = "screenshot: could not write " + path;
             return false;
         }

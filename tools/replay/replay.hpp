@@ -20,6 +20,7 @@
 
 #include "ql/geometry.hpp"
 #include "ql/log.hpp"
+#include "ql/render.hpp"
 #include "ql/runtime.hpp"
 
 namespace ql::replay {
@@ -66,6 +67,7 @@ private:
     bool app_ = false;
     bool echo_ = false;
     std::string shotDir_ = ".";
+    std::unique_ptr<Renderer> shooter_;  // made at the first screenshot
     LogCapture log_;
 };
 

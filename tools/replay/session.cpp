@@ -26,7 +26,7 @@ std::optional<Target> scriptTarget(const std::string& script) {
 }
 
 Session::Session(std::string rootDir, std::shared_ptr<AudioBackend> audio)
-    : root_(std::move(rootDir)), audio_(std::move(audio)) {}
+    : root_(std::move(rootDir)), appDir_(QL_APP_DIR), audio_(std::move(audio)) {}
 
 void Session::installSound() {
     auto backend = audio_ ? audio_ : std::make_shared<RecordingBackend>(rt_->scheduler());
@@ -69,7 +69,7 @@ void Session::unloadModule() {
 
 bool Session::startApp(std::string& error) {
     RuntimeConfig cfg;
-    cfg.contentDir = root_;
+    cfg.contentDir = appDir_;
     rt_ = std::make_unique<Runtime>(cfg);
     installSound();
     driver_ = std::make_unique<Driver>(*rt_);

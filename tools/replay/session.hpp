@@ -28,7 +28,10 @@ struct Registrars {
 class Session {
 public:
     // audio: the sound back end (a recording one when none is given).
+    // rootDir: where scripts' module files are found; the app starts from
+    // the app folder the build made (setAppDir to start another).
     explicit Session(std::string rootDir, std::shared_ptr<AudioBackend> audio = nullptr);
+    void setAppDir(std::string dir) { appDir_ = std::move(dir); }
     ~Session();
     bool startModule(const std::string& file, std::string& error);
     bool startApp(std::string& error);
@@ -42,6 +45,7 @@ public:
 private:
     void installSound();
     std::string root_;
+    std::string appDir_;
     std::shared_ptr<AudioBackend> audio_;
     std::unique_ptr<Runtime> rt_;
     std::unique_ptr<Driver> driver_;

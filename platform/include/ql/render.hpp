@@ -50,7 +50,9 @@ public:
     void invalidate();
     std::uint64_t framesDrawn() const;
     // Renders and writes the frame as a PNG; false (logged) on failure.
-    bool screenshot(const Clip& stage, const std::string& path);
+    // Fast: the fastest compression (bigger files), for test screenshots.
+    enum class Png { Small, Fast };
+    bool screenshot(const Clip& stage, const std::string& path, Png png = Png::Small);
 
     int width() const;
     int height() const;
