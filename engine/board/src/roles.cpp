@@ -205,6 +205,45 @@ void SocketTarget::hideEmptySockets() {
     }
 }
 
+void SocketTarget::finishWhenPlayed(std::vector<std::string> done) {
+    if (done.size() != sockets_.size()) log("'" + name + "': " + std::to_string(done.size()) + " done flags for " +
+                                            std::to_string(sockets_.size()) + " sockets");
+    done_ = std::move(done);
+    addFrameScript(1, [this] { testPlayed(); });
+}
+
+void SocketTarget::testPlayed() {
+    BoardLevel* lvl = levelOrLog(*this);
+    if (!lvl || done_.empty()) return;
+    auto keep = shared_from_this();  // going to the final page removes this clip
+    for (size_t i = 0; i < sockets_.size() && i < done_.size(); ++i)
+        if (ql::Clip* socket = child(sockets_[i]); socket && lvl->flag(done_[i])) socket->gotoAndStop("end");
+    if (lvl->allSet(done_)) {
+        if (lvl->spec().finalPage.empty()) log("'" + name + "': all sockets played, but the level has no final page");
+        else lvl->gotoAndStop(lvl->spec().finalPage);
+    }
+}
+
+PlayedSocket::PlayedSocket(std::string doneFlag) : RoleClip({}, false) {
+    addFrameScript(1, [this] {
+        stop();
+        buttonMode = true;
+        on(ql::Ev::Click, this, "fun_" + name, [this](ql::Event&) {
+            off(ql::Ev::Click, this, "fun_" + name);
+            gotoAndPlay(2);
+        });
+    });
+    addFrameScript("end", [this, doneFlag = std::move(doneFlag)] {
+        stop();
+        off(ql::Ev::Click, this, "fun_" + name);  // done: it cannot play again
+        buttonMode = false;
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl || lvl->flag(doneFlag)) return;
+        lvl->setFlag(doneFlag);
+        if (auto* holder = dynamic_cast<SocketTarget*>(parent())) holder->testPlayed();
+    });
+}
+
 ClickOpener::ClickOpener(EndState end, OpenerForm form) : RoleClip(std::move(end)) {
     addFrameScript(1, [this, form = std::move(form)] {
         stop();
@@ -223,7 +262,8 @@ ClickOpener::ClickOpener(EndState end, OpenerForm form) : RoleClip(std::move(end
             if (form.handOffOnClick) buttonMode = false;
             l->setFlag(name + "_open");
             for (auto& f : form.alsoSets) l->setFlag(f);
-            gotoAndPlay(2);
+            if (form.toEndAtOnce) gotoAndStop("end");
+            else gotoAndPlay(2);
         });
     });
 }

@@ -131,19 +131,39 @@ class SocketTarget : public RoleClip {
 public:
     SocketTarget(std::vector<std::string> sockets, EndState end, bool hasEnd = true);
     void hideEmptySockets();
+    // With played sockets (finishWhenPlayed): each done socket stands at its
+    // "end"; with all of them done the level goes to its final page. Runs on
+    // frame 1 and whenever a PlayedSocket inside reaches its end.
+    void testPlayed();
+
+protected:
+    // The sockets are PlayedSockets; done[i] is the done flag of sockets[i].
+    void finishWhenPlayed(std::vector<std::string> done);
 
 private:
     std::vector<std::string> sockets_;
+    std::vector<std::string> done_;
+};
+
+// A socket that is played in place: a click (handler fun_<instance>) plays it
+// on from frame 2; at "end" it stops, takes no more clicks, sets its done flag
+// and, when that flag is new, asks the SocketTarget holding it to test again.
+// Its played state lasts only for the visit until the end is reached.
+class PlayedSocket : public RoleClip {
+public:
+    explicit PlayedSocket(std::string doneFlag);
 };
 
 // Click opener: a click sets <instance>_open and plays it open (fun_<instance>).
 // A gated opener ignores clicks (and keeps its handler) until its gate flag
 // is set; the opening click may set further flags, and may take the hand
-// cursor away at once (otherwise it stays until the view is left).
+// cursor away at once (otherwise it stays until the view is left). A button
+// (toEndAtOnce) does not play: the click sends it straight to "end".
 struct OpenerForm {
     std::string gate = {};
     std::vector<std::string> alsoSets = {};
     bool handOffOnClick = false;
+    bool toEndAtOnce = false;
 };
 class ClickOpener : public RoleClip {
 public:

@@ -1,0 +1,218 @@
+// Ruskholm on the board engine: its data, and its scripted clips registered
+// under their symbols' names in Ruskholm.scn.
+#include "Ruskholm.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "board/board.hpp"
+#include "ql/sound.hpp"
+
+namespace ruskholm {
+
+using namespace board;
+
+const std::vector<Lock>& locks() {
+    static const std::vector<Lock> k = {
+        {"draewcopy_80", "drawerLock", "z5", {7, 2, 5}, {"clue1_seen"}, "clue1_apply", "spray"},
+        {"gh_104", "safeLock", "z6", {4, 8, 1, 6}, {"clue2_seen"}, "clue2_apply", "b1"},
+        {"Symbol14_92", "pantryLock", "z10", {3, 9}, {"clue3a_seen", "clue3b_seen"}, "clue3_apply", "b2"},
+        {"Symbol17_55", "cabinetLock", "z9", {5, 0, 2, 7}, {"clue4_seen"}, "clue4_apply", "m2"},
+        {"Symbol70_45", "chestLock", "z14", {6, 1, 9, 3}, {"clue5_seen"}, "clue5_apply", "ybox"},
+        {"Symbol9copy_95", "deskLock", "z16", {8, 4}, {"clue6_seen"}, "clue6_apply", "scis2"},
+        {"Symbol9_59", "wardrobeLock", "z18", {2, 6, 0, 8}, {"clue7_seen"}, "clue7_apply", "gift"},
+        {"Symbol9copy2_63", "umbrellaLock", "z21", {1, 7, 4, 5}, {"clue8a_seen", "clue8b_seen"}, "clue8_apply", "b5"},
+    };
+    return k;
+}
+
+namespace {
+// The door's six bottles: the socket, its class and its done flag (bottle 3's
+// is eb33_hitted: eb3_hitted marks the gift box spent).
+struct Bottle {
+    const char* socket;
+    const char* symbol;
+    const char* done;
+};
+constexpr Bottle kBottles[] = {
+    {"b1", "Symbol55copy3_77", "eb1_hitted"}, {"b2", "Symbol55copy5_78", "eb2_hitted"},
+    {"b3", "Symbol55copy6_79", "eb33_hitted"}, {"b4", "Symbol55copy7_74", "eb4_hitted"},
+    {"b5", "Symbol55copy8_75", "eb5_hitted"}, {"b6", "Symbol55copy4_76", "eb6_hitted"},
+};
+std::vector<std::string> doneFlags() {
+    std::vector<std::string> out;
+    for (auto& b : kBottles) out.push_back(b.done);
+    return out;
+}
+}  // namespace
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    s.forms = Forms{Listeners::Timeline, TimerForm::Timed,        WinStep::Withdrawing,
+                    DragForm::Overlay,   Suffix::SecondCharacter, HotspotTest::SixPage};
+    s.roomPages = 4;
+    s.finalPage = "page5";
+    s.zoomViews = 24;
+    // The set-up's order; the numbers are the board's hover handlers (fun_overN).
+    s.items = {
+        {"book", "Book", {}, {}, 19},
+        {"spray", "Spray", {"book"}, {}, 9},
+        {"b1", "Glass Bottle", {}, {}, 1},
+        {"m1", "Can Box", {}, {}, 7},
+        {"pen", "Pen", {}, {}, 11},
+        {"m2", "Can Box", {}, {}, 8},
+        {"ybox", "Yellow Box", {}, {}, 16},
+        {"scis", "Screw Driver", {}, {}, 13},
+        {"scis2", "Scissor", {}, {}, 14},
+        {"gift", "Gift Box", {"vgame"}, {}, 10},
+        {"key", "Key", {}, {}, 12},
+        {"b2", "Glass Bottle", {"m1", "m2"}, {}, 2},
+        {"b3", "Glass Bottle", {}, {{"eb3_hitted", true}}, 3},  // the gift box is spent
+        {"b4", "Glass Bottle", {}, {}, 4},
+        {"b5", "Glass Bottle", {"cpaper"}, {}, 5},
+        {"b6", "Glass Bottle", {}, {}, 6},
+        {"cpaper", "Clue Paper", {}, {}, 17},
+        {"remot", "Remote", {}, {{"eremot_hitted", true}}, 18},  // the yellow box is spent
+        {"vgame", "Video Game", {}, {}, 15},
+    };
+    s.flags = {"spray_hitted", "pen_hitted",  "scis_hitted", "remot_hitted", "key_hitted",  "scis2_hitted",
+               "eremot_hitted", "eb3_hitted", "clue1_seen",  "clue2_seen",   "clue3a_seen", "clue3b_seen",
+               "clue4_seen",   "clue5_seen", "clue6_seen",  "clue7_seen",   "clue8a_seen", "clue8b_seen",
+               "butt_hitted"};
+    for (auto& group : {numbered("b", 1, 6, "_hitted"), doneFlags(), numbered("clue", 1, 8, "_apply")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
+    for (const char* opener : {"book", "fridge", "sbook", "pot", "fvase", "speaker", "box2", "m1", "m2", "cpaper",
+                               "vgame", "lightb", "butt"})
+        s.flags.push_back(std::string(opener) + "_open");
+    // The aquarium's close-up shows clue 5 (frame 36).
+    s.frameFlags = {{"z11", {"clue5_seen"}}};
+
+    s.views = {
+        {"z25", ViewKind::Single, {"book"}, "preFrame", "close_btn", "close_fun", {plainClose("book")}},
+        {"z26", ViewKind::Single, {"m1"}, "preFrame1", "close_btn1", "close_fun1", {plainClose("m1")}},
+        {"z27", ViewKind::Single, {"m2"}, "preFrame2", "close_btn2", "close_fun2", {plainClose("m2")}},
+        {"z28", ViewKind::Single, {"ybox"}, "preFrame3", "close_btn3", "close_fun3", {spentClose("ybox", {"eremot_hitted"})}},
+        {"z29", ViewKind::Single, {"vgame"}, "preFrame4", "close_btn4", "close_fun4", {plainClose("vgame")}},
+        {"z30", ViewKind::Single, {"gift"}, "preFrame5", "close_btn5", "close_fun5", {spentClose("gift", {"eb3_hitted"})}},
+        {"z31", ViewKind::Single, {"cpaper"}, "preFrame6", "close_btn6", "close_fun6", {plainClose("cpaper")}},
+    };
+
+    auto played = [](const char* view, const char* item, const char* target) {
+        return DropRule{view, {item}, target, 1, {setFlag(std::string(item) + "_hitted"), hideItem(), playTarget(2)}};
+    };
+    s.rules = {played("z3", "spray", "fire"), played("z7", "pen", "pad1"),  played("z28", "scis", "ybox"),
+               played("z13", "remot", "tv"),  played("z17", "key", "lock1"), played("z30", "scis2", "gift")};
+    // The door only takes the bottles in; the door itself tests for the win.
+    for (auto& b : kBottles)
+        s.rules.push_back({"z24", {b.socket}, "door", 1,
+                           {setFlag(std::string(b.socket) + "_hitted"), hideItem(), showSocket()}});
+    return s;
+}
+
+namespace {
+
+class Ruskholm : public BoardLevel {
+public:
+    Ruskholm() : BoardLevel(boardSpec()) {}
+};
+
+// The front door (z24): a single frame, so its test runs each time z24 is
+// entered and whenever a bottle in it reaches its end.
+class Symbol19_67 : public SocketTarget {
+public:
+    Symbol19_67() : SocketTarget(numbered("b", 1, 6), {}, false) { finishWhenPlayed(doneFlags()); }
+};
+
+// The aquarium's fish (z11): frame 1 marks clue 5 and swims on once the pump
+// button was pressed; frames 18..67 then loop.
+class Symbol3copy10_113 : public ql::Clip {
+public:
+    Symbol3copy10_113() {
+        addFrameScript(1, [this] {
+            stop();
+            BoardLevel* lvl = levelOf(*this);
+            if (!lvl) return;
+            lvl->setFlag("clue5_seen");
+            if (lvl->flag("butt_hitted")) gotoAndPlay(2);
+        });
+        addFrameScript(67, [this] {
+            if (BoardLevel* lvl = levelOf(*this)) lvl->setFlag("clue5_seen");
+            gotoAndPlay(18);
+        });
+    }
+};
+
+// A thing drawn in a room picture that its close-up changes: frame 1 until
+// its flag is set, then frame 2, so room and close-up agree.
+class RoomPicture : public ql::Clip {
+public:
+    explicit RoomPicture(std::string flag) {
+        addFrameScript(1, [this, flag = std::move(flag)] {
+            stop();
+            if (BoardLevel* lvl = levelOf(*this); lvl && lvl->flag(flag)) gotoAndStop(2);
+        });
+    }
+};
+constexpr std::pair<const char*, const char*> kRoomPictures[] = {
+    {"RoomFire", "spray_hitted"}, {"RoomFridge", "fridge_open"}, {"RoomTv", "remot_hitted"},
+    {"RoomLamp", "lightb_open"},
+};
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x5255534B;
+
+template <class Role, class... Args>
+ql::ClassFactory make(Args... args) {
+    return [=] { return std::make_shared<Role>(args...); };
+}
+
+using Flags = std::vector<std::string>;
+
+}  // namespace
+}  // namespace ruskholm
+
+void registerRuskholm(ql::ModuleRegistry& reg) {
+    using namespace ruskholm;
+    using namespace board;
+    ql::ModuleDef def;
+    def.name = "Ruskholm";
+    registerSharedClasses(def);  // hotspot, pause panel
+    def.cls<Ruskholm>("Ruskholm");
+    def.cls<BoardClip>("Symbol25copy2_11");
+    def.cls<Symbol19_67>("Symbol19_67");
+    def.cls<Symbol3copy10_113>("Symbol3copy10_113");
+    auto& c = def.classes;
+    c["Symbol15_51"] = make<Pickup>(std::string("scis"));
+    c["Symbol5_54"] = make<Pickup>(std::string("pen"));
+    // Click openers that offer an item, and those that show a clue.
+    const std::pair<const char*, EndState> openers[] = {
+        {"doorcopy_53", {{}, "book"}},          {"fridge_90", {{}, "m1"}},          {"vgn_119", {{}, "key"}},
+        {"xzdfkmk_49", {{}, "b4"}},             {"Symbol123_65", {{}, "b6"}},       {"Symbol1copy14_61", {{}, "cpaper"}},
+        {"sprite9copy_121", {{"clue1_seen"}}},  {"Symbol7copy_123", {{"clue3a_seen"}}}, {"Symbol23copy_125", {{"clue3b_seen"}}},
+        {"Symbol64_134", {{"clue7_seen"}}},     {"Symbol13_143", {{"clue8a_seen"}}}, {"Symbol66_96", {{"clue8b_seen"}}},
+    };
+    for (auto& [cls, end] : openers) c[cls] = make<ClickOpener>(end);
+    // The aquarium's pump button: one press, no animation of its own.
+    c["Symbol61copy_94"] = make<ClickOpener>(EndState{{"butt_hitted"}}, OpenerForm{{}, {}, false, true});
+    c["papsaercopy_99"] = make<PlayedTarget>(Flags{"spray_hitted"}, EndState{{"clue2_seen"}});  // fire
+    c["Symbol40copy3_43"] = make<PlayedTarget>(Flags{"pen_hitted"}, EndState{{"clue4_seen"}});  // pad1
+    c["Symbol72_117"] = make<PlayedTarget>(Flags{"remot_hitted"}, EndState{{"clue6_seen"}});    // tv
+    c["Symbol53_47"] = make<PlayedTarget>(Flags{"key_hitted"}, EndState{{}, "vgame"});          // lock1
+    c["Symbol69_130"] = make<PlayedTarget>(Flags{"scis_hitted"}, EndState{{}, "remot"});        // ybox
+    c["Symbol1copy_135"] = make<PlayedTarget>(Flags{"scis2_hitted"}, EndState{{}, "b3"});       // gift
+    for (auto& b : kBottles) c[b.symbol] = make<PlayedSocket>(std::string(b.done));
+    for (auto& l : locks()) {
+        std::vector<int> frames;
+        for (int d : l.digits) frames.push_back(d + 1);
+        c[l.symbol] = make<DialLock>(DialLockSpec{frames, l.clues, {l.solved}, l.offers});
+    }
+    for (auto [cls, flag] : kRoomPictures) c[cls] = make<RoomPicture>(std::string(flag));
+    c["DoorFinale"] = make<Finale>(150, false);  // page5: the door swings open onto the harbour
+    def.onCreate = [](ql::Module& m) {
+        auto& sounds = m.ext<ql::SoundLibrary>();
+        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
+        sounds.add("ShootingSound", ql::SoundRecipe::click(0.95));
+    };
+    reg.add(std::move(def));
+}
