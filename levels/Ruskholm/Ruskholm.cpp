@@ -208,6 +208,7 @@ void registerRuskholm(ql::ModuleRegistry& reg) {
         c[l.symbol] = make<DialLock>(DialLockSpec{frames, l.clues, {l.solved}, l.offers});
     }
     for (auto [cls, flag] : kRoomPictures) c[cls] = make<RoomPicture>(std::string(flag));
+    for (auto& b : kBottles) c[std::string("RoomBottle_") + b.socket] = make<RoomPicture>(std::string(b.socket) + "_hitted");
     c["DoorFinale"] = make<Finale>(150, false);  // page5: the door swings open onto the harbour
     def.onCreate = [](ql::Module& m) {
         auto& sounds = m.ext<ql::SoundLibrary>();

@@ -53,7 +53,7 @@ def dial_lock(name, n, end, colour, label, item, where):
           frames=span(2, end))
     s.art(rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
           text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
-          text(x, y + h - 40, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
+          text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
           text(x, y + h - 22, w, 20, where, size=13, color="#ffffffcc"), frames="1")
     for f, t in steps(2, end - 1, 6):
         s.art(rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4), frames=f)
@@ -65,7 +65,7 @@ def dial_lock(name, n, end, colour, label, item, where):
 
 
 DIAL_LOCKS = [
-    ("draewcopy_80", 3, 9, "#8a5a32", "DRAWER", "spray", "a book on the board may know"),
+    ("draewcopy_80", 3, 9, "#b07a40", "DRAWER", "spray", "a book on the board may know"),
     ("gh_104", 4, 8, "#5a6068", "WALL SAFE", "b1", "look behind the fire"),
     ("Symbol14_92", 2, 11, "#7a6a3a", "PANTRY", "b2", "two cans, a digit each"),
     ("Symbol17_55", 4, 10, "#4a7a5a", "CABINET", "m2", "the notepad keeps a trace"),
@@ -129,7 +129,7 @@ opener("Symbol123_65", 11, [*pot_body, *lid],
 vase = [poly([(-40, -120), (40, -120), (30, -90), (70, 0), (50, 110), (-50, 110), (-70, 0), (-30, -90)], fill="#4a8ac8", stroke="#0a2a4a", line=4),
         *[line([(-60, y), (60, y)], stroke="#f2f6fa", width=4) for y in (-10, 30)]]
 opener("Symbol1copy14_61", 11, vase, lambda t: [*vase, ell(-30, -130 - t * 20, 60, 20, fill="#0a1a2a")],
-       [*vase, ell(-30, -130, 60, 20, fill="#0a1a2a")], "cpaper", item_at=(100, 60), item_scale=2.4, hint_y=130)
+       [*vase, ell(-30, -130, 60, 20, fill="#0a1a2a")], "cpaper", tap="something rattles: tap it", item_at=(100, 60), item_scale=2.4, hint_y=130)
 
 # ------------------------------------------------------------ click openers that show a clue
 # Each code shows only on its end frame, where the clue flag is set.
@@ -197,10 +197,10 @@ scene.get("Symbol66_96")  # noqa: B018 (the lamp is drawn above; nothing else to
 
 butt = scene.sym("Symbol61copy_94", frames=2).label(2, "end")
 butt.art(rrect(-40, -50, 80, 100, 10, fill="#e8eef2", stroke="#2a3a44", line=3), text(-40, -46, 80, 20, "PUMP", size=15, color="#2a3a44", bold=True))
-butt.art(rrect(-16, -20, 32, 56, 8, fill="#8a9aa6", stroke="#2a3a44", line=2), rrect(-12, -16, 24, 24, 6, fill="#d83a3a"),
-         text(-40, 40, 80, 20, "OFF", size=13, color="#d83a3a", bold=True), frames="1")
-butt.art(rrect(-16, -20, 32, 56, 8, fill="#8a9aa6", stroke="#2a3a44", line=2), rrect(-12, 8, 24, 24, 6, fill="#3ab86a"),
-         text(-40, 40, 80, 20, "ON", size=13, color="#3ab86a", bold=True), frames="2")
+butt.art(rrect(-16, -24, 32, 52, 8, fill="#8a9aa6", stroke="#2a3a44", line=2), rrect(-12, -20, 24, 22, 6, fill="#d83a3a"),
+         text(-40, 30, 80, 18, "OFF", size=13, color="#d83a3a", bold=True), frames="1")
+butt.art(rrect(-16, -24, 32, 52, 8, fill="#8a9aa6", stroke="#2a3a44", line=2), rrect(-12, 2, 24, 22, 6, fill="#3ab86a"),
+         text(-40, 30, 80, 18, "ON", size=13, color="#3ab86a", bold=True), frames="2")
 
 fish = scene.sym("Symbol3copy10_113", frames=67)
 scene.sym("Fish").art(ell(-26, -14, 44, 28, fill="#f28a2a", stroke="#5a2a00", line=2), poly([(-24, 0), (-42, -14), (-42, 14)], fill="#f28a2a", stroke="#5a2a00", line=2),
@@ -316,11 +316,10 @@ for b, cls in BOTTLE_CLASSES.items():
 
 door = scene.sym("Symbol19_67")
 door.art(rrect(-175, -215, 350, 430, 10, fill="#5a3a24", stroke="#1a0e06", line=6), rect(-160, -200, 320, 400, fill="#6a4630"),
-         circle(140, 30, 12, fill="#d8b030", stroke="#5a4a00", line=2))
+         circle(150, 150, 12, fill="#d8b030", stroke="#5a4a00", line=2))
 for b, (x, y) in SOCKETS.items():
     glass = BOTTLES[b][0]
-    door.art(rrect(x - 42, y - 62, 84, 124, 10, fill="#2a1a10", stroke=glass, line=4),
-             text(x - 42, y + 40, 84, 20, "", size=12))
+    door.art(rrect(x - 42, y - 62, 84, 124, 10, fill="#2a1a10", stroke=glass, line=4))
     door.place(b, BOTTLE_CLASSES[b], x=x, y=y)
 
 # ------------------------------------------------------------ room pictures that follow their close-ups
@@ -330,6 +329,8 @@ def room_picture(name, before, after):
     scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
 
 
+for b in BOTTLES:  # the hall's door: a bottle shows in its holder once dropped in
+    room_picture(f"RoomBottle_{b}", [], [bottle(b, 0, 2, 0.95)])
 room_picture("RoomFire", [rect(-40, -30, 80, 60, fill="#2a1a14"), poly([(-30, 28), (-15, -20), (0, 10), (15, -25), (30, 28)], fill="#f28a2a")],
              [rect(-40, -30, 80, 60, fill="#2a1a14"), *[ell(-30 + i * 14, 20, 10, 6, fill="#4a4a4a") for i in range(5)]])
 room_picture("RoomFridge", [rrect(-40, -80, 80, 160, 8, fill="#e8eef2", stroke="#4a5a66", line=3), rect(26, -30, 5, 40, fill="#8a9aa6")],
@@ -345,10 +346,10 @@ room_picture("RoomLamp", [rect(-3, 0, 6, 70, fill="#5a4a3a"), poly([(-30, 0), (3
 fin = scene.sym("DoorFinale", frames=150)
 fin.art(rect(0, 0, 680, 480, fill="#6a4630"), rect(170, 30, 340, 430, fill="#8ac8e8"), rect(170, 300, 340, 160, fill="#2a6a9a"),
         poly([(250, 300), (330, 240), (410, 300)], fill="#f6f6f6"), circle(440, 110, 30, fill="#ffe680"))
-# The door swings open onto the harbour, bottles glowing.
+# The door slides open onto the harbour, its bottles glowing.
 fin.place("", "FinaleDoor", frames="1-150", x=170, y=30,
-          keys=[dict(frame=1, x=170, y=30, sx=1), dict(frame=20, x=170, y=30, sx=1), dict(frame=70, x=170, y=30, sx=0.12),
-                dict(frame=150, x=170, y=30, sx=0.12)])
+          keys=[dict(frame=1, x=170, y=30), dict(frame=20, x=170, y=30), dict(frame=70, x=-250, y=30, alpha=0.6),
+                dict(frame=150, x=-250, y=30, alpha=0.6)])
 door_face = scene.sym("FinaleDoor")
 door_face.art(rect(0, 0, 340, 430, fill="#5a3a24", stroke="#1a0e06", line=6))
 for b, (x, y) in SOCKETS.items():

@@ -92,9 +92,10 @@ hall = [*wall("#d8c8a8", "#6a5a4a"),
         rect(80, 80, 110, 120, fill="#c8a060", stroke="#5a3a1a", line=4), *[rect(92 + i * 30, 96 + (i % 2) * 30, 24, 30, fill="#f6eed6") for i in range(3)],
         poly([(115, 260), (145, 260), (140, 280), (160, 320), (150, 370), (110, 370), (100, 320), (120, 280)], fill="#4a8ac8", stroke="#0a2a4a", line=3),
         rect(310, 270, 110, 100, fill="#3a7a7a", stroke="#0a2a2a", line=3), *[line([(330 + i * 20, 270), (335 + i * 20, 220)], stroke="#2a2a30", width=4) for i in range(4)],
-        rect(440, 60, 150, 210, fill="#5a3a24", stroke="#1a0e06", line=4), circle(570, 170, 7, fill="#d8b030"),
+        rect(440, 60, 150, 210, fill="#5a3a24", stroke="#1a0e06", line=4),
         *[rrect(462 + (i % 3) * 38, 90 + (i // 3) * 60, 30, 44, 5, fill="#2a1a10", stroke=c, line=2)
           for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
+        rect(568, 206, 14, 14, fill="#d8b030"),
         rect(440, 290, 150, 14, fill="#8a5a30", stroke="#3a2a10", line=2), rect(450, 304, 10, 66, fill="#6a4a2a"), rect(570, 304, 10, 66, fill="#6a4a2a"),
         chrome.room_title("Hall")]
 main.art(*hall, frames="22")
@@ -111,7 +112,7 @@ def bg(colour, floor=None, floor_y=390):
 
 aquarium = [rrect(60, 70, 440, 300, 12, fill="#4a9ac8", stroke="#2a3a44", line=8), rect(68, 300, 424, 62, fill="#c8b890"),
             *[line([(120 + i * 90, 300), (110 + i * 90, 200)], stroke="#3a8a3a", width=6) for i in range(4)],
-            *[ell(110 + i * 100, 310, 70, 44, fill="#e8e0d0", stroke="#5a5040", line=3) for i in range(4)],
+            *[ell(95 + i * 100, 310, 70, 44, fill="#e8e0d0", stroke="#5a5040", line=3) for i in range(4)],
             digits_row([6, 1, 9, 3], 280, 332, 34, "#1a1a1a", gap=100),
             rrect(180, 376, 200, 26, 6, fill="#d8b030", stroke="#5a4a00", line=2), text(180, 379, 200, 20, "for the TOY CHEST", size=15, color="#2a1a00", bold=True)]
 ZOOM_ART = {
@@ -124,7 +125,7 @@ ZOOM_ART = {
     3: [*bg("#8a6a5a", "#5a3a2a"), chrome.caption("The fireplace.")],
     4: [*bg("#c8a880", "#7a5a3a"), rect(80, 300, 520, 30, fill="#8a5a30", stroke="#3a2a10", line=3), rect(110, 330, 20, 90, fill="#6a4a2a"),
         rect(550, 330, 20, 90, fill="#6a4a2a"), chrome.caption("The side table.")],
-    5: [*bg("#8a5a32"), chrome.caption("A chest of drawers: the top drawer has a lock.")],
+    5: [*bg("#c8a880", "#7a5a3a"), rect(130, 60, 420, 330, fill="#6a4222", stroke="#2a1a0a", line=4), chrome.caption("A chest of drawers: the top drawer has a lock.")],
     6: [*bg("#c8a880"), rect(120, 40, 440, 360, fill="#3a6a8a", stroke="#c8a040", line=10, alpha=0.35),
         chrome.caption("Behind the painting: a wall safe with four dials.")],
     7: [*bg("#d8d0c0"), chrome.caption("A notepad on the counter.")],
@@ -175,9 +176,11 @@ main.place("roomFire", "RoomFire", frames="19", x=370, y=260)
 main.place("roomFridge", "RoomFridge", frames="20", x=575, y=190, scale=1.4)
 main.place("roomTv", "RoomTv", frames="21", x=340, y=170, scale=1.2)
 main.place("roomLamp", "RoomLamp", frames="22", x=245, y=230, scale=1.6)
+for i, b in enumerate(["b1", "b2", "b3", "b4", "b5", "b6"]):
+    main.place(f"roomBottle{i + 1}", f"RoomBottle_{b}", frames="22", x=477 + (i % 3) * 38, y=112 + (i // 3) * 60)
 
 HOTSPOTS = [
-    (19, [(1, 75, 235, 210, 130), (2, 465, 55, 140, 210), (3, 285, 135, 170, 180), (4, 300, 292, 120, 80), (5, 465, 280, 140, 95), (6, 92, 72, 156, 126)]),
+    (19, [(1, 75, 235, 210, 130), (2, 465, 55, 140, 210), (3, 285, 135, 170, 152), (4, 300, 294, 120, 78), (5, 465, 280, 140, 95), (6, 92, 72, 156, 126)]),
     (20, [(7, 100, 226, 80, 64), (8, 505, 70, 140, 240), (9, 215, 55, 170, 110), (10, 395, 75, 105, 240), (11, 72, 92, 146, 106), (12, 228, 215, 150, 155)]),
     (21, [(13, 260, 115, 160, 110), (14, 72, 285, 176, 88), (15, 445, 105, 90, 180), (16, 445, 290, 180, 85), (17, 72, 84, 156, 182),
           (18, 540, 65, 100, 210)]),
