@@ -155,17 +155,7 @@ public:
     Symbol8copy2_96() : Finale(129) {}
 };
 
-// A thing drawn in a room picture that its close-up changes: frame 1 until
-// every one of its flags is set, then frame 2, so room and close-up agree.
-class RoomPicture : public ql::Clip {
-public:
-    explicit RoomPicture(std::vector<std::string> flags) {
-        addFrameScript(1, [this, flags = std::move(flags)] {
-            stop();
-            if (BoardLevel* lvl = levelOf(*this); lvl && lvl->allSet(flags)) gotoAndStop(2);
-        });
-    }
-};
+// Things drawn in the rooms that their close-ups change (board::RoomPicture).
 const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
     {"RoomFridge", {"fridge_open"}},   {"RoomShelfBox", numbered("b", 1, 4, "_hitted")},
     {"RoomDeskBox", {"clue1_apply"}},  {"RoomIce", {"hammer_hitted"}},

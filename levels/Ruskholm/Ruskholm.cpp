@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace ruskholm {
 
@@ -143,17 +142,7 @@ public:
     }
 };
 
-// A thing drawn in a room picture that its close-up changes: frame 1 until
-// its flag is set, then frame 2, so room and close-up agree.
-class RoomPicture : public ql::Clip {
-public:
-    explicit RoomPicture(std::string flag) {
-        addFrameScript(1, [this, flag = std::move(flag)] {
-            stop();
-            if (BoardLevel* lvl = levelOf(*this); lvl && lvl->flag(flag)) gotoAndStop(2);
-        });
-    }
-};
+// Things drawn in the rooms that their close-ups change (board::RoomPicture).
 constexpr std::pair<const char*, const char*> kRoomPictures[] = {
     {"RoomFire", "spray_hitted"}, {"RoomFridge", "fridge_open"}, {"RoomTv", "remot_hitted"},
     {"RoomLamp", "lightb_open"},
@@ -161,11 +150,6 @@ constexpr std::pair<const char*, const char*> kRoomPictures[] = {
 
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x5255534B;
-
-template <class Role, class... Args>
-ql::ClassFactory make(Args... args) {
-    return [=] { return std::make_shared<Role>(args...); };
-}
 
 using Flags = std::vector<std::string>;
 
@@ -177,14 +161,14 @@ void registerRuskholm(ql::ModuleRegistry& reg) {
     using namespace board;
     ql::ModuleDef def;
     def.name = "Ruskholm";
-    registerSharedClasses(def);  // hotspot, pause panel
+    registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.95});
     def.cls<Ruskholm>("Ruskholm");
     def.cls<BoardClip>("Symbol25copy2_11");
     def.cls<Symbol19_67>("Symbol19_67");
     def.cls<Symbol3copy10_113>("Symbol3copy10_113");
-    auto& c = def.classes;
-    c["Symbol15_51"] = make<Pickup>(std::string("scis"));
-    c["Symbol5_54"] = make<Pickup>(std::string("pen"));
+    // The level's clips by symbol: role and data (see README.md for where each stands).
+    def.cls<Pickup>("Symbol15_51", "scis");
+    def.cls<Pickup>("Symbol5_54", "pen");
     // Click openers that offer an item, and those that show a clue.
     const std::pair<const char*, EndState> openers[] = {
         {"doorcopy_53", {{}, "book"}},          {"fridge_90", {{}, "m1"}},          {"vgn_119", {{}, "key"}},
@@ -192,28 +176,23 @@ void registerRuskholm(ql::ModuleRegistry& reg) {
         {"sprite9copy_121", {{"clue1_seen"}}},  {"Symbol7copy_123", {{"clue3a_seen"}}}, {"Symbol23copy_125", {{"clue3b_seen"}}},
         {"Symbol64_134", {{"clue7_seen"}}},     {"Symbol13_143", {{"clue8a_seen"}}}, {"Symbol66_96", {{"clue8b_seen"}}},
     };
-    for (auto& [cls, end] : openers) c[cls] = make<ClickOpener>(end);
-    // The aquarium's pump button: one press, no animation of its own.
-    c["Symbol61copy_94"] = make<ClickOpener>(EndState{{"butt_hitted"}}, OpenerForm{{}, {}, false, true});
-    c["papsaercopy_99"] = make<PlayedTarget>(Flags{"spray_hitted"}, EndState{{"clue2_seen"}});  // fire
-    c["Symbol40copy3_43"] = make<PlayedTarget>(Flags{"pen_hitted"}, EndState{{"clue4_seen"}});  // pad1
-    c["Symbol72_117"] = make<PlayedTarget>(Flags{"remot_hitted"}, EndState{{"clue6_seen"}});    // tv
-    c["Symbol53_47"] = make<PlayedTarget>(Flags{"key_hitted"}, EndState{{}, "vgame"});          // lock1
-    c["Symbol69_130"] = make<PlayedTarget>(Flags{"scis_hitted"}, EndState{{}, "remot"});        // ybox
-    c["Symbol1copy_135"] = make<PlayedTarget>(Flags{"scis2_hitted"}, EndState{{}, "b3"});       // gift
-    for (auto& b : kBottles) c[b.symbol] = make<PlayedSocket>(std::string(b.done));
+    for (auto& [cls, end] : openers) def.cls<ClickOpener>(cls, end);
+    // The fish tank's pump switch: one press, no animation of its own.
+    def.cls<ClickOpener>("Symbol61copy_94", EndState{{"butt_hitted"}}, OpenerForm{.toEndAtOnce = true});
+    def.cls<PlayedTarget>("papsaercopy_99", Flags{"spray_hitted"}, EndState{{"clue2_seen"}});  // fire
+    def.cls<PlayedTarget>("Symbol40copy3_43", Flags{"pen_hitted"}, EndState{{"clue4_seen"}});  // pad1
+    def.cls<PlayedTarget>("Symbol72_117", Flags{"remot_hitted"}, EndState{{"clue6_seen"}});    // tv
+    def.cls<PlayedTarget>("Symbol53_47", Flags{"key_hitted"}, EndState{{}, "vgame"});          // lock1
+    def.cls<PlayedTarget>("Symbol69_130", Flags{"scis_hitted"}, EndState{{}, "remot"});        // ybox
+    def.cls<PlayedTarget>("Symbol1copy_135", Flags{"scis2_hitted"}, EndState{{}, "b3"});       // gift
+    for (auto& b : kBottles) def.cls<PlayedSocket>(b.symbol, std::string(b.done));
     for (auto& l : locks()) {
         std::vector<int> frames;
         for (int d : l.digits) frames.push_back(d + 1);
-        c[l.symbol] = make<DialLock>(DialLockSpec{frames, l.clues, {l.solved}, l.offers});
+        def.cls<DialLock>(l.symbol, DialLockSpec{frames, l.clues, {l.solved}, l.offers});
     }
-    for (auto [cls, flag] : kRoomPictures) c[cls] = make<RoomPicture>(std::string(flag));
-    for (auto& b : kBottles) c[std::string("RoomBottle_") + b.socket] = make<RoomPicture>(std::string(b.socket) + "_hitted");
-    c["DoorFinale"] = make<Finale>(150, false);  // page5: the door swings open onto the harbour
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(0.95));
-    };
+    for (auto [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Flags{flag});
+    for (auto& b : kBottles) def.cls<RoomPicture>(std::string("RoomBottle_") + b.socket, Flags{std::string(b.socket) + "_hitted"});
+    def.cls<Finale>("DoorFinale", 150, false);  // page5: the door opens onto the harbour
     reg.add(std::move(def));
 }

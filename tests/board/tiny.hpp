@@ -65,6 +65,12 @@ public:
     TwoStep() : SocketTarget({"p1", "p2"}, EndState{}) { goOnAfter("tool_hitted", {{"clue2_seen"}, "reward"}); }
 };
 
+// A door of two played sockets: with both done the level goes to its final page.
+class PlayDoor : public SocketTarget {
+public:
+    PlayDoor() : SocketTarget({"b1", "b2"}, EndState{}, false) { finishWhenPlayed({"b1_done", "b2_done"}); }
+};
+
 inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     ql::ModuleDef def;
     def.name = "BoardTiny";
@@ -83,6 +89,11 @@ inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     def.cls<SocketTarget>("Hatch", std::vector<std::string>{"d1", "d2"},
                           EndState{{}, {}, {{"p1", "fun_a"}, {"p2", "fun_b"}}}, true);
     def.cls<TwoStep>("TwoStep");
+    // Played sockets (tests/board/played_sockets_test.cpp adds them to the scene).
+    def.cls<PlayDoor>("PlayDoor");
+    def.cls<PlayedSocket>("PlayBottle1", std::string("b1_done"));
+    def.cls<PlayedSocket>("PlayBottle2", std::string("b2_done"));
+    def.cls<ClickOpener>("Press", EndState{{"press_hit"}}, OpenerForm{.toEndAtOnce = true});
     def.cls<Finale>("End", 10, false);
     def.cls<Finale>("EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {

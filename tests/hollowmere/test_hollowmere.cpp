@@ -13,6 +13,7 @@
 #include "Hollowmere.hpp"
 #include "board/board.hpp"
 #include "host/app.hpp"
+#include "support/app_session.hpp"
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
 #include "replay.hpp"
@@ -315,20 +316,12 @@ TEST_F(Hollowmere, LookAlikeClassNamesMakeTheirOwnClips) {
 
 // The catalogue rows 6 and 22 name Hollowmere: each opens it from the menu.
 TEST(HollowmereInTheApp, CatalogueRowsSixAndTwentyTwoOpenTheLevel) {
-    ql::replay::Registrars::startApp = [](ql::Runtime& rt, std::string& error) {
-        return host::startApp(rt, host::AppOptions{}, error);
-    };
-    ql::replay::Session session(QL_SOURCE_DIR);
-    std::string error;
-    ASSERT_TRUE(session.startApp(error)) << error;
-    auto play = [&](const std::string& lines) {
-        ASSERT_TRUE(session.driver().runScript(lines, "hollowmere-app", error)) << error;
-    };
+    qltest::AppSession app("hollowmere-app");
     // Row 6 is the second icon of the second line on the first menu page; row 22 the same on the third.
-    play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 330 310\n"
+    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 330 310\n"
          "expect log \"Globals.SelectedSWF: Quenlow - 06.scn\"\nexpect label level start\n"
          "click level.play_btn\nexpect label level page1\nexpect visible level.board\n");
-    play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
+    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
          "click 330 310\nexpect log \"Globals.SelectedSWF: Quenlow - 22.scn\"\nexpect label level start\n");
 }
 

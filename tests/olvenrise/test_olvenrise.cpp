@@ -11,6 +11,7 @@
 
 #include "board/board.hpp"
 #include "host/app.hpp"
+#include "support/app_session.hpp"
 #include "ql/loader.hpp"
 #include "ql/runtime.hpp"
 #include "ql/sound.hpp"
@@ -102,15 +103,9 @@ TEST_F(Olvenrise, TheStageHearsEveryClickUntilTheLevelIsUnloaded) {
 // Quitting from the host's home button: afterwards a click on the menu
 // sounds nothing of the level, and the stage holds what it held before.
 TEST(OlvenriseInTheApp, AfterQuittingAClickOnTheMenuCallsNothingOfTheLevel) {
-    ql::replay::Registrars::startApp = [](ql::Runtime& rt, std::string& error) {
-        return host::startApp(rt, host::AppOptions{}, error);
-    };
-    ql::replay::Session session(QL_SOURCE_DIR);
-    std::string error;
-    ASSERT_TRUE(session.startApp(error)) << error;
-    auto play = [&](const std::string& lines) {
-        ASSERT_TRUE(session.driver().runScript(lines, "olvenrise-app", error)) << error;
-    };
+    qltest::AppSession app("olvenrise-app");
+    auto& session = app.session();
+    auto play = [&](const std::string& lines) { app.play(lines); };
     auto& stage = session.runtime().stage();
     auto& audio = dynamic_cast<ql::RecordingBackend&>(session.runtime().service<ql::SoundSystem>()->backend());
     play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\n");

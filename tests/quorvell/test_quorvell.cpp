@@ -11,6 +11,7 @@
 #include "Quorvell.hpp"
 #include "board/board.hpp"
 #include "host/app.hpp"
+#include "support/app_session.hpp"
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
 #include "replay.hpp"
@@ -256,20 +257,12 @@ TEST(QuorvellScene, EveryViewLoadsWithoutAComplaint) {
 
 // The catalogue rows 5 and 21 name Quorvell: each opens it from the menu.
 TEST(QuorvellInTheApp, CatalogueRowsFiveAndTwentyOneOpenTheLevel) {
-    ql::replay::Registrars::startApp = [](ql::Runtime& rt, std::string& error) {
-        return host::startApp(rt, host::AppOptions{}, error);
-    };
-    ql::replay::Session session(QL_SOURCE_DIR);
-    std::string error;
-    ASSERT_TRUE(session.startApp(error)) << error;
-    auto play = [&](const std::string& lines) {
-        ASSERT_TRUE(session.driver().runScript(lines, "quorvell-app", error)) << error;
-    };
+    qltest::AppSession app("quorvell-app");
     // Row 5 is the first icon of the second line on the first menu page; row 21 the same on the third.
-    play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 170 310\n"
+    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 170 310\n"
          "expect log \"Globals.SelectedSWF: Quenlow - 05.scn\"\nexpect label level start\n"
          "click level.play_btn\nexpect label level page1\nexpect visible level.board\n");
-    play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
+    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
          "click 170 310\nexpect log \"Globals.SelectedSWF: Quenlow - 21.scn\"\nexpect label level start\n");
 }
 

@@ -306,6 +306,13 @@ void DialLock::fun_click1(ql::Event& e) {
     gotoAndPlay(2);
 }
 
+RoomPicture::RoomPicture(std::vector<std::string> flags) {
+    addFrameScript(1, [this, flags = std::move(flags)] {
+        stop();
+        if (BoardLevel* lvl = levelOrLog(*this); lvl && lvl->allSet(flags)) gotoAndStop(2);
+    });
+}
+
 // ---- finale ----
 
 Finale::Finale(int endFrame, bool waitsOnFirstFrame) {

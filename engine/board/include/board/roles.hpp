@@ -190,6 +190,14 @@ private:
     DialLockSpec lock_;
 };
 
+// A thing drawn in a room picture that its close-up changes: it stands on
+// frame 1 until every one of its flags is set, then on frame 2, so that the
+// room and the close-up agree.
+class RoomPicture : public ql::Clip {
+public:
+    explicit RoomPicture(std::vector<std::string> flags);
+};
+
 // Finale: plays (or waits on frame 1 until a rule plays it); its end frame
 // calls the level's removeAllFun. Untimed levels override onEnd.
 class Finale : public ql::Clip {
