@@ -25,7 +25,9 @@ void Data::declare(const std::vector<std::string>& names) {
             ql::logLine("Data: an empty flag name is not declared");
             continue;
         }
-        if (flags_.emplace(n, false).second) order_.push_back(n);
+        // A name already declared (the common flags) takes its place in this list's order.
+        if (!flags_.emplace(n, false).second) order_.erase(std::find(order_.begin(), order_.end(), n));
+        order_.push_back(n);
     }
 }
 

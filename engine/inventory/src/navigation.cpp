@@ -106,8 +106,10 @@ void GameMc::zoomFun(ql::Event& e) {
 void GameMc::applySpentRules() {
     containermc* s = slot(itemOfId(lastobj));
     if (!s) return;
+    // Read once: a removal compacts the inventory and may move another item into this slot.
+    const std::string opened = s->strName;
     for (const SpentRule& r : level().spentRules)
-        if (s->strName == itemId(r.item) && data().flag(r.flag)) visiblefalse(r.removes);
+        if (opened == itemId(r.item) && data().flag(r.flag)) visiblefalse(r.removes);
 }
 
 bool GameMc::checkvariables(int count, const std::string& prefix) const {
@@ -225,6 +227,8 @@ bool GameMc::applyDrops(int item, ql::Clip& dragged) {
 bool GameMc::applyRule(const DropRule& r, int item, ql::Clip& dragged) {
     if (r.view != currentLabel() || r.targets.empty()) return false;
     if (std::find(r.items.begin(), r.items.end(), item) == r.items.end()) return false;
+    for (const std::string& f : r.needs)
+        if (!data().flag(f)) return false;
     int n = 0;
     for (int k = 1; k <= kSlots && !n; ++k)
         if (slot(k) == &dragged) n = k;

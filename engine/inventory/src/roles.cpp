@@ -130,10 +130,14 @@ void TargetClip::arrive(size_t i) {
         else gotoAndStop(totalFrames());
         return;
     }
-    Data* d = Data::of(*this);
+    showSockets(*this, st);
+}
+
+void showSockets(ql::Clip& box, const Stage& st) {
+    Data* d = Data::of(box);
     if (st.socketFlagPrefix.empty() || !d) return;
     for (int k = 1; k <= st.socketCount; ++k)
-        if (auto* s = child(st.socketChildPrefix + std::to_string(k)))
+        if (auto* s = box.child(st.socketChildPrefix + std::to_string(k)))
             s->visible = d->flag(st.socketFlagPrefix + std::to_string(k));
 }
 
@@ -204,6 +208,7 @@ FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
     });
     addFrameScript(1, [this] {
         stop();
+        showSockets(*this, spec_.sockets);
         if (!spec_.doneFlag.empty() && allSet(*this, {spec_.doneFlag})) {
             gotoAndStop(totalFrames());
             return;
@@ -213,6 +218,37 @@ FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
         else gotoAndPlay(spec_.playFrom);
     });
     if (spec_.inputOffFrame > 0) addInputFrames(*this, {spec_.inputOffFrame}, {});
+}
+
+// ---- click opener ----
+
+ClickOpener::ClickOpener(OpenerSpec spec) : spec_(std::move(spec)) {
+    onLastFrame(*this, [this] { finish(*this, spec_.ending); });
+    addFrameScript(1, [this] {
+        stop();
+        if (allSet(*this, {spec_.openFlag})) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        ql::Clip* mv = child(spec_.child);
+        if (!mv) {
+            ql::logLine("opener '" + ql::escapeForLog(path()) + "' has no '" + ql::escapeForLog(spec_.child) + "'");
+            return;
+        }
+        bool armed = allSet(*this, spec_.armedWhen);
+        mv->buttonMode = armed;
+        if (armed) mv->on(ql::Ev::Click, this, &ClickOpener::mvfunc);
+    });
+    addInputFrames(*this, {spec_.inputOffFrame}, spec_.inputOnFrame > 0 ? std::vector<int>{spec_.inputOnFrame} : std::vector<int>{});
+}
+
+void ClickOpener::mvfunc(ql::Event& e) {
+    if (Data* d = Data::of(*this)) d->setFlag(spec_.openFlag);  // not recorded
+    if (e.currentTarget) {
+        e.currentTarget->off(ql::Ev::Click, this, &ClickOpener::mvfunc);
+        e.currentTarget->buttonMode = false;
+    }
+    gotoAndPlay(2);
 }
 
 // ---- marks ----

@@ -27,7 +27,8 @@ public:
     static Data* of(const ql::Clip& anyClipOfTheLevel);
     static Data& of(ql::Module& module);
 
-    // Declares the level's flags (all false). Repeats are ignored.
+    // Declares the level's flags (all false), in the list's order; a name
+    // already declared (puzzlesolved1, open1) moves to its place in the list.
     void declare(const std::vector<std::string>& levelFlags);
 
     // ---- common settings ----

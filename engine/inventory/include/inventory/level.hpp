@@ -42,7 +42,8 @@ struct View {
 };
 
 // Closing an inner view while the slot `lastobj` holds `item` and `flag` is
-// set removes `removes` from the inventory.
+// set removes `removes` from the inventory. Every rule is tested against the
+// item that opened the view, so several rules may spend several items.
 struct SpentRule {
     int item = 0;
     std::string flag;
@@ -82,9 +83,10 @@ struct Sockets {
 struct DropRule {
     DropRule(DropShape shape = DropShape::Plain, std::string view = {}, std::vector<int> items = {},
              std::vector<DropTarget> targets = {}, std::string state = {}, std::string hitArea = {}, Sockets sockets = {},
-             bool compact = false)
+             bool compact = false, std::vector<std::string> needs = {})
         : shape(shape), view(std::move(view)), items(std::move(items)), targets(std::move(targets)),
-          state(std::move(state)), hitArea(std::move(hitArea)), sockets(std::move(sockets)), compact(compact) {}
+          state(std::move(state)), hitArea(std::move(hitArea)), sockets(std::move(sockets)), compact(compact),
+          needs(std::move(needs)) {}
     DropShape shape = DropShape::Plain;
     std::string view;          // label the controller shows
     std::vector<int> items;    // item numbers the rule takes
@@ -98,6 +100,7 @@ struct DropRule {
     std::string hitArea;
     Sockets sockets;           // Socket rules: targets[0] is the box
     bool compact = false;      // HideOnly: the kept slot's rule still runs the compaction
+    std::vector<std::string> needs;  // flags that must all be set before the rule applies
 };
 
 // The sounds every inventory level has.

@@ -123,9 +123,9 @@ private:
 
 struct FinaleSpec {
     FinaleSpec(std::string startFlag = {}, std::string playFrom = {}, int inputOffFrame = 0, int delayMs = 500,
-               std::vector<std::string> alsoNeeds = {}, std::string doneFlag = {})
+               std::vector<std::string> alsoNeeds = {}, std::string doneFlag = {}, Stage sockets = {})
         : startFlag(std::move(startFlag)), playFrom(std::move(playFrom)), inputOffFrame(inputOffFrame), delayMs(delayMs),
-          alsoNeeds(std::move(alsoNeeds)), doneFlag(std::move(doneFlag)) {}
+          alsoNeeds(std::move(alsoNeeds)), doneFlag(std::move(doneFlag)), sockets(std::move(sockets)) {}
     std::string startFlag;      // set: frame 1 plays on
     std::string playFrom = "";  // "" : frame 2; else a label ("s2")
     int inputOffFrame = 0;
@@ -134,6 +134,9 @@ struct FinaleSpec {
     // Set (and recorded) on the last frame; a finale made with it set goes
     // straight to its last frame.
     std::string doneFlag;
+    // A finale that items are placed on: frame 1 shows socket k while its
+    // flag is set (only the socket fields are read).
+    Stage sockets;
 };
 
 // Finale clip: its last frame leads, after a delay, to input on, removel,
@@ -145,6 +148,34 @@ public:
 private:
     FinaleSpec spec_;
 };
+
+struct OpenerSpec {
+    OpenerSpec(std::string openFlag = {}, std::vector<std::string> armedWhen = {}, int inputOffFrame = 2,
+               int inputOnFrame = 0, Ending ending = {}, std::string child = "mv")
+        : openFlag(std::move(openFlag)), armedWhen(std::move(armedWhen)), inputOffFrame(inputOffFrame),
+          inputOnFrame(inputOnFrame), ending(std::move(ending)), child(std::move(child)) {}
+    std::string openFlag;                // set (not recorded) at the click; set on frame 1: straight to the last frame
+    std::vector<std::string> armedWhen;  // flags a showing needs before `child` listens
+    int inputOffFrame = 2;
+    int inputOnFrame = 0;                // 0: input stays as it is
+    Ending ending;
+    std::string child = "mv";            // the part that is clicked
+};
+
+// Click opener: a click on its child sets its flag and plays it open from
+// frame 2; once open it shows its last frame (offering what is still there).
+class ClickOpener : public ql::Clip {
+public:
+    explicit ClickOpener(OpenerSpec spec);
+    void mvfunc(ql::Event&);
+    const OpenerSpec& spec() const { return spec_; }
+
+private:
+    OpenerSpec spec_;
+};
+
+// Shows socket k of `box` exactly while flag prefix + k is set.
+void showSockets(ql::Clip& box, const Stage& sockets);
 
 // Marks a touchable area with the hand cursor.
 class HandCursorClip : public ql::Clip {

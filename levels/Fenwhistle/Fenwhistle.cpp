@@ -1,0 +1,401 @@
+// Fenwhistle: a haunted mill house; give the ghost its Chain and its Scroll
+// and it lets you go. Five rooms, twenty-four close-ups, three inner views,
+// twenty-three items. The level is data on the inventory engine plus its own
+// clips (the stand, the eyes, the doors, the stepped flowers, the wheel and
+// the controller that arms the flowers); the scene is Fenwhistle.scn (made by
+// scene/make_scene.py). README.md has the map.
+#include <algorithm>
+
+#include "fenwhistle.hpp"
+#include "inventory/inventory.hpp"
+#include "ql/log.hpp"
+#include "ql/module.hpp"
+#include "ql/sound.hpp"
+
+namespace fenwhistle {
+
+using namespace inventory;
+
+namespace {
+
+const std::vector<std::string> kItemNames = {
+    "Stand",  "Symbol piece", "Chisel", "Button", "Button", "Button",   "Button",   "Symbol piece",
+    "Red button", "Flower",   "Flower", "Flower", "Flower", "Key",      "POt",      "Skull",
+    "Chain",  "candle",       "Skeleton", "Scroll", "Symbol", "Red button", "Clue paper",
+};
+
+// Every flag, in the order the level's state lists them.
+const std::vector<std::string> kFlags = {
+    "puzzlesolved1", "animation_play1", "animation_play2", "open1", "open2", "open3", "open4",
+    "stand_taken1", "doorpiece_taken1", "chisel_taken1", "button_taken1", "button_taken2", "button_taken3",
+    "button_taken4", "doorpiece_taken2", "redbutton_taken1", "flower_taken1", "flower_taken2", "flower_taken3",
+    "flower_taken4", "key_taken1", "pot_taken1", "skull_taken1", "chain_taken1", "candle_taken1",
+    "skeleton_taken1", "scroll_taken1", "symbol_taken1", "redbutton_taken2", "cluepaper_taken1",
+    "ghostpart_hit1", "ghostpart_hit2", "ghostparthitsolved", "stand_hit1", "chisel_hit1", "chisel_hit2",
+    "button_hit1", "button_hit2", "button_hit3", "button_hit4", "buttonhitsolved", "symbol_hit1",
+    "flower_hit1", "flower_hit2", "flower_hit3", "flower_hit4", "flowerhitsolved", "redbutton_hit1",
+    "redbutton_hit2", "redbuttonhitsolved", "skull_hit1", "candle_hit1", "skeleton_hit1", "key_hit1",
+    "Clue1_Saw", "Clue2_Saw", "clickNum1_Corrected",
+};
+
+std::vector<View> views() {
+    std::vector<View> v;
+    for (int n = 1; n <= 5; ++n) v.push_back({ViewKind::Room, "main" + std::to_string(n), "", {}, false});
+    const char* backs[] = {"main3", "main1", "main1", "main2", "main1", "main2", "main2", "main1",
+                           "main2", "main2", "main2", "main3", "main3", "main3", "main3", "main3",
+                           "main4", "main4", "main5", "main4", "main5", "main5", "main5", "zoom23"};
+    for (int n = 1; n <= 24; ++n) v.push_back({ViewKind::Zoom, "zoom" + std::to_string(n), backs[n - 1]});
+    v.push_back({ViewKind::Inner, "iner1"});
+    v.push_back({ViewKind::Inner, "iner2"});
+    v.push_back({ViewKind::Inner, "iner3", "", {"Clue2_Saw"}});
+    return v;
+}
+
+DropRule sockets(std::string view, std::vector<int> items, std::string target, Sockets so, std::vector<std::string> needs = {}) {
+    return {DropShape::Socket, std::move(view), std::move(items), {{std::move(target), ""}}, "", "", std::move(so), false,
+            std::move(needs)};
+}
+
+DropRule plain(std::string view, int item, std::string target, std::string hitFlag, std::string hitArea = {},
+               std::vector<std::string> needs = {}) {
+    return {DropShape::Plain, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, "", std::move(hitArea),
+            {}, false, std::move(needs)};
+}
+
+std::vector<DropRule> drops() {
+    return {
+        sockets("main5", {17, kScroll}, "ghost", {"ghostpart_hit", "c", 2, {17, kScroll}, "ghostparthitsolved"},
+                {"Clue1_Saw"}),
+        plain("zoom1", 14, "door", "key_hit1", "door.F", {"open1"}),
+        plain("zoom3", 1, "stand", "stand_hit1"),
+        // The Chisel stays in its slot, hidden; the eye gives it back or spends it.
+        {DropShape::HideOnly, "zoom5", {kChisel}, {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}}, "", "", {},
+         false, {"stand_hit1"}},
+        sockets("zoom10", {4, 5, 6, 7}, "box", {"button_hit", "c", 4, {}, "buttonhitsolved"}),
+        plain("zoom11", 21, "door", "symbol_hit1"),
+        sockets("zoom15", {10, 11, 12, 13}, "box", {"flower_hit", "c", 4, {10, 11, 12, 13}, "flowerhitsolved"}),
+        sockets("zoom18", {9, 22}, "box", {"redbutton_hit", "c", 2, {9, 22}, "redbuttonhitsolved"}),
+        plain("zoom19", 16, "hole", "skull_hit1"),
+        plain("zoom21", 18, "board", "candle_hit1"),
+        plain("zoom23", 19, "wall", "skeleton_hit1"),
+    };
+}
+
+LevelDef level() {
+    LevelDef d;
+    d.rootSymbol = "Fenwhistle";
+    d.listeners = ListenerForm::Controller;
+    d.restart = RestartForm::Root;
+    d.viewFrames = ViewFrames::Plain;
+    d.itemNames = kItemNames;
+    d.views = views();
+    d.innerViews = {{2, "iner1"}, {8, "iner1"}, {kPot, "iner2"}, {kCluePaper, "iner3"}};
+    // Either Symbol piece may have opened the board: both go once the Symbol is taken.
+    d.spentRules = {{2, "symbol_taken1", 2}, {2, "symbol_taken1", 8}, {8, "symbol_taken1", 2},
+                    {8, "symbol_taken1", 8}, {kPot, "redbutton_taken2", kPot}};
+    d.drops = drops();
+    d.flags = kFlags;
+    return d;
+}
+
+// The controller arms the three stepped flowers (mv1..mv3) while their
+// Flower is still to be taken.
+class FenwhistleGame : public GameMc {
+public:
+    void c(int k) {
+        ql::Clip* mv = find("mv" + std::to_string(k));
+        if (!mv) {
+            ql::logLine("Fenwhistle: no mv" + std::to_string(k) + " to arm");
+            return;
+        }
+        bool armed = !data().flag("flower_taken" + std::to_string(k));
+        mv->buttonMode = armed;
+        if (armed) mv->on(ql::Ev::Click, this, &FenwhistleGame::mvfunc);
+        else mv->off(ql::Ev::Click, this, &FenwhistleGame::mvfunc);
+    }
+    // A click carries the clip on to its next stop; one while it moves changes nothing.
+    void mvfunc(ql::Event& e) {
+        ql::Clip* mv = e.currentTarget;
+        if (mv && mv->currentFrame() != mv->totalFrames()) mv->play();
+    }
+
+protected:
+    void viewShown(const std::string& label) override {
+        for (int k = 1; k <= 3; ++k)
+            if (label == "zoom" + std::to_string(11 + k)) c(k);
+    }
+};
+
+void inputOff(ql::Clip& c) {
+    if (Data* d = Data::of(c)) d->enablefalse(&c);
+}
+void inputOn(ql::Clip& c) {
+    if (Data* d = Data::of(c)) d->enabletrue();
+}
+
+// A stepped flower: each click plays it on to its next stop; the last one
+// offers the Flower.
+class SteppedClip : public ql::Clip {
+public:
+    SteppedClip(int k, Offer flower) : k_(k), flower_(std::move(flower)) {
+        for (int f : {1, 7, 18, 28, 39, 47, 58, 66, 77}) addFrameScript(f, [this] { stop(); });
+        addFrameScript(kLast, [this] {
+            stop();
+            if (auto* g = dynamic_cast<FenwhistleGame*>(GameMc::of(*this))) g->c(k_);
+            offerPickup(*this, flower_);
+        });
+    }
+    static constexpr int kLast = 91;
+
+private:
+    int k_;
+    Offer flower_;
+};
+class Symbol27copy2_95 : public SteppedClip {
+public:
+    Symbol27copy2_95() : SteppedClip(1, {10, "flower_taken1"}) {}
+};
+class Symbol27copy3_96 : public SteppedClip {
+public:
+    Symbol27copy3_96() : SteppedClip(2, {11, "flower_taken2"}) {}
+};
+class Symbol27copy4_97 : public SteppedClip {
+public:
+    Symbol27copy4_97() : SteppedClip(3, {12, "flower_taken3"}) {}
+};
+
+// The stand: the Stand set on it raises it to "s3"; once both eyes are
+// struck it opens ("s4" on) on the Symbol piece, once.
+class Symbol28_15 : public TargetClip {
+public:
+    Symbol28_15()
+        : TargetClip({{{"", {"stand_hit1"}}, {"s3", {"animation_play1"}}}, {2, 63}, {61, 109},
+                      {{{2, "doorpiece_taken1"}}, "", {"animation_play1"}}}) {
+        addFrameScript("s3", [this] {
+            const Data* d = Data::of(*this);
+            if (d && d->flag("chisel_hit1") && d->flag("chisel_hit2")) gotoAndPlay("s4");
+        });
+    }
+};
+
+// An eye: struck with the Chisel it plays; at frame 59 the Chisel comes back,
+// or, after the second eye, is spent and the level returns to the hall.
+class Eye : public TargetClip {
+public:
+    explicit Eye(const std::string& hitFlag) : TargetClip({{{"", {hitFlag}}}, {2}, {59}, {}}) {
+        addFrameScript(59, [this] {
+            GameMc* g = GameMc::of(*this);
+            const Data* d = Data::of(*this);
+            if (!g || !d) return;
+            if (d->flag("chisel_hit1") && d->flag("chisel_hit2")) {
+                g->visiblefalse(kChisel);
+                g->goToView("main1");
+            } else {
+                g->visibletrue(kChisel);
+            }
+        });
+    }
+};
+class Symbol44copy_7 : public Eye {
+public:
+    Symbol44copy_7() : Eye("chisel_hit1") {}
+};
+class Symbol44copy2_8 : public Eye {
+public:
+    Symbol44copy2_8() : Eye("chisel_hit2") {}
+};
+
+// The Symbol's door: its frame 19 sends the level to "main2" with input
+// still off; the main2 door turns it on when it has opened.
+class Symbol24_135 : public TargetClip {
+public:
+    Symbol24_135() : TargetClip({{{"", {"symbol_hit1"}}}, {2}, {}, {}}) {
+        addFrameScript(19, [this] {
+            if (GameMc* g = GameMc::of(*this)) g->goToView("main2");
+        });
+    }
+};
+
+// The main2 door opens by itself on the first showing after the Symbol is
+// in place, and stays open.
+class Symbol25_90 : public TargetClip {
+public:
+    Symbol25_90() : TargetClip({{{"", {"animation_play2"}}}, {2}, {49}, {}}) {
+        addFrameScript(1, [this] {
+            const Data* d = Data::of(*this);
+            if (d && d->flag("symbol_hit1")) gotoAndPlay(2);
+        });
+        addFrameScript(49, [this] {
+            if (Data* d = Data::of(*this)) d->setFlag("animation_play2");
+        });
+    }
+};
+
+// The wheel: a hub L1 and a ring L2..L9 of tiles with one gap; a touched
+// tile slides into the gap beside it. Dealt afresh on every showing.
+class Symbol47copy2_136 : public ql::Clip {
+public:
+    Symbol47copy2_136() {
+        addFrameScript(1, [this] {
+            stop();
+            init();
+        });
+        addFrameScript(2, [this] { inputOff(*this); });
+        addFrameScript(14, [this] { inputOn(*this); });
+        addFrameScript(15, [this] { offerPickup(*this, {kScroll, "scroll_taken1"}); });
+    }
+    ql::Clip* piece(int k) const { return child("L" + std::to_string(k)); }
+    void init() {
+        for (int k = 1; k <= kPieces; ++k) {
+            ql::Clip* p = piece(k);
+            if (!p) {
+                ql::logLine("wheel: no piece L" + std::to_string(k));
+                continue;
+            }
+            p->gotoAndStop(kWheelStart[k]);
+            p->buttonMode = true;
+            p->mouseChildren = false;
+            p->on(ql::Ev::Click, this, &Symbol47copy2_136::L_clkfun);
+        }
+    }
+    void L_clkfun(ql::Event& e) {
+        ql::Clip* p = e.currentTarget;
+        int k = 0;
+        for (int n = 1; n <= kPieces && !k; ++n)
+            if (piece(n) == p) k = n;
+        if (!k) return;
+        for (int n : kWheelNeighbours[size_t(k)]) {
+            ql::Clip* q = piece(n);
+            if (q && q->currentFrame() == 1) {
+                q->gotoAndStop(p->currentFrame());
+                p->gotoAndStop(1);
+                break;
+            }
+        }
+        checkfun();
+    }
+    void checkfun() {
+        for (int k = 1; k <= kPieces; ++k)
+            if (!piece(k) || piece(k)->currentFrame() != k) return;
+        if (Data* d = Data::of(*this)) d->setFlag("puzzlesolved1");
+        for (int k = 1; k <= kPieces; ++k) {
+            piece(k)->buttonMode = false;
+            piece(k)->off(ql::Ev::Click, this, &Symbol47copy2_136::L_clkfun);
+        }
+        // Bound to this wheel while it is shown; a wheel made anew is dealt again.
+        delay(400, [this] { gotoAndPlay(2); });
+    }
+};
+
+// The chest's dial lock: its last frame also takes the Clue paper away.
+class Symbol42_110 : public DialLock {
+public:
+    Symbol42_110()
+        : DialLock({{kChestCode, kChestCode + 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 16, {{{19, "skeleton_taken1"}}}}) {
+        addFrameScript(17, [this] {
+            if (GameMc* g = GameMc::of(*this)) g->visiblefalse(kCluePaper);
+        });
+    }
+};
+
+// A room's picture of a thing that changes: frame k + 1 once the first k of
+// its flags are set, so the room shows what its close-up shows.
+class RoomPicture : public ql::Clip {
+public:
+    explicit RoomPicture(std::vector<std::string> flags) : flags_(std::move(flags)) {
+        addFrameScript(1, [this] {
+            stop();
+            const Data* d = Data::of(*this);
+            int k = 0;
+            while (d && size_t(k) < flags_.size() && d->flag(flags_[size_t(k)])) ++k;
+            if (k > 0) gotoAndStop(std::min(k + 1, totalFrames()));
+        });
+    }
+
+private:
+    std::vector<std::string> flags_;
+};
+
+void addPictures(ql::ModuleDef& def) {
+    const std::pair<const char*, std::vector<std::string>> pictures[] = {
+        {"PicPlinth", {"stand_hit1", "animation_play1"}}, {"PicMask", {"chisel_hit1", "chisel_hit2"}},
+        {"PicButtonBox", {"buttonhitsolved"}},           {"PicLever", {"open1"}},
+        {"PicIronDoor", {"key_hit1"}},                   {"PicFlowerBox", {"flowerhitsolved"}},
+        {"PicCupboard", {"open2"}},                      {"PicChest", {"clickNum1_Corrected"}},
+        {"PicRedPanel", {"redbuttonhitsolved"}},         {"PicCabinet", {"open4"}},
+        {"PicTrap", {"skull_hit1"}},                     {"PicBoard", {"candle_hit1"}},
+        {"PicWall", {"skeleton_hit1"}},
+    };
+    for (auto& [cls, flags] : pictures) def.classes[cls] = [f = flags] { return std::make_shared<RoomPicture>(f); };
+}
+
+TargetSpec single(const std::string& hitFlag, int frames, Ending end = {}) {
+    return {{{"", {hitFlag}}}, {2}, {frames - 1}, std::move(end)};
+}
+
+TargetSpec box(const std::string& prefix, int count, const std::string& solved, int frames, Ending end) {
+    return {{{"", {solved}, prefix, "c", count}}, {2}, {frames - 1}, std::move(end)};
+}
+
+void addClips(ql::ModuleDef& def) {
+    def.cls<FenwhistleGame>("GameMc");
+    def.cls<Symbol27copy2_95>("Symbol27copy2_95");
+    def.cls<Symbol27copy3_96>("Symbol27copy3_96");
+    def.cls<Symbol27copy4_97>("Symbol27copy4_97");
+    def.cls<Symbol28_15>("Symbol28_15");
+    def.cls<Symbol44copy_7>("Symbol44copy_7");
+    def.cls<Symbol44copy2_8>("Symbol44copy2_8");
+    def.cls<Symbol24_135>("Symbol24_135");
+    def.cls<Symbol25_90>("Symbol25_90");
+    def.cls<Symbol47copy2_136>("Symbol47copy2_136");
+    def.cls<Symbol42_110>("Symbol42_110");
+
+    addTarget(def, "Symbol34_132", single("key_hit1", 30));  // the iron door in zoom1
+    addTarget(def, "Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));
+    addTarget(def, "Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
+    addTarget(def, "Symbol47_122",
+              {{{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, {2}, {32}, {{{kScroll, "scroll_taken1"}}}});
+    addTarget(def, "Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
+    addTarget(def, "Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
+    addTarget(def, "Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
+    // The symbol board: a socket per piece held; both held, it offers the Symbol.
+    addTarget(def, "Symbol23_148",
+              {{{"", {"doorpiece_taken1", "doorpiece_taken2"}, "doorpiece_taken", "c", 2}}, {}, {}, {{{21, "symbol_taken1"}}}});
+    addFinale(def, "Symbol4_117",
+              {"ghostparthitsolved", "", 2, 500, {}, "ghostparthitsolved", {"", {}, "ghostpart_hit", "c", 2}});
+
+    addOpener(def, "Symbol29copy_134", {"open1", {}, 2, 55});
+    addOpener(def, "Symbol29_92", {"open2", {}, 2, 56, {{{13, "flower_taken4"}}}});
+    addOpener(def, "Symbol38_152", {"open3", {}, 2, 44, {{{22, "redbutton_taken2"}}}});
+    addOpener(def, "Symbol7_106", {"open4", {"open3"}, 2, 147, {{{kCluePaper, "cluepaper_taken1"}}}});
+
+    addPickup(def, "Symbol3_22", {1, "stand_taken1"});
+    addPickup(def, "Symbol15_86", {kChisel, "chisel_taken1"});
+    addPickup(def, "Symbol17_87", {4, "button_taken1"});
+    addPickup(def, "Symbol46_88", {5, "button_taken2"});
+    addPickup(def, "Symbol61_23", {6, "button_taken3"});
+    addPickup(def, "Symbol62_89", {7, "button_taken4"});
+    addPickup(def, "Symbol72_108", {kPot, "pot_taken1"});
+    addPickup(def, "Symbol73_109", {18, "candle_taken1"});
+    addPictures(def);
+}
+
+void addSounds(ql::Module& m) {
+    auto& lib = m.ext<ql::SoundLibrary>();
+    lib.add("soundBg", ql::SoundRecipe::music(0xFE4A1751));
+    lib.add("itemcollect", ql::SoundRecipe::chime(1.2));
+    lib.add("arrowsnd", ql::SoundRecipe::whoosh(0.9));
+}
+
+}  // namespace
+
+}  // namespace fenwhistle
+
+void registerFenwhistle(ql::ModuleRegistry& reg) {
+    ql::ModuleDef def;
+    def.name = "Fenwhistle";
+    fenwhistle::addClips(def);
+    def.onCreate = fenwhistle::addSounds;
+    inventory::registerLevel(def, fenwhistle::level());
+    reg.add(std::move(def));
+}

@@ -1,0 +1,266 @@
+"""The five rooms, twenty-four close-ups and three inner views of Fenwhistle.
+
+The play area is W x 480; the inventory stands to its right, the home button
+at the top left and the timer bar beside it, so nothing that works lies under
+them. A hotspot is a symbol of its own that draws the thing it stands for, so
+a touch anywhere on the thing reports the hotspot's name. Room pictures of
+things that change (`Pic*`, one frame per state) follow the flags, so a room
+shows what its close-up shows."""
+import math
+
+import clips
+import items
+from clips import GOLD, INK, STONE, STONE_DARK, WOOD, WOOD_DARK
+from scenexml import circle, ell, line, poly, rect, rrect, text
+
+W, H = 684, 480
+
+
+def tag(s):
+    return [rrect(W / 2 - 110, 48, 220, 28, 8, "#000000aa"), text(W / 2 - 110, 52, 220, 22, s, 17, bold=True)]
+
+
+def spot(scene, name, *shapes, picture=None):
+    """A hotspot picture: hand cursor, children take no input. `picture`: a
+    room picture (symbol, x, y) that follows the flags."""
+    if not scene.has(name):
+        s = scene.sym(name, hand=True, children=False)
+        s.art(*shapes)
+        if picture:
+            s.place("picture", picture[0], x=picture[1], y=picture[2])
+    return scene.get(name)
+
+
+def pic(scene, name, *states):
+    """A room picture: frame k shows states[k - 1], a list of shapes and of
+    placements (symbol, x, y, scale)."""
+    if not scene.has(name):
+        s = scene.sym(name, frames=len(states))
+        for k, state in enumerate(states, 1):
+            shapes = [v for v in state if isinstance(v, str)]
+            if shapes:
+                s.art(*shapes, frames=str(k))
+            for sym, x, y, scale in (v for v in state if not isinstance(v, str)):
+                s.place(None, sym, frames=str(k), x=x, y=y, scale=scale)
+    return name
+
+
+def label(x, y, w, s, size=15, color="#f4ead2"):
+    return text(x, y, w, 20, s, size, color, bold=True)
+
+
+def doorway(scene, name, words, w=110, h=230, fill="#3a2616"):
+    return spot(scene, name, rect(0, 0, w, h, fill, stroke=INK, line=3), rect(8, 8, w - 16, h - 8, "#1a120a"),
+                label(0, h / 2 - 10, w, words, 17))
+
+
+# ---- backdrops ---------------------------------------------------------------------------
+
+def hall_wall(top="#6a5a4a", floor="#4a3a2a"):
+    p = [rect(0, 0, W, 340, top), rect(0, 340, W, 140, floor)]
+    p += [line([(x, 60), (x, 340)], "#5a4a3a", 2) for x in range(0, W, 76)]
+    return p + [rect(0, 330, W, 14, "#2a1d14")]
+
+
+def gallery_wall():
+    return [rect(0, 0, W, 340, "#4a5a6a"), rect(0, 340, W, 140, "#5a3a22"), rect(0, 300, W, 40, "#3a4a5a"),
+            *[line([(0, y), (W, y)], "#3a2616", 2) for y in (380, 430)]]
+
+
+def glasshouse():
+    p = [rect(0, 0, W, 330, "#bfe3d0"), rect(0, 330, W, 150, "#7a6a5a")]
+    p += [line([(x, 0), (x, 330)], "#e8f6ef", 4) for x in range(0, W, 114)]
+    return p + [line([(0, y), (W, y)], "#e8f6ef", 3) for y in (110, 220)]
+
+
+def study_wall():
+    return [rect(0, 0, W, 340, "#5a3a4a"), rect(0, 340, W, 140, "#3a2a22"), rect(0, 320, W, 20, "#2a1a22")]
+
+
+def attic():
+    return [rect(0, 0, W, 480, "#2e2a34"), poly([(0, 60), (342, 0), (W, 60), (W, 80), (342, 20), (0, 80)], "#4a3a2a"),
+            rect(0, 380, W, 100, "#3a2e24"), *[line([(0, y), (W, y)], "#2a2018", 2) for y in (410, 445)]]
+
+
+def plain(colour):
+    return [rect(0, 0, W, H, colour), rect(40, 80, W - 80, 350, "#00000033")]
+
+
+# ---- the room pictures -------------------------------------------------------------------
+
+def pictures(scene):
+    scene.sym("PicDome").art(ell(-22, -34, 44, 44, "#bfe3f2", stroke="#e8f6fb", line=2, alpha=0.5), *items.emblem("L", 9))
+    plinth = [rect(-34, 30, 68, 44, STONE, stroke=INK, line=2), rect(-44, 24, 88, 8, STONE_DARK)]
+    stand = [rect(-4, 0, 8, 26, WOOD_DARK), rect(-20, -4, 40, 6, WOOD)]
+    pic(scene, "PicPlinth", plinth + [("PicDome", 0, -30, 1.0)], plinth + stand + [("PicDome", 0, -20, 1.0)], plinth + stand)
+    green, dark = "#3fbf8a", "#2a5a4a"
+    mask = [ell(-60, -50, 120, 110, "#c8c0b0", stroke=INK, line=3), ell(-20, 20, 40, 20, "#5f5c58")]
+
+    def eyes(a, b):
+        return [circle(-24, -10, 11, fill=a, stroke=INK, line=2), circle(24, -10, 11, fill=b, stroke=INK, line=2)]
+    pic(scene, "PicMask", mask + eyes(green, green), mask + eyes(dark, green), mask + eyes(dark, dark))
+    box = [rect(-60, -10, 120, 50, WOOD, stroke=INK, line=2)]
+    pic(scene, "PicButtonBox", box + [rect(-60, -30, 120, 22, WOOD_DARK, stroke=INK, line=2),
+                                      *[circle(-42 + k * 28, -19, 8, fill="#2a1d14", stroke=INK, line=1.5) for k in range(4)]],
+        box + [rect(-50, -4, 100, 36, "#3a2616")])
+
+    def lever(up):
+        return [rect(-24, -8, 48, 16, "#3c434a", stroke=INK, line=2), rect(-5, -50 if up else 0, 10, 50, "#7d858e"),
+                circle(0, -52 if up else 52, 9, fill="#c0392b" if up else "#3fa34d", stroke=INK, line=2)]
+    pic(scene, "PicLever", lever(True), lever(False))
+    iron = [rect(0, 0, 130, 220, "#1a1410", stroke=INK, line=3)]
+    pic(scene, "PicIronDoor", iron + [rect(0, 0, 130, 220, "#4a4f55", stroke=INK, line=3), rrect(92, 96, 26, 34, 5, GOLD, stroke=INK, line=2)],
+        iron + [rect(0, 0, 10, 220, "#4a4f55"), rect(14, 10, 110, 204, "#f2d98a", alpha=0.35)])
+    stand2 = [rect(-84, 24, 168, 20, WOOD, stroke=INK, line=2)]
+    vases = [rect(-70 + k * 36, -10, 28, 36, "#5a6a7a", stroke=items.FLOWER_COLOURS[k], line=3) for k in range(4)]
+    pic(scene, "PicFlowerBox", stand2 + vases,
+        stand2 + vases + [circle(-56 + k * 36, -22, 10, fill=items.FLOWER_COLOURS[k], stroke=INK, line=1.5) for k in range(4)])
+    cup = [rect(-50, -60, 100, 120, "#2a1d14", stroke=INK, line=2)]
+    pic(scene, "PicCupboard", cup + [rect(-46, -56, 92, 112, "#6b4420", stroke=INK, line=2), circle(30, 0, 5, fill=GOLD)],
+        cup + [rect(-46, 10, 92, 6, WOOD), poly([(-50, -60), (-80, -50), (-80, 70), (-50, 60)], "#6b4420", stroke=INK, line=2)])
+    chest = [rect(-70, -20, 140, 60, WOOD, stroke=INK, line=2)]
+    pic(scene, "PicChest", chest + [rect(-70, -40, 140, 22, WOOD_DARK, stroke=INK, line=2),
+                                    *[rrect(-44 + k * 32, -6, 24, 24, 4, "#f4ead2", stroke=INK, line=1.5) for k in range(3)]],
+        chest + [rect(-60, -14, 120, 40, "#2a1d14"), poly([(-70, -20), (-60, -70), (60, -70), (70, -20)], WOOD_DARK, stroke=INK, line=2)])
+    panel = [rect(-60, -36, 120, 72, "#3c434a", stroke=INK, line=2)]
+    pic(scene, "PicRedPanel", panel + [circle(-26, -6, 12, fill="#1a1a1a"), rrect(14, -18, 24, 24, 3, "#1a1a1a")],
+        panel + [circle(-26, -6, 12, fill="#d83a34", stroke=INK, line=1.5), rrect(14, -18, 24, 24, 3, "#d83a34", stroke=INK, line=1.5),
+                 rect(-40, 20, 80, 14, "#1a1a1a")])
+    cab = [rect(-60, -80, 120, 160, "#2a1d14", stroke=INK, line=2)]
+    pic(scene, "PicCabinet", cab + [rect(-56, -76, 112, 152, "#5a3a6a", stroke=INK, line=2), rrect(-14, -10, 28, 20, 4, "#d83a34")],
+        cab + [rect(-56, 14, 112, 6, WOOD), poly([(-60, -80), (-96, -66), (-96, 94), (-60, 80)], "#5a3a6a", stroke=INK, line=2)])
+    floor = [rect(-70, -30, 140, 60, WOOD, stroke=INK, line=2), ell(-18, -20, 36, 34, "#2a1d14")]
+    pic(scene, "PicTrap", floor, floor + [(items.item(16), 0, -3, 0.55), rect(24, -24, 40, 40, "#1a120a")])
+    board = [rect(-70, -50, 140, 100, "#1c1c22", stroke=WOOD, line=6)]
+    pic(scene, "PicBoard", board, board + [ell(-6, 6, 12, 16, "#ffb347"), line([(-50, -30), (50, -30)], "#f4ead2", 3),
+                                           line([(-40, -16), (40, -16)], "#ffd36b", 3)])
+    wall = [rect(-70, -70, 140, 140, STONE, stroke=INK, line=2)]
+    pic(scene, "PicWall", wall + [rrect(-24, -56, 48, 80, 10, STONE_DARK)],
+        wall + [rect(-36, -60, 72, 90, "#2a2624"), circle(0, -16, 28, fill="#6b4420", stroke=INK, line=2)])
+
+
+
+
+# ---- rooms: (label, title, build) -> (art, [(symbol, instance, x, y)]) ---------------------
+
+def hall(scene):
+    spot(scene, "ShelfSpot", rect(0, 0, 150, 120, "#000000", alpha=0.0), rect(0, 100, 150, 12, WOOD, stroke=INK, line=2),
+         rect(10, 112, 10, 30, WOOD_DARK), rect(130, 112, 10, 30, WOOD_DARK), label(0, 140, 150, "shelf"))
+    spot(scene, "PlinthSpot", rect(-60, -70, 120, 170, "#2a2018", stroke=INK, line=3), label(-60, 102, 120, "plinth"),
+         picture=("PicPlinth", 0, 0))
+    spot(scene, "MaskSpot", rect(-70, -60, 140, 140, "#000000", alpha=0.0), picture=("PicMask", 0, 0))
+    spot(scene, "ToolSpot", rect(0, 0, 150, 80, "#6a4a2a", stroke=INK, line=3), rect(0, 0, 150, 20, WOOD_DARK),
+         rrect(60, 30, 30, 14, 4, GOLD), label(0, 84, 150, "tool chest"))
+    doorway(scene, "GalleryWay", "Gallery")
+    return hall_wall(), [("ShelfSpot", "zoom2", 40, 120), ("PlinthSpot", "zoom3", 260, 250), ("MaskSpot", "zoom5", 260, 120),
+                         ("ToolSpot", "zoom8", 380, 360), ("GalleryWay", "main2", 540, 100)]
+
+
+def gallery(scene):
+    spot(scene, "VaseSpot", poly([(20, 0), (70, 0), (90, 100), (0, 100)], "#5a7a9a", stroke=INK, line=3), label(0, 104, 90, "vase"))
+    spot(scene, "PortraitSpot", rect(0, 0, 110, 140, GOLD, stroke=INK, line=3), rect(10, 10, 90, 120, "#3a4a3a"),
+         ell(35, 30, 40, 50, "#d8b090"), rect(25, 80, 60, 50, "#5a2a2a"))
+    spot(scene, "LeverSpot", rect(-40, -70, 80, 140, "#000000", alpha=0.0), picture=("PicLever", 0, 0))
+    spot(scene, "BenchSpot", rect(0, 0, 170, 24, WOOD, stroke=INK, line=2), rect(10, 24, 14, 40, WOOD_DARK),
+         rect(146, 24, 14, 40, WOOD_DARK), label(0, 66, 170, "bench"))
+    spot(scene, "ButtonBoxSpot", rect(-70, -45, 140, 100, "#000000", alpha=0.0), picture=("PicButtonBox", 0, 0))
+    doorway(scene, "HallWay", "Hall", w=90, h=180)
+    return gallery_wall(), [("VaseSpot", "zoom4", 130, 250), ("PortraitSpot", "zoom6", 90, 90), ("LeverSpot", "zoom7", 280, 170),
+                            ("BenchSpot", "zoom9", 200, 380), ("ButtonBoxSpot", "zoom10", 410, 400),
+                            ("Symbol25_90", "door2", 460, 96), ("HallWay", "main1", 10, 290)]
+
+
+def glass(scene):
+    for k in range(3):
+        spot(scene, "BudSpot%d" % (k + 1), rect(-40, -60, 80, 150, "#000000", alpha=0.0), line([(0, -10), (0, 60)], "#3f8a3a", 5),
+             ell(-16, -50, 32, 46, "#3f8a3a", stroke=INK, line=2), poly([(-30, 60), (30, 60), (22, 90), (-22, 90)], "#b5653a", stroke=INK, line=2),
+             circle(0, -44, 6, fill=items.FLOWER_COLOURS[k]))
+    spot(scene, "FlowerBoxSpot", rect(-90, -40, 180, 90, "#000000", alpha=0.0), picture=("PicFlowerBox", 0, 0))
+    spot(scene, "CupboardSpot", rect(-80, -64, 160, 140, "#000000", alpha=0.0), picture=("PicCupboard", 0, 0))
+    spot(scene, "IronDoorSpot", rect(0, 0, 130, 220, "#000000", alpha=0.0), picture=("PicIronDoor", 0, 0))
+    doorway(scene, "GalleryBack", "Gallery", w=90, h=180)
+    return glasshouse(), [("BudSpot1", "zoom12", 80, 260), ("BudSpot2", "zoom13", 190, 260), ("BudSpot3", "zoom14", 300, 260),
+                          ("FlowerBoxSpot", "zoom15", 450, 400), ("CupboardSpot", "zoom16", 420, 180),
+                          ("IronDoorSpot", "zoom1", 530, 100), ("GalleryBack", "main2", 10, 290)]
+
+
+def study(scene):
+    spot(scene, "ChestSpot", rect(-74, -74, 148, 118, "#000000", alpha=0.0), picture=("PicChest", 0, 0))
+    spot(scene, "RedPanelSpot", rect(-64, -40, 128, 80, "#000000", alpha=0.0), picture=("PicRedPanel", 0, 0))
+    spot(scene, "CabinetSpot", rect(-100, -84, 164, 182, "#000000", alpha=0.0), picture=("PicCabinet", 0, 0))
+    doorway(scene, "AtticWay", "Attic", w=100, h=200)
+    doorway(scene, "GalleryStairs", "Gallery", w=90, h=160)
+    return study_wall(), [("ChestSpot", "zoom17", 150, 400), ("RedPanelSpot", "zoom18", 290, 170), ("CabinetSpot", "zoom20", 470, 190),
+                          ("Symbol72_108", "pot", 340, 390), ("AtticWay", "main5", 560, 110), ("GalleryStairs", "main2", 20, 120)]
+
+
+def attic_room(scene):
+    spot(scene, "TrapSpot", rect(-74, -34, 148, 68, "#000000", alpha=0.0), picture=("PicTrap", 0, 0))
+    spot(scene, "BoardSpot", rect(-74, -54, 148, 108, "#000000", alpha=0.0), picture=("PicBoard", 0, 0))
+    spot(scene, "CandleShelf", rect(0, 0, 130, 14, WOOD, stroke=INK, line=2), label(0, 18, 130, "shelf"))
+    spot(scene, "WallSpot", rect(-74, -74, 148, 148, "#000000", alpha=0.0), picture=("PicWall", 0, 0))
+    doorway(scene, "StudyBack", "Study", w=90, h=150)
+    return attic(), [("TrapSpot", "zoom19", 130, 420), ("BoardSpot", "zoom21", 110, 180), ("CandleShelf", "zoom22", 490, 380),
+                     ("WallSpot", "zoom23", 560, 170), ("StudyBack", "main4", 560, 270), ("Symbol4_117", "ghost", 340, 220)]
+
+
+ROOMS = [("main1", "Hall", hall), ("main2", "Gallery", gallery), ("main3", "Glasshouse", glass),
+         ("main4", "Study", study), ("main5", "Attic", attic_room)]
+
+
+# ---- close-ups: (n, title, art, [(symbol, instance, x, y)]) --------------------------------
+
+def zooms():
+    shelf = [rect(90, 300, 504, 22, WOOD, stroke=INK, line=3)]
+    return [
+        (1, "Iron door", glasshouse(), [("Symbol34_132", "door", 342, 250)]),
+        (2, "Shelf", hall_wall() + shelf, [("Symbol3_22", "standpick", 250, 250), ("Symbol17_87", "button1", 440, 270)]),
+        (3, "Plinth", hall_wall(), [("Symbol28_15", "stand", 342, 220)]),
+        (4, "Vase", gallery_wall() + [poly([(242, 130), (442, 130), (482, 400), (202, 400)], "#5a7a9a", stroke=INK, line=4)],
+         [("Symbol46_88", "button2", 342, 250)]),
+        (5, "Stone mask", hall_wall() + [ell(172, 90, 340, 320, "#c8c0b0", stroke=INK, line=5), ell(292, 310, 100, 40, "#5f5c58")],
+         [("Symbol44copy_7", "eye1", 272, 210), ("Symbol44copy2_8", "eye2", 412, 210)]),
+        (6, "Portrait", gallery_wall() + [rect(182, 80, 320, 320, GOLD, stroke=INK, line=4), rect(202, 100, 280, 280, "#3a4a3a")],
+         [("Symbol61_23", "button3", 342, 340)]),
+        (7, "Lever", gallery_wall(), [("Symbol29copy_134", "lever", 342, 220)]),
+        (8, "Tool chest", hall_wall() + [rect(140, 200, 404, 200, "#6a4a2a", stroke=INK, line=4)], [("Symbol15_86", "chisel", 342, 290)]),
+        (9, "Bench", gallery_wall() + [rect(100, 300, 484, 40, WOOD, stroke=INK, line=3)], [("Symbol62_89", "button4", 342, 270)]),
+        (10, "Button box", gallery_wall(), [("Symbol19_81", "box", 342, 250)]),
+        (11, "Sun door", gallery_wall(), [("Symbol24_135", "door", 342, 250)]),
+        (12, "Bud", glasshouse(), [("Symbol27copy2_95", "mv1", 342, 220)]),
+        (13, "Bud", glasshouse(), [("Symbol27copy3_96", "mv2", 342, 220)]),
+        (14, "Bud", glasshouse(), [("Symbol27copy4_97", "mv3", 342, 220)]),
+        (15, "Vase stand", glasshouse(), [("Symbol32_98", "box", 342, 250)]),
+        (16, "Cupboard", glasshouse(), [("Symbol29_92", "cupboard", 342, 240)]),
+        (17, "Chest", study_wall(), [("Symbol42_110", "lock", 342, 230)]),
+        (18, "Panel", study_wall(), [("Symbol39_104", "box", 342, 220)]),
+        (19, "Floorboards", attic(), [("Symbol45_116", "hole", 342, 240)]),
+        (20, "Cabinet", study_wall(), [("Symbol7_106", "cabinet", 342, 240)]),
+        (21, "Black board", attic(), [("Symbol5_114", "board", 342, 250)]),
+        (22, "Shelf", attic() + shelf, [("Symbol73_109", "candle", 342, 260)]),
+        (23, "Wall", attic(), [("Symbol47_122", "wall", 342, 240)]),
+        (24, "Wheel", attic(), [("Symbol47copy2_136", "wheel", 342, 240)]),
+    ]
+
+
+def clue_paper(code):
+    """iner3: the Clue paper, the only place the chest's code is shown."""
+    art = [rect(0, 0, W, H, "#2a3a4a"), poly([(142, 90), (522, 90), (552, 120), (552, 410), (142, 410)], "#f7f1de", stroke=INK, line=4),
+           text(142, 110, 410, 30, "For the chest:", 24, INK, bold=True)]
+    spots = {1: [(0, 0)], 2: [(-14, -14), (14, 14)], 3: [(-16, -16), (0, 0), (16, 16)],
+             4: [(-14, -14), (14, -14), (-14, 14), (14, 14)], 5: [(-16, -16), (16, -16), (0, 0), (-16, 16), (16, 16)],
+             6: [(-14, -18), (14, -18), (-14, 0), (14, 0), (-14, 18), (14, 18)]}
+    for k, n in enumerate(code):
+        cx = 232 + k * 115
+        art += [rrect(cx - 44, 190, 88, 88, 12, "#ffffff", stroke=INK, line=3), *[circle(cx + x, 234 + y, 7, fill=INK) for x, y in spots[n]]]
+    art.append(text(142, 320, 410, 24, "left, middle, right", 19, "#5a4a3a"))
+    return art
+
+
+def inner_views(code):
+    """(label, title, art, [(symbol, instance, x, y)])"""
+    return [
+        ("iner1", "Symbol piece", plain("#2a3a4a"), [("Symbol23_148", "sunboard", 342, 230)]),
+        ("iner2", "POt", plain("#3a2a22"), [("Symbol38_152", "potlid", 342, 200)]),
+        ("iner3", "Clue paper", clue_paper(code), []),
+    ]
