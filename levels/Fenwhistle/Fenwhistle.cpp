@@ -298,13 +298,16 @@ public:
     }
 };
 
-// A room's picture of a thing that changes: frame k + 1 once the first k of
-// its flags are set, so the room shows what its close-up shows.
+// A picture of a thing that changes: frame k + 1 once the first k of its
+// flags are set, so a room shows what its close-up shows. It takes no input:
+// touches reach the hotspot or clip under it.
 class RoomPicture : public ql::Clip {
 public:
     explicit RoomPicture(std::vector<std::string> flags) : flags_(std::move(flags)) {
         addFrameScript(1, [this] {
             stop();
+            mouseEnabled = false;
+            mouseChildren = false;
             const Data* d = Data::of(*this);
             int k = 0;
             while (d && size_t(k) < flags_.size() && d->flag(flags_[size_t(k)])) ++k;
@@ -324,7 +327,11 @@ void addPictures(ql::ModuleDef& def) {
         {"PicCupboard", {"open2"}},                      {"PicChest", {"clickNum1_Corrected"}},
         {"PicRedPanel", {"redbuttonhitsolved"}},         {"PicCabinet", {"open4"}},
         {"PicTrap", {"skull_hit1"}},                     {"PicBoard", {"candle_hit1"}},
-        {"PicWall", {"skeleton_hit1"}},
+        {"PicWall", {"skeleton_hit1"}},                 {"PicStand", {"stand_taken1"}},
+        {"PicButton1", {"button_taken1"}},               {"PicChisel", {"chisel_taken1"}},
+        {"PicButton3", {"button_taken3"}},               {"PicButton4", {"button_taken4"}},
+        {"PicCandle", {"candle_taken1"}},                {"PicBolt", {"open1"}},
+        {"PicSeal", {"open3"}},
     };
     for (auto& [cls, flags] : pictures) def.classes[cls] = [f = flags] { return std::make_shared<RoomPicture>(f); };
 }

@@ -13,7 +13,7 @@ WOOD, WOOD_DARK = "#8a5a2b", "#5a3a1c"
 CAPTION_Y = 150          # captions sit this far below a clip's origin
 
 
-def caption(s, words, frames, y=CAPTION_Y, w=420):
+def caption(s, words, frames, y=CAPTION_Y, w=480):
     s.art(rrect(-w / 2, y, w, 30, 8, "#000000aa"), text(-w / 2, y + 5, w, 22, words, 16, "#f4ead2", bold=True), frames=frames)
 
 
@@ -57,6 +57,7 @@ def stand(scene):
     dome = scene.sym("StandDome")
     dome.art(ell(-46, -70, 92, 90, "#bfe3f2", stroke="#e8f6fb", line=3, alpha=0.45), rect(-50, 12, 100, 10, GOLD, stroke=INK, line=2),
              *items.emblem("L", 18))
+    s.art(line([(0, -250), (0, -128)], "#7d858e", 3), frames="1-62")
     s.place(None, "StandDome", frames="1-62", x=0, y=-60)
     s.place(None, "StandDome", frames="63-109", x=0, y=-60, keys=[dict(frame=63, y=-60, alpha=1.0), dict(frame=109, y=-200, alpha=0.0)])
     offer(scene, s, 2, 0, -40, "110", scale=1.4)
@@ -102,7 +103,7 @@ def symbol_door(scene):
     scene.sym("DoorSun").art(*items.emblem(None, 36))
     s.place(None, "DoorSun", frames="2-20", x=0, y=-80, keys=[dict(frame=2, alpha=0.3), dict(frame=15, alpha=1.0)])
     s.art(circle(0, -80, 70, fill="#ffd36b", alpha=0.3), frames="12-20")
-    caption(s, "A sun-shaped hollow in the door.", "1", y=175)
+    caption(s, "A sun-shaped hollow in the door.", "1", y=165)
 
 
 def gallery_door(scene):
@@ -162,6 +163,9 @@ def wall(scene):
     scene.sym("WheelHatch", hand=True, children=False).art(circle(0, 0, 80, fill="#6b4420", stroke=INK, line=4),
                                                            *[line([(0, 0), (math.cos(a) * 78, math.sin(a) * 78)], WOOD_DARK, 3)
                                                              for a in [k * math.pi / 4 for k in range(8)]],
+                                                           *[circle(math.cos(k * math.pi / 4 - math.pi / 2) * 56,
+                                                                    math.sin(k * math.pi / 4 - math.pi / 2) * 56, 9,
+                                                                    fill=WHEEL_TILES[k], stroke=INK, line=1.5) for k in range(8)],
                                                            text(-80, 90, 160, 24, "the wheel", 18, "#f4ead2", bold=True))
     s.place("zoom24", "WheelHatch", frames="33-49", x=0, y=-50)
     offer(scene, s, 20, 150, 110, "49", scale=1.3)
@@ -185,7 +189,7 @@ def button_box(scene):
     s.art(rect(-160, -30, 320, 120, "#3a2616"), frames="10-17")
     offer(scene, s, 8, -70, 30, "17", scale=1.4)
     offer(scene, s, 9, 70, 30, "17", child="ob1", scale=1.4)
-    caption(s, "Four empty button holes in the lid.", "1")
+    caption(s, "Four button holes in the lid.", "1")
     return sock
 
 
@@ -198,6 +202,7 @@ def flower_box(scene):
         x = -150 + k * 100
         s.art(rect(x - 22, -10, 44, 50, "#5a6a7a", stroke=items.FLOWER_COLOURS[k], line=5), frames="1-46")
         s.place("c%d" % (k + 1), items.item(10 + k), frames="1-46", x=x, y=-40, scale=1.6, visible=False)
+        s.place(None, items.item(10 + k), frames="47", x=x, y=-40, scale=1.6)
     s.art(rect(-60, 40, 120, 40, "#1a120a"), frames="20-47")
     offer(scene, s, 14, 0, 60, "47", scale=1.3)
     caption(s, "Four vases, each ringed in a flower's colour.", "1")
@@ -219,7 +224,7 @@ def red_box(scene):
 
 # ---- openers ---------------------------------------------------------------------------
 
-def opener(scene, cls, frames, closed, opening, opened, mv, words, reward=None):
+def opener(scene, cls, frames, closed, opening, opened, mv, words, reward=None, caption_y=CAPTION_Y):
     s = scene.sym(cls, frames=frames)
     s.art(*closed)
     s.place("mv", mv, frames="1")
@@ -227,8 +232,8 @@ def opener(scene, cls, frames, closed, opening, opened, mv, words, reward=None):
     s.art(*opened, frames=str(frames))
     if reward:
         offer(scene, s, reward[0], reward[1], reward[2], str(frames), scale=1.4)
-    caption(s, words[0], "1")
-    caption(s, words[1], str(frames))
+    caption(s, words[0], "1", y=caption_y)
+    caption(s, words[1], str(frames), y=caption_y)
     return s
 
 
@@ -252,13 +257,13 @@ def openers(scene):
     opener(scene, "Symbol38_152", 45, [poly([(-110, 0), (110, 0), (80, 180), (-80, 180)], "#b5653a", stroke=INK, line=3)],
            "PotLidMoving", [poly([(-110, 0), (110, 0), (80, 180), (-80, 180)], "#b5653a", stroke=INK, line=3),
                             ell(-100, -16, 200, 40, "#3a1a0a", stroke=INK, line=3)],
-           "PotLid", ["The POt has a lid.", "The lid is off."], reward=(22, 0, -40))
+           "PotLid", ["The POt has a lid.", "The lid is off."], reward=(22, 0, -40), caption_y=195)
     scene.sym("CabinetDoor", hand=True, children=False).art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3),
                                                             rrect(-30, -20, 60, 40, 6, "#d83a34", stroke=INK, line=2))
     scene.sym("CabinetSwing").art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3))
     opener(scene, "Symbol7_106", 148, [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3)], "CabinetSwing",
            [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3), rect(-100, 40, 200, 10, WOOD)],
-           "CabinetDoor", ["A cabinet with a red seal.", "The cabinet is open."], reward=(23, 0, 0))
+           "CabinetDoor", ["A tall cabinet with a seal.", "The cabinet is open."], reward=(23, 0, 0))
 
 
 # ---- puzzles ---------------------------------------------------------------------------
@@ -271,46 +276,56 @@ def buds(scene):
     for k, cls in enumerate(("Symbol27copy2_95", "Symbol27copy3_96", "Symbol27copy4_97")):
         colour = items.FLOWER_COLOURS[k]
         s = scene.sym(cls, frames=91)
-        s.art(line([(0, 40), (0, 150)], "#3f8a3a", 10), ell(8, 90, 60, 24, "#3f8a3a"))
-        s.art(circle(0, 0, 60, fill="#ffffff", alpha=0.0), ell(-26, -40, 52, 80, "#3f8a3a", stroke=INK, line=3), frames="1-90")
+        s.art(line([(0, 40), (0, 150)], "#3f8a3a", 10), ell(8, 90, 60, 24, "#3f8a3a"),
+              poly([(-70, 150), (70, 150), (55, 215), (-55, 215)], "#b5653a", stroke=INK, line=3))
+        s.art(circle(0, 0, 60, fill="#ffffff", alpha=0.0), ell(-26, -40, 52, 80, "#3f8a3a", stroke=INK, line=3),
+              circle(0, -34, 8, fill=colour, stroke=INK, line=1.5), frames="1-90")
         for p in range(8):
             a = math.radians(p * 45 - 90)
             s.art(ell(math.cos(a) * 44 - 18, math.sin(a) * 44 - 18, 36, 36, colour, stroke=INK, line=2), frames="%d-90" % STOPS[p + 1])
-        caption(s, "A closed bud. Tap it to open it.", "1-90", y=170, w=300)
+        caption(s, "A closed bud. Tap it to open it.", "1-90", y=-120, w=300)
         offer(scene, s, 10 + k, 0, 0, "91", scale=2.0)
+
+
+WHEEL_TILES = ["#d83a34", "#f08a24", "#f2d03a", "#3fa34d", "#3fb0c0", "#3a6fd8", "#9a5ad0", "#e0507a"]
+RING = 100               # distance of the ring pieces from the hub
+
+
+def ring_point(k, r=RING):
+    a = math.radians((k - 2) * 45 - 90)
+    return round(math.cos(a) * r, 1), round(math.sin(a) * r, 1)
 
 
 def wheel(scene):
     """The wheel: a hub L1 and a ring L2..L9 clockwise from the top. Frame 1 of a piece is
-    the gap; frame k shows tile k - 1. The goal picture shows the solved wheel."""
-    tiles = ["#d83a34", "#f08a24", "#f2d03a", "#3fa34d", "#3fb0c0", "#3a6fd8", "#9a5ad0", "#e0507a"]
+    the gap; frame k shows tile k - 1. The goal picture beside it shows the solved wheel."""
     piece = scene.sym("WheelPiece", frames=9, hand=True, children=False)
-    piece.art(circle(0, 0, 40, fill="#1a120a", stroke=INK, line=3), frames="1")
+    piece.art(circle(0, 0, 34, fill="#1a120a", stroke=INK, line=3), frames="1")
     for k in range(2, 10):
-        piece.art(circle(0, 0, 40, fill=tiles[k - 2], stroke=INK, line=3), text(-40, -22, 80, 44, str(k - 1), 36, "#ffffff", bold=True),
-                  frames=str(k))
+        piece.art(circle(0, 0, 34, fill=WHEEL_TILES[k - 2], stroke=INK, line=3),
+                  text(-34, -19, 68, 38, str(k - 1), 30, "#ffffff", bold=True), frames=str(k))
     s = scene.sym("Symbol47copy2_136", frames=15)
-    s.art(circle(0, 0, 175, fill="#6b4420", stroke=INK, line=5), circle(0, 0, 150, fill="#4a2e1a"))
+    s.art(circle(0, 0, 148, fill="#6b4420", stroke=INK, line=5), circle(0, 0, 128, fill="#4a2e1a"))
     for k in range(2, 10):
-        a = math.radians((k - 2) * 45 - 90)
-        s.art(line([(0, 0), (math.cos(a) * 120, math.sin(a) * 120)], "#2a1d14", 8))
+        s.art(line([(0, 0), ring_point(k)], "#2a1d14", 8))
     s.place("L1", "WheelPiece", frames="1-15")
     for k in range(2, 10):
-        a = math.radians((k - 2) * 45 - 90)
-        s.place("L%d" % k, "WheelPiece", frames="1-15", x=round(math.cos(a) * 120, 1), y=round(math.sin(a) * 120, 1))
-    scene.sym("WheelCover").art(circle(0, 0, 176, fill="#5a3a1c", stroke=INK, line=5), circle(0, 0, 40, fill=GOLD, stroke=INK, line=3))
+        x, y = ring_point(k)
+        s.place("L%d" % k, "WheelPiece", frames="1-15", x=x, y=y)
+    scene.sym("WheelCover").art(circle(0, 0, 149, fill="#5a3a1c", stroke=INK, line=5), circle(0, 0, 36, fill=GOLD, stroke=INK, line=3))
     s.place(None, "WheelCover", frames="2-15", keys=[dict(frame=2, alpha=0.0), dict(frame=12, alpha=1.0)])
     offer(scene, s, 20, 0, 0, "15", scale=1.8)
-    goal = [rrect(-330, -200, 130, 170, 10, "#000000aa"), text(-330, -194, 130, 20, "Goal", 16, "#ffd36b", bold=True)]
+    gx, gy = 260, -60      # the goal's centre
+    goal = [rrect(gx - 80, gy - 90, 160, 180, 10, "#000000aa"), text(gx - 80, gy - 84, 160, 20, "Goal", 16, "#ffd36b", bold=True)]
     for k in range(2, 10):
-        a = math.radians((k - 2) * 45 - 90)
-        cx, cy = -265 + math.cos(a) * 42, -105 + math.sin(a) * 42
-        goal += [circle(cx, cy, 14, fill=tiles[k - 2], stroke=INK, line=1.5), text(cx - 14, cy - 9, 28, 18, str(k - 1), 14, "#ffffff", bold=True)]
-    goal += [circle(-265, -105, 14, fill="#1a120a", stroke="#f4ead2", line=1.5)]
+        cx, cy = ring_point(k, 46)
+        goal += [circle(gx + cx, gy + 10 + cy, 14, fill=WHEEL_TILES[k - 2], stroke=INK, line=1.5),
+                 text(gx + cx - 14, gy + 10 + cy - 9, 28, 18, str(k - 1), 14, "#ffffff", bold=True)]
+    goal.append(circle(gx, gy + 10, 14, fill="#1a120a", stroke="#f4ead2", line=1.5))
+    hint = ["Tap a tile beside", "the gap: it slides in.", "Turn the wheel into", "the goal."]
+    goal += [rrect(gx - 80, 40, 160, 100, 10, "#000000aa")]
+    goal += [text(gx - 80, 48 + 22 * n, 160, 20, words, 14, "#f4ead2", bold=True) for n, words in enumerate(hint)]
     s.art(*goal, frames="1")
-    s.art(rrect(-330, 185, 660, 30, 8, "#000000aa"),
-          text(-330, 190, 660, 22, "Tap a tile beside the gap to slide it in. Set 1 to 8 round the wheel, the middle empty.", 15,
-               "#f4ead2", bold=True), frames="1")
 
 
 def chest_lock(scene, code):
@@ -343,7 +358,7 @@ def symbol_board(scene):
     s.place("c2", "HalfR", frames="1", x=4, visible=False)
     s.art(text(-150, 140, 300, 24, "Find the other half of the sun.", 17, "#f4ead2", bold=True), frames="1")
     offer(scene, s, 21, 0, 0, "2", scale=3.4)
-    s.art(text(-150, 140, 300, 24, "The halves have joined: take the Symbol.", 17, "#ffd36b", bold=True), frames="2")
+    s.art(text(-150, 140, 300, 24, "The halves have joined into the Symbol.", 17, "#ffd36b", bold=True), frames="2")
 
 
 def ghost(scene):
@@ -360,4 +375,5 @@ def ghost(scene):
     s.place("c1", items.item(17), frames="1-200", x=0, y=-10, scale=2.2, visible=False)
     s.place("c2", items.item(20), frames="1-200", x=70, y=60, scale=1.6, visible=False)
     s.art(circle(0, 0, 200, fill="#ffffff", alpha=0.25), frames="150-292")
-    s.art(text(-150, 200, 300, 26, "\"Thank you. The door is free.\"", 18, "#f4ead2", bold=True), frames="120-292")
+    s.art(rrect(-130, 170, 260, 28, 8, "#000000aa"),
+          text(-130, 174, 260, 22, "\"Thank you. You may go.\"", 17, "#f4ead2", bold=True), frames="120-292")

@@ -101,10 +101,10 @@ def candle():
 
 def skeleton():
     bone = "#efe8d6"
-    return [circle(0, -22, 8, fill=bone, stroke=INK, line=1.5), line([(0, -14), (0, 10)], bone, 4),
-            *[line([(-9, y), (9, y)], bone, 3) for y in (-8, -2, 4)], line([(-14, -10), (-4, -12)], bone, 3),
-            line([(14, -10), (4, -12)], bone, 3), line([(0, 10), (-8, 28)], bone, 4), line([(0, 10), (8, 28)], bone, 4),
-            line([(0, -14), (0, 10)], INK, 1)]
+    bones = [[(0, -14), (0, 10)], [(-9, -8), (9, -8)], [(-9, -2), (9, -2)], [(-9, 4), (9, 4)], [(-16, -12), (-3, -13)],
+             [(16, -12), (3, -13)], [(-16, -12), (-20, 6)], [(16, -12), (20, 6)], [(0, 10), (-8, 28)], [(0, 10), (8, 28)]]
+    return ([line(b, INK, 7) for b in bones] + [line(b, bone, 4) for b in bones] +
+            [circle(0, -22, 9, fill=bone, stroke=INK, line=2), circle(-3, -23, 2, fill=INK), circle(3, -23, 2, fill=INK)])
 
 
 def scroll():

@@ -134,6 +134,14 @@ def pictures(scene):
     board = [rect(-70, -50, 140, 100, "#1c1c22", stroke=WOOD, line=6)]
     pic(scene, "PicBoard", board, board + [ell(-6, 6, 12, 16, "#ffb347"), line([(-50, -30), (50, -30)], "#f4ead2", 3),
                                            line([(-40, -16), (40, -16)], "#ffd36b", 3)])
+    for name, n in (("PicStand", 1), ("PicButton1", 4), ("PicChisel", 3), ("PicButton3", 6), ("PicButton4", 7), ("PicCandle", 18)):
+        pic(scene, name, [(items.item(n), 0, 0, 0.5)], [])
+    pic(scene, "PicBolt", [rect(-24, -70, 40, 40, "#3c434a", stroke=INK, line=2), rect(-60, -56, 80, 12, "#7d858e", stroke=INK, line=2)],
+        [rect(-24, -70, 40, 40, "#3c434a", stroke=INK, line=2), rect(-4, -56, 40, 12, "#7d858e", stroke=INK, line=2)])
+    seal = [circle(0, 0, 20, fill="#b02a24", stroke=INK, line=2), circle(0, 0, 10, fill="#d83a34")]
+    broken = [poly([(-20, -6), (-4, -20), (-2, 4), (-16, 16)], "#b02a24", stroke=INK, line=2),
+              poly([(4, -18), (20, -4), (14, 18), (2, 6)], "#b02a24", stroke=INK, line=2)]
+    pic(scene, "PicSeal", seal, broken)
     wall = [rect(-70, -70, 140, 140, STONE, stroke=INK, line=2)]
     pic(scene, "PicWall", wall + [rrect(-24, -56, 48, 80, 10, STONE_DARK)],
         wall + [rect(-36, -60, 72, 90, "#2a2624"), circle(0, -16, 28, fill="#6b4420", stroke=INK, line=2)])
@@ -144,29 +152,33 @@ def pictures(scene):
 # ---- rooms: (label, title, build) -> (art, [(symbol, instance, x, y)]) ---------------------
 
 def hall(scene):
-    spot(scene, "ShelfSpot", rect(0, 0, 150, 120, "#000000", alpha=0.0), rect(0, 100, 150, 12, WOOD, stroke=INK, line=2),
-         rect(10, 112, 10, 30, WOOD_DARK), rect(130, 112, 10, 30, WOOD_DARK), label(0, 140, 150, "shelf"))
+    shelf = spot(scene, "ShelfSpot", rect(0, 0, 150, 120, "#000000", alpha=0.0), rect(0, 100, 150, 12, WOOD, stroke=INK, line=2),
+                 rect(10, 112, 10, 30, WOOD_DARK), rect(130, 112, 10, 30, WOOD_DARK), label(0, 140, 150, "shelf"))
+    shelf.place("pic1", "PicStand", x=50, y=82).place("pic2", "PicButton1", x=110, y=88)
     spot(scene, "PlinthSpot", rect(-60, -70, 120, 170, "#2a2018", stroke=INK, line=3), label(-60, 102, 120, "plinth"),
          picture=("PicPlinth", 0, 0))
     spot(scene, "MaskSpot", rect(-70, -60, 140, 140, "#000000", alpha=0.0), picture=("PicMask", 0, 0))
-    spot(scene, "ToolSpot", rect(0, 0, 150, 80, "#6a4a2a", stroke=INK, line=3), rect(0, 0, 150, 20, WOOD_DARK),
-         rrect(60, 30, 30, 14, 4, GOLD), label(0, 84, 150, "tool chest"))
+    tools = spot(scene, "ToolSpot", rect(0, -30, 150, 30, "#000000", alpha=0.0), rect(0, 0, 150, 80, "#6a4a2a", stroke=INK, line=3),
+                 rect(0, 0, 150, 20, WOOD_DARK), rrect(60, 30, 30, 14, 4, GOLD), label(0, 84, 150, "tool chest"))
+    tools.place("pic", "PicChisel", x=75, y=-8)
     doorway(scene, "GalleryWay", "Gallery")
-    return hall_wall(), [("ShelfSpot", "zoom2", 40, 120), ("PlinthSpot", "zoom3", 260, 250), ("MaskSpot", "zoom5", 260, 120),
+    return hall_wall(), [("ShelfSpot", "zoom2", 40, 120), ("PlinthSpot", "zoom3", 260, 290), ("MaskSpot", "zoom5", 260, 150),
                          ("ToolSpot", "zoom8", 380, 360), ("GalleryWay", "main2", 540, 100)]
 
 
 def gallery(scene):
     spot(scene, "VaseSpot", poly([(20, 0), (70, 0), (90, 100), (0, 100)], "#5a7a9a", stroke=INK, line=3), label(0, 104, 90, "vase"))
-    spot(scene, "PortraitSpot", rect(0, 0, 110, 140, GOLD, stroke=INK, line=3), rect(10, 10, 90, 120, "#3a4a3a"),
-         ell(35, 30, 40, 50, "#d8b090"), rect(25, 80, 60, 50, "#5a2a2a"))
+    portrait = spot(scene, "PortraitSpot", rect(0, 0, 110, 140, GOLD, stroke=INK, line=3), rect(10, 10, 90, 120, "#3a4a3a"),
+                    ell(35, 30, 40, 50, "#d8b090"), rect(25, 80, 60, 50, "#5a2a2a"))
+    portrait.place("pic", "PicButton3", x=55, y=126)
     spot(scene, "LeverSpot", rect(-40, -70, 80, 140, "#000000", alpha=0.0), picture=("PicLever", 0, 0))
-    spot(scene, "BenchSpot", rect(0, 0, 170, 24, WOOD, stroke=INK, line=2), rect(10, 24, 14, 40, WOOD_DARK),
-         rect(146, 24, 14, 40, WOOD_DARK), label(0, 66, 170, "bench"))
+    bench = spot(scene, "BenchSpot", rect(0, -24, 170, 24, "#000000", alpha=0.0), rect(0, 0, 170, 24, WOOD, stroke=INK, line=2),
+                 rect(10, 24, 14, 40, WOOD_DARK), rect(146, 24, 14, 40, WOOD_DARK), label(0, 66, 170, "bench"))
+    bench.place("pic", "PicButton4", x=85, y=-10)
     spot(scene, "ButtonBoxSpot", rect(-70, -45, 140, 100, "#000000", alpha=0.0), picture=("PicButtonBox", 0, 0))
     doorway(scene, "HallWay", "Hall", w=90, h=180)
     return gallery_wall(), [("VaseSpot", "zoom4", 130, 250), ("PortraitSpot", "zoom6", 90, 90), ("LeverSpot", "zoom7", 280, 170),
-                            ("BenchSpot", "zoom9", 200, 380), ("ButtonBoxSpot", "zoom10", 410, 400),
+                            ("BenchSpot", "zoom9", 170, 370), ("ButtonBoxSpot", "zoom10", 480, 405),
                             ("Symbol25_90", "door2", 460, 96), ("HallWay", "main1", 10, 290)]
 
 
@@ -179,8 +191,8 @@ def glass(scene):
     spot(scene, "CupboardSpot", rect(-80, -64, 160, 140, "#000000", alpha=0.0), picture=("PicCupboard", 0, 0))
     spot(scene, "IronDoorSpot", rect(0, 0, 130, 220, "#000000", alpha=0.0), picture=("PicIronDoor", 0, 0))
     doorway(scene, "GalleryBack", "Gallery", w=90, h=180)
-    return glasshouse(), [("BudSpot1", "zoom12", 80, 260), ("BudSpot2", "zoom13", 190, 260), ("BudSpot3", "zoom14", 300, 260),
-                          ("FlowerBoxSpot", "zoom15", 450, 400), ("CupboardSpot", "zoom16", 420, 180),
+    return glasshouse(), [("BudSpot1", "zoom12", 160, 300), ("BudSpot2", "zoom13", 270, 300), ("BudSpot3", "zoom14", 380, 300),
+                          ("FlowerBoxSpot", "zoom15", 530, 420), ("CupboardSpot", "zoom16", 250, 150),
                           ("IronDoorSpot", "zoom1", 530, 100), ("GalleryBack", "main2", 10, 290)]
 
 
@@ -197,11 +209,13 @@ def study(scene):
 def attic_room(scene):
     spot(scene, "TrapSpot", rect(-74, -34, 148, 68, "#000000", alpha=0.0), picture=("PicTrap", 0, 0))
     spot(scene, "BoardSpot", rect(-74, -54, 148, 108, "#000000", alpha=0.0), picture=("PicBoard", 0, 0))
-    spot(scene, "CandleShelf", rect(0, 0, 130, 14, WOOD, stroke=INK, line=2), label(0, 18, 130, "shelf"))
+    shelf = spot(scene, "CandleShelf", rect(0, -40, 130, 40, "#000000", alpha=0.0), rect(0, 0, 130, 14, WOOD, stroke=INK, line=2),
+                 label(0, 16, 130, "shelf"))
+    shelf.place("pic", "PicCandle", x=65, y=-16)
     spot(scene, "WallSpot", rect(-74, -74, 148, 148, "#000000", alpha=0.0), picture=("PicWall", 0, 0))
     doorway(scene, "StudyBack", "Study", w=90, h=150)
-    return attic(), [("TrapSpot", "zoom19", 130, 420), ("BoardSpot", "zoom21", 110, 180), ("CandleShelf", "zoom22", 490, 380),
-                     ("WallSpot", "zoom23", 560, 170), ("StudyBack", "main4", 560, 270), ("Symbol4_117", "ghost", 340, 220)]
+    return attic(), [("TrapSpot", "zoom19", 130, 420), ("BoardSpot", "zoom21", 110, 180), ("CandleShelf", "zoom22", 450, 436),
+                     ("WallSpot", "zoom23", 560, 170), ("StudyBack", "main4", 590, 285), ("Symbol4_117", "ghost", 340, 240)]
 
 
 ROOMS = [("main1", "Hall", hall), ("main2", "Gallery", gallery), ("main3", "Glasshouse", glass),
@@ -213,33 +227,37 @@ ROOMS = [("main1", "Hall", hall), ("main2", "Gallery", gallery), ("main3", "Glas
 def zooms():
     shelf = [rect(90, 300, 504, 22, WOOD, stroke=INK, line=3)]
     return [
-        (1, "Iron door", glasshouse(), [("Symbol34_132", "door", 342, 250)]),
+        (1, "Iron door", glasshouse(), [("Symbol34_132", "door", 342, 250), ("PicBolt", "bolt", 462, 250)]),
         (2, "Shelf", hall_wall() + shelf, [("Symbol3_22", "standpick", 250, 250), ("Symbol17_87", "button1", 440, 270)]),
-        (3, "Plinth", hall_wall(), [("Symbol28_15", "stand", 342, 220)]),
+        (3, "Plinth", hall_wall(), [("Symbol28_15", "stand", 342, 210)]),
         (4, "Vase", gallery_wall() + [poly([(242, 130), (442, 130), (482, 400), (202, 400)], "#5a7a9a", stroke=INK, line=4)],
          [("Symbol46_88", "button2", 342, 250)]),
-        (5, "Stone mask", hall_wall() + [ell(172, 90, 340, 320, "#c8c0b0", stroke=INK, line=5), ell(292, 310, 100, 40, "#5f5c58")],
+        (5, "Stone mask", hall_wall() + [ell(172, 90, 340, 320, "#c8c0b0", stroke=INK, line=5), ell(292, 310, 100, 40, "#5f5c58"),
+                                         rrect(172, 420, 340, 24, 8, "#000000aa"),
+                                         text(172, 422, 340, 20, "Two gem eyes set in the stone.", 15, "#f4ead2", bold=True)],
          [("Symbol44copy_7", "eye1", 272, 210), ("Symbol44copy2_8", "eye2", 412, 210)]),
-        (6, "Portrait", gallery_wall() + [rect(182, 80, 320, 320, GOLD, stroke=INK, line=4), rect(202, 100, 280, 280, "#3a4a3a")],
+        (6, "Portrait", gallery_wall() + [rect(182, 80, 320, 320, GOLD, stroke=INK, line=4), rect(202, 100, 280, 280, "#3a4a3a"),
+                                          ell(282, 130, 120, 150, "#d8b090", stroke=INK, line=2), rect(252, 250, 180, 130, "#5a2a2a")],
          [("Symbol61_23", "button3", 342, 340)]),
         (7, "Lever", gallery_wall(), [("Symbol29copy_134", "lever", 342, 220)]),
         (8, "Tool chest", hall_wall() + [rect(140, 200, 404, 200, "#6a4a2a", stroke=INK, line=4)], [("Symbol15_86", "chisel", 342, 290)]),
         (9, "Bench", gallery_wall() + [rect(100, 300, 484, 40, WOOD, stroke=INK, line=3)], [("Symbol62_89", "button4", 342, 270)]),
-        (10, "Button box", gallery_wall(), [("Symbol19_81", "box", 342, 250)]),
-        (11, "Sun door", gallery_wall(), [("Symbol24_135", "door", 342, 250)]),
+        (10, "Button box", gallery_wall(), [("Symbol19_81", "box", 342, 220)]),
+        (11, "Sun door", gallery_wall(), [("Symbol24_135", "door", 342, 240)]),
         (12, "Bud", glasshouse(), [("Symbol27copy2_95", "mv1", 342, 220)]),
         (13, "Bud", glasshouse(), [("Symbol27copy3_96", "mv2", 342, 220)]),
         (14, "Bud", glasshouse(), [("Symbol27copy4_97", "mv3", 342, 220)]),
-        (15, "Vase stand", glasshouse(), [("Symbol32_98", "box", 342, 250)]),
+        (15, "Vase stand", glasshouse(), [("Symbol32_98", "box", 342, 220)]),
         (16, "Cupboard", glasshouse(), [("Symbol29_92", "cupboard", 342, 240)]),
         (17, "Chest", study_wall(), [("Symbol42_110", "lock", 342, 230)]),
         (18, "Panel", study_wall(), [("Symbol39_104", "box", 342, 220)]),
-        (19, "Floorboards", attic(), [("Symbol45_116", "hole", 342, 240)]),
-        (20, "Cabinet", study_wall(), [("Symbol7_106", "cabinet", 342, 240)]),
+        (19, "Floorboards", [rect(0, 0, W, H, "#6b4420"), *[line([(0, y), (W, y)], WOOD_DARK, 3) for y in range(40, H, 60)]],
+         [("Symbol45_116", "hole", 342, 240)]),
+        (20, "Cabinet", study_wall(), [("Symbol7_106", "cabinet", 342, 240), ("PicSeal", "seal", 342, 236)]),
         (21, "Black board", attic(), [("Symbol5_114", "board", 342, 250)]),
         (22, "Shelf", attic() + shelf, [("Symbol73_109", "candle", 342, 260)]),
         (23, "Wall", attic(), [("Symbol47_122", "wall", 342, 240)]),
-        (24, "Wheel", attic(), [("Symbol47copy2_136", "wheel", 342, 240)]),
+        (24, "Wheel", attic(), [("Symbol47copy2_136", "wheel", 290, 255)]),
     ]
 
 
