@@ -225,6 +225,39 @@ TEST_F(DropFixture, InnerViewOpensClosesAndSpendsItsItem) {
     EXPECT_TRUE(items(lv).empty());
 }
 
+// A rule that needs flags refuses the drop, leaving the item in its slot,
+// until every one of them is set.
+TEST(DropNeeds, ARuleWaitsForEveryFlagItNeeds) {
+    Level lv([](LevelDef& d) { d.drops[0].needs = {"Clue1_Saw", "sym_hit1"}; });  // the Axe on the box
+    lv.play();
+    lv.hold({3});
+    lv.click("zoom1");
+    for (const char* f : {"Clue1_Saw", "sym_hit1"}) {
+        lv.drag(3, "box");
+        EXPECT_FALSE(lv.data().flag("axe_hit1")) << "before " << f;
+        EXPECT_EQ(items(lv), (std::vector<int>{3}));
+        EXPECT_EQ(lv.at("box")->currentFrame(), 1);
+        lv.data().setFlag(f);
+    }
+    lv.drag(3, "box");
+    EXPECT_TRUE(lv.data().flag("axe_hit1"));
+    EXPECT_TRUE(items(lv).empty());
+}
+
+// Several spent rules for the item that opened the view all apply, though the
+// first removal compacts another item into that item's slot.
+TEST(SpentRules, EveryRuleOfTheOpeningItemApplies) {
+    Level lv([](LevelDef& d) { d.spentRules = {{5, "key_hit1", 5}, {5, "key_hit1", 3}}; });
+    lv.play();
+    lv.hold({5, 3, 1});
+    lv.press(*lv.slot(1));  // the Stick opens its view
+    lv.rt.pointerUp(0, 0);
+    ASSERT_EQ(lv.game()->currentLabel(), "iner1");
+    lv.data().setFlag("key_hit1");
+    lv.click("closeBtn");
+    EXPECT_EQ(items(lv), (std::vector<int>{1}));
+}
+
 TEST_F(DropFixture, InsideAnInnerViewItsItemDoesNothingAndOthersDrag) {
     lv.hold({5, 6});
     lv.press(*lv.slot(1));

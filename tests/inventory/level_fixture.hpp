@@ -64,7 +64,7 @@ inline LevelDef fixtureLevel() {
     lv.flags = {"stone_taken1", "stone_taken2", "axe_taken1", "cloth_taken1", "stick_taken1", "key_taken1",
                 "axe_hit1", "wood_hit1", "wood_hit2", "hammer_hit1", "hammer_hit2", "stone_hit1", "stone_hit2",
                 "stonesolved", "sym_hit1", "sym_hit2", "symsolved", "key_hit1", "Clue1_Saw", "Clue2_Saw",
-                "clickNum1_Corrected"};
+                "clickNum1_Corrected", "open2"};
     return lv;
 }
 
@@ -85,6 +85,9 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     // Made in code by the tests: dials named N, no animation; a finale needing two flags.
     def.cls<DialLock>("LockN", DialSpec{{2, 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 0, {{}, "main2"}, 400, "N"});
     def.cls<FinaleClip>("Finale2", FinaleSpec{"key_hit1", "", 3, 500, {"axe_hit1"}, "stonesolved"});
+    // Made in code by the tests: an opener armed by axe_hit1; a finale with sockets.
+    def.cls<ClickOpener>("Opener", OpenerSpec{"open2", {"axe_hit1"}, 2, 3, {{{6, "key_taken1"}}}});
+    def.cls<FinaleClip>("Finale3", FinaleSpec{"stonesolved", "", 2, 500, {}, "", {"", {}, "stone_hit", "c", 2}});
     def.cls<CaptionClip>("Caption");
     def.cls<PassThroughClip>("PassThrough");  // made in code by the tests
     def.onCreate = [](ql::Module& m) {

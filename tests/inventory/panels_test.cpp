@@ -290,6 +290,60 @@ TEST(Roles, AFinaleThatNeedsSeveralFlagsRecordsItsEnd) {
     EXPECT_EQ(lv.game()->currentLabel(), "cong");
 }
 
+// A click opener listens only when its flags allow; its click sets its flag
+// (never recorded) and plays it open; made again, it shows its last frame and
+// offers what is still there.
+TEST(Roles, AClickOpenerOpensOnceWhenArmed) {
+    for (bool armed : {false, true}) {
+        Level lv;
+        lv.play();
+        if (armed) lv.data().setFlag("axe_hit1");
+        auto opener = lv.module->make("Opener");
+        opener->name = "opener";
+        lv.game()->addChild(opener);
+        EXPECT_EQ(lv.at("opener.mv")->buttonMode, armed);
+        lv.click("opener.mv");
+        EXPECT_EQ(lv.data().flag("open2"), armed) << "armed " << armed;
+        EXPECT_EQ(lv.recordText("open2"), "(none)");
+        lv.rt.advance(300);
+        EXPECT_EQ(opener->currentFrame(), armed ? 4 : 1);
+        EXPECT_TRUE(lv.game()->mouseChildren) << "input back on after the opening";
+        if (!armed) continue;
+        EXPECT_FALSE(lv.at("opener.mv") && lv.at("opener.mv")->buttonMode);
+        opener->removeFromParent();
+        auto again = lv.module->make("Opener");
+        again->name = "opener";
+        lv.game()->addChild(again);
+        EXPECT_EQ(again->currentFrame(), 4);
+        EXPECT_TRUE(lv.at("opener.ob")->visible);
+        lv.take("opener");
+        EXPECT_TRUE(lv.data().flag("key_taken1"));
+        again->removeFromParent();
+        auto third = lv.module->make("Opener");
+        lv.game()->addChild(third);
+        EXPECT_FALSE(third->child("ob")->visible);
+    }
+}
+
+// A finale that items are placed on shows each socket while its flag is set.
+TEST(Roles, AFinaleShowsItsSocketsFromTheFlags) {
+    struct Case {
+        std::initializer_list<const char*> flags;
+        bool c1, c2;
+    };
+    for (const Case& c : {Case{{}, false, false}, Case{{"stone_hit2"}, false, true},
+                          Case{{"stone_hit1", "stone_hit2"}, true, true}}) {
+        Level lv;
+        lv.play();
+        for (auto* f : c.flags) lv.data().setFlag(f);
+        auto finale = lv.module->make("Finale3");
+        lv.game()->addChild(finale);
+        EXPECT_EQ(finale->child("c1")->visible, c.c1);
+        EXPECT_EQ(finale->child("c2")->visible, c.c2);
+        EXPECT_EQ(finale->currentFrame(), 1);
+    }
+}
+
 TEST(Roles, CaptionShowsTheLanguageFrame) {
     Level lv;
     lv.play();

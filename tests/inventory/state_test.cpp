@@ -25,6 +25,15 @@ TEST(Data, FlagsByNameAreCheckedNeverCreated) {
     EXPECT_EQ(d.flagNames(), (std::vector<std::string>{"puzzlesolved1", "open1", "stone_hit1", "stone_hit2"}));
 }
 
+// A level that lists the common flags among its own gets them in its order.
+TEST(Data, ALevelListPlacesTheCommonFlags) {
+    Data d;
+    d.declare({"puzzlesolved1", "animation_play1", "open1", "open2", "open1"});
+    EXPECT_EQ(d.flagNames(), (std::vector<std::string>{"puzzlesolved1", "animation_play1", "open1", "open2"}));
+    d.declare({"open2"});  // declared again: nothing moves
+    EXPECT_EQ(d.flagNames().back(), "open2");
+}
+
 TEST(Data, ResetsKeepsOnlyTheControllerAndTheMusic) {
     Data d;
     d.declare({"axe_hit1"});

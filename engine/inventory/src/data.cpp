@@ -20,12 +20,15 @@ Data* Data::of(const ql::Clip& c) { return c.module() ? &of(*c.module()) : nullp
 Data& Data::of(ql::Module& m) { return m.ext<Data>(); }
 
 void Data::declare(const std::vector<std::string>& names) {
+    std::vector<std::string> listed;
     for (auto& n : names) {
         if (n.empty()) {
             ql::logLine("Data: an empty flag name is not declared");
             continue;
         }
-        // A name already declared (the common flags) takes its place in this list's order.
+        if (std::find(listed.begin(), listed.end(), n) != listed.end()) continue;  // a repeat keeps its first place
+        listed.push_back(n);
+        // A name declared before (the common flags) takes its place in this list's order.
         if (!flags_.emplace(n, false).second) order_.erase(std::find(order_.begin(), order_.end(), n));
         order_.push_back(n);
     }

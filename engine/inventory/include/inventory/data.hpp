@@ -28,7 +28,8 @@ public:
     static Data& of(ql::Module& module);
 
     // Declares the level's flags (all false), in the list's order; a name
-    // already declared (puzzlesolved1, open1) moves to its place in the list.
+    // declared before (puzzlesolved1, open1) moves to its place in the list;
+    // a repeat within the list is ignored.
     void declare(const std::vector<std::string>& levelFlags);
 
     // ---- common settings ----
