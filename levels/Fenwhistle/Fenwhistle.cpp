@@ -10,7 +10,6 @@
 #include "inventory/inventory.hpp"
 #include "ql/log.hpp"
 #include "ql/module.hpp"
-#include "ql/sound.hpp"
 
 namespace fenwhistle {
 
@@ -95,6 +94,7 @@ LevelDef level() {
                     {8, "symbol_taken1", 8}, {kPot, "redbutton_taken2", kPot}};
     d.drops = drops();
     d.flags = kFlags;
+    d.sounds = {.musicSeed = 0xFE4A1751, .chimePitch = 1.2, .whooshPitch = 0.9};
     return d;
 }
 
@@ -333,7 +333,7 @@ void addPictures(ql::ModuleDef& def) {
         {"PicCandle", {"candle_taken1"}},                {"PicBolt", {"open1"}},
         {"PicSeal", {"open3"}},
     };
-    for (auto& [cls, flags] : pictures) def.classes[cls] = [f = flags] { return std::make_shared<RoomPicture>(f); };
+    for (auto& [cls, flags] : pictures) def.cls<RoomPicture>(cls, flags);
 }
 
 TargetSpec single(const std::string& hitFlag, int frames, Ending end = {}) {
@@ -357,41 +357,31 @@ void addClips(ql::ModuleDef& def) {
     def.cls<Symbol47copy2_136>("Symbol47copy2_136");
     def.cls<Symbol42_110>("Symbol42_110");
 
-    addTarget(def, "Symbol34_132", single("key_hit1", 30));  // the iron door in zoom1
-    addTarget(def, "Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));
-    addTarget(def, "Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
-    addTarget(def, "Symbol47_122",
-              {{{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, {2}, {32}, {{{kScroll, "scroll_taken1"}}}});
-    addTarget(def, "Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
-    addTarget(def, "Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
-    addTarget(def, "Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
+    def.cls<TargetClip>("Symbol34_132", single("key_hit1", 30));  // the iron door in zoom1
+    def.cls<TargetClip>("Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));
+    def.cls<TargetClip>("Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
+    def.cls<TargetClip>("Symbol47_122", TargetSpec{{{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, {2}, {32}, {{{kScroll, "scroll_taken1"}}}});
+    def.cls<TargetClip>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
+    def.cls<TargetClip>("Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
+    def.cls<TargetClip>("Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
     // The symbol board: a socket per piece held; both held, it offers the Symbol.
-    addTarget(def, "Symbol23_148",
-              {{{"", {"doorpiece_taken1", "doorpiece_taken2"}, "doorpiece_taken", "c", 2}}, {}, {}, {{{21, "symbol_taken1"}}}});
-    addFinale(def, "Symbol4_117",
-              {"ghostparthitsolved", "", 2, 500, {}, "ghostparthitsolved", {"", {}, "ghostpart_hit", "c", 2}});
+    def.cls<TargetClip>("Symbol23_148", TargetSpec{{{"", {"doorpiece_taken1", "doorpiece_taken2"}, "doorpiece_taken", "c", 2}}, {}, {}, {{{21, "symbol_taken1"}}}});
+    def.cls<FinaleClip>("Symbol4_117", FinaleSpec{"ghostparthitsolved", "", 2, 500, {}, "ghostparthitsolved", {"", {}, "ghostpart_hit", "c", 2}});
 
-    addOpener(def, "Symbol29copy_134", {"open1", {}, 2, 55});
-    addOpener(def, "Symbol29_92", {"open2", {}, 2, 56, {{{13, "flower_taken4"}}}});
-    addOpener(def, "Symbol38_152", {"open3", {}, 2, 44, {{{22, "redbutton_taken2"}}}});
-    addOpener(def, "Symbol7_106", {"open4", {"open3"}, 2, 147, {{{kCluePaper, "cluepaper_taken1"}}}});
+    def.cls<ClickOpener>("Symbol29copy_134", OpenerSpec{"open1", {}, 2, 55});
+    def.cls<ClickOpener>("Symbol29_92", OpenerSpec{"open2", {}, 2, 56, {{{13, "flower_taken4"}}}});
+    def.cls<ClickOpener>("Symbol38_152", OpenerSpec{"open3", {}, 2, 44, {{{22, "redbutton_taken2"}}}});
+    def.cls<ClickOpener>("Symbol7_106", OpenerSpec{"open4", {"open3"}, 2, 147, {{{kCluePaper, "cluepaper_taken1"}}}});
 
-    addPickup(def, "Symbol3_22", {1, "stand_taken1"});
-    addPickup(def, "Symbol15_86", {kChisel, "chisel_taken1"});
-    addPickup(def, "Symbol17_87", {4, "button_taken1"});
-    addPickup(def, "Symbol46_88", {5, "button_taken2"});
-    addPickup(def, "Symbol61_23", {6, "button_taken3"});
-    addPickup(def, "Symbol62_89", {7, "button_taken4"});
-    addPickup(def, "Symbol72_108", {kPot, "pot_taken1"});
-    addPickup(def, "Symbol73_109", {18, "candle_taken1"});
+    def.cls<PickupClip>("Symbol3_22", Offer{1, "stand_taken1"});
+    def.cls<PickupClip>("Symbol15_86", Offer{kChisel, "chisel_taken1"});
+    def.cls<PickupClip>("Symbol17_87", Offer{4, "button_taken1"});
+    def.cls<PickupClip>("Symbol46_88", Offer{5, "button_taken2"});
+    def.cls<PickupClip>("Symbol61_23", Offer{6, "button_taken3"});
+    def.cls<PickupClip>("Symbol62_89", Offer{7, "button_taken4"});
+    def.cls<PickupClip>("Symbol72_108", Offer{kPot, "pot_taken1"});
+    def.cls<PickupClip>("Symbol73_109", Offer{18, "candle_taken1"});
     addPictures(def);
-}
-
-void addSounds(ql::Module& m) {
-    auto& lib = m.ext<ql::SoundLibrary>();
-    lib.add("soundBg", ql::SoundRecipe::music(0xFE4A1751));
-    lib.add("itemcollect", ql::SoundRecipe::chime(1.2));
-    lib.add("arrowsnd", ql::SoundRecipe::whoosh(0.9));
 }
 
 }  // namespace
@@ -402,7 +392,6 @@ void registerFenwhistle(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Fenwhistle";
     fenwhistle::addClips(def);
-    def.onCreate = fenwhistle::addSounds;
     inventory::registerLevel(def, fenwhistle::level());
     reg.add(std::move(def));
 }
