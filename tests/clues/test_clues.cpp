@@ -22,6 +22,7 @@ void registerTarnwick(ql::ModuleRegistry&);
 void registerOlvenrise(ql::ModuleRegistry&);
 void registerVestabel(ql::ModuleRegistry&);
 void registerQuorvell(ql::ModuleRegistry&);
+void registerHollowmere(ql::ModuleRegistry&);
 
 namespace {
 
@@ -169,6 +170,17 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
          [](BoardPlay& p) {
              for (const char* f : {"n1_hitted", "n2_hitted", "n3_hitted"}) p.lvl->setFlag(f);
              useOn(p, "hammer", "nail");
+         }},
+        // Each pencil starts its drawing inside the blackboard, entered from the study.
+        {"Hollowmere", registerHollowmere, "lock",
+         [](BoardPlay& p) {
+             for (const char* pencil : {"s1", "s2", "s3", "s4"}) {
+                 p.lvl->takeItem(pencil);
+                 p.lvl->gotoAndStop("page2");
+                 p.click("btn18");
+                 p.use(pencil, "black");
+                 p.leave();
+             }
          }},
     };
     for (const BoardClueCase& c : cases) {
