@@ -23,7 +23,7 @@ bool startApp(ql::Runtime& rt, const AppOptions& options, std::string& error) {
         if (rt.service<ql::AdSettings>()->configured())
             rt.setService(ql::makeAdService(rt, *rt.service<ql::AdSettings>(), options.simulatedAds));
         else
-            ql::logLine("advert identifiers not set: no adverts");
+            ql::logDebug("advert identifiers not set: no adverts");
     }
 
     registerHost(rt.registry());

@@ -111,7 +111,7 @@ void Pellmoor::GetXML_fun(const std::string* text) {
 }
 
 void Pellmoor::LoaderPageEnd() {
-    ql::logLine("loader completed");
+    ql::logDebug("loader completed");
     gotoAndStop("start");
 }
 
@@ -312,7 +312,7 @@ void Pellmoor::GotoLevel_fun(ql::Event& e) {
 
 void Pellmoor::Game_fun() {
     const std::string path = Globals::of(*this).SelectedSWF;
-    ql::logLine("Globals.SelectedSWF: " + ql::escapeForLog(path));
+    ql::logDebug("Globals.SelectedSWF: " + ql::escapeForLog(path));
     ql::LoadEvents ev;
     ev.error = [this](const std::string& error) { SwfError_fun(error); };
     ev.progress = [this](size_t loaded, size_t total) { SwfProgress_fun(loaded, total); };

@@ -43,8 +43,8 @@ ql::AdListener Tavisk::handler(void (Tavisk::*method)(const ql::AdEventData&)) {
 }
 
 void Tavisk::setUpBanner(ql::AdService& ads) {
-    ql::logLine(std::string("Adverts Supported:       ") + (ads.isSupported() ? "true" : "false"));
-    ql::logLine("Adverts Version:         " + ads.version());
+    ql::logDebug(std::string("Adverts Supported:       ") + (ads.isSupported() ? "true" : "false"));
+    ql::logDebug("Adverts Version:         " + ads.version());
     if (!ads.isSupported() || !ads.isPlatformSupported(ql::AdPlatform::AdMob)) return;
     const ql::AdSettings ids = adSettings();
     ads.initialisePlatform(ql::AdPlatform::AdMob, ids.publisherId);
@@ -71,7 +71,7 @@ void Tavisk::setUpInterstitial(ql::AdService& ads) {
     interstitial->on(ql::AdEvent::Opened, handler(&Tavisk::openedHandler), this);
 }
 
-void Tavisk::adverts_receivedAdHandler(const ql::AdEventData&) { ql::logLine("Ad Received"); }
+void Tavisk::adverts_receivedAdHandler(const ql::AdEventData&) { ql::logDebug("Ad Received"); }
 
 void Tavisk::adverts_errorHandler(const ql::AdEventData& e) { ql::logLine("ERROR: " + std::to_string(e.errorCode)); }
 
@@ -109,7 +109,7 @@ void Tavisk::CompleteSWF_fun(const std::shared_ptr<ql::Module>& menu) {
     ql::Clip* root = cont->addChild(menu->rootShared());
     root->x = 0;
     root->y = 0;
-    ql::logLine("Shell Complete: " + menu->name() + " " + root->name);
+    ql::logDebug("Shell Complete: " + menu->name() + " " + root->name);
 }
 
 void Tavisk::ErrorSWF_fun(const std::string& error) {

@@ -50,14 +50,17 @@ public:
     bool open() {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        Uint32 flags = SDL_WINDOW_RESIZABLE | (opt_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window_.reset(SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       canvas_.width(), canvas_.height(), flags));
+                                       canvas_.width(), canvas_.height(), SDL_WINDOW_RESIZABLE));
         if (!window_) return fail("cannot open a window");
+        // Smaller than this, the stage's texts and buttons cannot be used.
+        SDL_SetWindowMinimumSize(window_.get(), int(stageW_ / 2), int(stageH_ / 2));
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
         if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
         if (!renderer_) return fail("cannot make a renderer");
         if (!makeTexture()) return false;
+        // After the renderer: making one may make the window anew.
+        if (opt_.fullscreen) setFullscreen(true);
         arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
         hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
         typing_ = SDL_IsTextInputActive();
@@ -88,7 +91,7 @@ public:
             if (needPresent_) present();
         }
         if (!opt_.screenshotOnExit.empty()) canvas_.screenshot(rt_.stage(), opt_.screenshotOnExit);
-        logLine("window: " + std::to_string(presented_) + " frames presented in " +
+        logDebug("window: " + std::to_string(presented_) + " frames presented in " +
                 std::to_string(SDL_GetTicks64() - start) + " ms");
     }
 
@@ -158,8 +161,11 @@ private:
         Point at = p ? *p : rt_.pointer();
         rt_.pointerUp(at.x, at.y);
     }
+    // Into the bars is off the stage: hover ends there, as at the window's edge.
     void move(std::optional<Point> p) {
         if (p) rt_.pointerMove(p->x, p->y);
+        else if (overStage_ && !held_) rt_.pointerLeave();
+        overStage_ = p.has_value();
     }
     bool isHeldFinger(const SDL_TouchFingerEvent& f) const {
         return held_ && heldByFinger_ && f.fingerId == finger_;
@@ -206,12 +212,44 @@ private:
             if (isHeldFinger(e.tfinger)) release(fingerPoint(e.tfinger));
             break;
         case SDL_TEXTINPUT: rt_.textInput(e.text.text); break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) rt_.key("Backspace");
-            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) rt_.key("Enter");
-            break;
+        case SDL_KEYDOWN: keyDown(e.key.keysym); break;
         default: break;
         }
+    }
+
+    void keyDown(const SDL_Keysym& k) {
+        bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+        if (k.sym == SDLK_F11 || (enter && (k.mod & KMOD_ALT))) setFullscreen(!fullscreen_);
+        else if (k.sym == SDLK_ESCAPE && fullscreen_) setFullscreen(false);
+        else if (k.sym == SDLK_BACKSPACE) rt_.key("Backspace");
+        else if (enter) rt_.key("Enter");
+    }
+
+    // Full screen is a borderless window over the whole display, not the
+    // window manager's full-screen state: with no window manager that state
+    // is never applied, and the frame would be cropped and clicks would miss.
+    void setFullscreen(bool on) {
+        if (on == fullscreen_) return;
+        SDL_Window* w = window_.get();
+        if (on) {
+            SDL_Rect display;
+            int index = std::max(0, SDL_GetWindowDisplayIndex(w));
+            if (SDL_GetDisplayBounds(index, &display) != 0) return (void)fail("no display size for full screen");
+            SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+            SDL_SetWindowBordered(w, SDL_FALSE);
+            SDL_SetWindowResizable(w, SDL_FALSE);
+            SDL_SetWindowSize(w, display.w, display.h);
+            SDL_SetWindowPosition(w, display.x, display.y);
+            SDL_RaiseWindow(w);
+        } else {
+            SDL_SetWindowBordered(w, SDL_TRUE);
+            SDL_SetWindowResizable(w, SDL_TRUE);
+            SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+        }
+        fullscreen_ = on;
+        needPresent_ = true;
     }
 
     void windowEvent(const SDL_WindowEvent& w) {
@@ -226,7 +264,10 @@ private:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_LEAVE: rt_.pointerLeave(); break;
+        case SDL_WINDOWEVENT_LEAVE:
+            overStage_ = false;
+            rt_.pointerLeave();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED: needPresent_ = true; break;
         default: break;
@@ -241,7 +282,7 @@ private:
     }
 
     void updateCursor() {
-        bool hand = rt_.wantsHandCursor();
+        bool hand = overStage_ && rt_.wantsHandCursor();
         if (hand == handShown_) return;
         handShown_ = hand;
         SDL_SetCursor(hand ? hand_.get() : arrow_.get());
@@ -268,6 +309,8 @@ private:
     bool held_ = false, heldByFinger_ = false;
     SDL_FingerID finger_ = 0;
     bool handShown_ = false, typing_ = false;
+    bool overStage_ = false, fullscreen_ = false;
+    SDL_Rect windowed_{};
     std::uint64_t presented_ = 0;
 };
 

@@ -231,7 +231,7 @@ public:
     std::string version() const override { return "simulated 1"; }
     bool isPlatformSupported(AdPlatform) const override { return true; }
     void initialisePlatform(AdPlatform, const std::string& publisherId) override {
-        logLine(std::string("advert (simulated): platform initialised, publisher id: ") +
+        logDebug(std::string("advert (simulated): platform initialised, publisher id: ") +
                 (publisherId.empty() ? "not set" : "set"));
     }
     std::shared_ptr<AdView> createAdView() override { return std::make_shared<SimAdView>(ctx_); }
@@ -304,7 +304,7 @@ AdSettings AdSettings::load(const std::string& path) {
 }
 
 std::shared_ptr<AdService> makeAdService(Runtime& rt, const AdSettings& settings, SimulatedAdsConfig sim) {
-    logLine(settings.describe());
+    logDebug(settings.describe());
     if (settings.mode == AdMode::Simulated) return makeSimulatedAdService(rt, std::move(sim));
     return makeUnsupportedAdService();
 }

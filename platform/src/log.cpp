@@ -11,6 +11,10 @@ struct LogState {
     std::vector<LogCapture*> captures;
     std::unique_ptr<std::ofstream> file;
     bool quiet = std::getenv("QL_LOG_QUIET") != nullptr;
+    bool debug = [] {
+        const char* v = std::getenv("QL_LOG_DEBUG");
+        return v && *v && std::string_view(v) != "0";
+    }();
 };
 LogState& state() {
     static LogState s = [] {
@@ -22,12 +26,11 @@ LogState& state() {
     }();
     return s;
 }
-}  // namespace
 
-void logLine(std::string_view text) {
+void write(std::string_view text, bool debug) {
     auto& s = state();
     for (auto* c : s.captures) c->add(text);
-    if (!s.quiet) {
+    if (!s.quiet && (!debug || s.debug)) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -36,6 +39,11 @@ void logLine(std::string_view text) {
         s.file->flush();
     }
 }
+}  // namespace
+
+void logLine(std::string_view text) { write(text, false); }
+void logDebug(std::string_view text) { write(text, true); }
+void setLogDebug(bool on) { state().debug = on; }
 
 void setLogFile(const std::string& path) {
     auto& s = state();

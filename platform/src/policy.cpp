@@ -5,7 +5,7 @@
 namespace ql {
 
 void requestPolicyFile(const std::string& name) {
-    logLine("security: policy file " + escapeForLog(name) + " requested; nothing to load");
+    logDebug("security: policy file " + escapeForLog(name) + " requested; nothing to load");
 }
 
 }  // namespace ql

@@ -476,7 +476,7 @@ void BoardLevel::fun_drop(ql::Event&) {
     auto keep = item->shared_from_this();
     if (ql::Runtime* rt = runtime(); rt && rt->dragged() == item) rt->stopDrag();
     const std::string suffix = suffixOf(item->name);
-    ql::logLine(std::to_string(item->name.size()) + " " + suffix);
+    ql::logDebug(std::to_string(item->name.size()) + " " + suffix);
     std::set<int> chainsDone;
     for (auto& r : spec_.rules) {
         if (r.chain != 0 && chainsDone.count(r.chain)) continue;
@@ -551,7 +551,7 @@ void BoardLevel::toggleSound(ql::Event&) {
 void BoardLevel::playSound(ql::Event&) { ql::playSound(*this, shootingSound); }
 
 void BoardLevel::pauseGame(ql::Event&) {
-    ql::logLine("pause");
+    ql::logDebug("pause");
     pausevar = true;
     if (ql::Clip* panel = child("pauseMc")) panel->gotoAndStop(2);
     if (spec_.forms.timer == TimerForm::Timed) setMusic(false);

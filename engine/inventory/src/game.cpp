@@ -81,7 +81,7 @@ void GameMc::startFrame() {
     if (!sharedobj.isOpen()) sharedobj.open();
     stop();
     auto dummy = sharedobj.peek("Dummy");
-    ql::logLine(" sharedobj.data.Dummy" + (dummy ? " " + ql::encodeStoreValue(*dummy) : std::string()));
+    ql::logDebug(" sharedobj.data.Dummy" + (dummy ? " " + ql::encodeStoreValue(*dummy) : std::string()));
     if (sharedobj.hasSaved()) sharedobj.clear();
     if (!module() || !levelOf(*module())) ql::logLine("GameMc: no level data installed (registerLevel)");
     if (auto* b = child("playbtn")) b->on(ql::Ev::Click, this, &GameMc::playfn);
@@ -99,7 +99,7 @@ void GameMc::backfn(ql::Event&) { gotoAndStop("start"); }
 
 void GameMc::instFrame() {
     stop();
-    ql::logLine("Data.langvar " + std::to_string(data().langvar));
+    ql::logDebug("Data.langvar " + std::to_string(data().langvar));
     if (auto* b = child("backbtn")) b->on(ql::Ev::Click, this, &GameMc::backfn);
 }
 
@@ -112,7 +112,7 @@ void GameMc::gameFrame() {
     pausevar = false;
     posXarray.assign(1, 0);
     posYarray.assign(1, 0);
-    ql::logLine("gamepage " + currentLabel());
+    ql::logDebug("gamepage " + currentLabel());
     delay(5, [this] { startgame(); });
 }
 
@@ -177,7 +177,7 @@ void GameMc::timerfun() {
 // ---- pause and sound ----
 
 void GameMc::pauseGame(ql::Event&) {
-    ql::logLine("pause");
+    ql::logDebug("pause");
     pausevar = true;
     if (auto* p = child("pauseMc")) p->gotoAndStop(2);
     if (runtime()) ql::stopAllSounds(*runtime());
@@ -264,7 +264,7 @@ void GameMc::congFrame() {
     endDragOf(globalMc.lock().get());
     long long score = scoreOf(d.timeCount);
     if (auto* t = textField(*this, "score")) t->text = std::to_string(score);
-    ql::logLine(std::to_string(score));
+    ql::logDebug(std::to_string(score));
     if (runtime()) ql::stopAllSounds(*runtime());
     d.resets();
     sharedobj.clear();

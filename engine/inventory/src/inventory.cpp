@@ -86,7 +86,7 @@ int GameMc::checkEmpyplace() const {
 }
 
 void GameMc::clickFunction(int item, const std::string& takenFlag) {
-    ql::logLine("++++++++++++++++++++++++++ " + takenFlag);
+    ql::logDebug("++++++++++++++++++++++++++ " + takenFlag);
     if (item < 1 || item > int(level().itemNames.size())) {
         ql::logLine("clickFunction: item " + std::to_string(item) + " is not an item of the level");
         return;
@@ -232,7 +232,7 @@ void GameMc::restore() {
         containermc* s = slot(n);
         if (placed[size_t(n)] && s) {
             sharedobj.setSlot(n, s->currentFrame(), s->strName);
-            ql::logLine("sssssssssssssssssssss " +
+            ql::logDebug("sssssssssssssssssssss " +
                         ql::encodeStoreValue(ql::StoreList{true, true, std::int64_t(s->currentFrame()), s->strName}));
         } else {
             sharedobj.setSlotFree(n);

@@ -72,7 +72,7 @@ void GameMc::viewScript(const View& v) {
     if (recording) {
         data().currentlabel = v.label;
         sharedobj.setText("labelname", v.label);
-        ql::logLine("currentLabel " + v.label);
+        ql::logDebug("currentLabel " + v.label);
         if (v.saved) sharedobj.markSaved();
     }
     // A room with a back label sets it too; one without leaves the last one.
@@ -85,7 +85,7 @@ void GameMc::viewScript(const View& v) {
 
 void GameMc::zoomFun(ql::Event& e) {
     std::string name = e.targetName();
-    ql::logLine(name);
+    ql::logDebug(name);
     if (navigateLevel(name)) return;
     if (name == "downbtn") {
         if (goToView(backFrame)) playsound("arrowsnd");
@@ -94,7 +94,7 @@ void GameMc::zoomFun(ql::Event& e) {
         if (n >= 1 && n <= kSlots && placed[size_t(n)]) showSlot(n, true);
         playsound("arrowsnd");
         applySpentRules();
-        ql::logLine("lastFrame " + lastFrame);
+        ql::logDebug("lastFrame " + lastFrame);
         goToView(lastFrame);
     } else if (isRoomHotspot(name)) {
         if (goToView(name)) playsound("arrowsnd");
@@ -138,7 +138,7 @@ void GameMc::downFun(ql::Event& e) {
     globalMc = s->weak_from_this();
     clicked = true;
     if (ql::Clip* p = s->parent()) p->setChildIndex(s, p->numChildren() - 1);
-    ql::logLine("sweet " + s->strName);
+    ql::logDebug("sweet " + s->strName);
     auto inner = level().innerViews.find(itemOfId(s->strName));
     if (inner != level().innerViews.end()) {
         if (startsWith(currentLabel(), "iner")) return;

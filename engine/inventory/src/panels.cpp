@@ -49,7 +49,7 @@ soundMc::soundMc() {
         if (auto* k = knob()) {
             std::ostringstream y;
             y << k->y;
-            ql::logLine("volumeslider.mc.y " + y.str());
+            ql::logDebug("volumeslider.mc.y " + y.str());
         }
         born();
     });

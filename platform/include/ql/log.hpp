@@ -1,6 +1,8 @@
 #pragma once
-// Debug log: one line a call, to standard error and optionally a file.
-// Never shown to the player. Tests capture it with LogCapture.
+// The log: one line a call. Warnings and errors (logLine) go to standard
+// error; debug lines (logDebug) go there only when asked (QL_LOG_DEBUG=1 or
+// setLogDebug). Both always go to the log file (QL_LOG_FILE) and to every
+// LogCapture. Never shown to the player.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,10 @@
 namespace ql {
 
 void logLine(std::string_view text);
+// A trace of what the game does (views entered, items taken, load steps).
+void logDebug(std::string_view text);
+// Debug lines on standard error too (the default is QL_LOG_DEBUG set and not "0").
+void setLogDebug(bool on);
 // Also append every line to this file ("" turns the file off).
 void setLogFile(const std::string& path);
 // Stop writing to standard error (tests and the driver's quiet mode).

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "ql/log.hpp"
 #include "ql/module.hpp"
 #include "ql/runtime.hpp"
 
@@ -49,6 +50,7 @@ public:
 private:
     void setStatus(const std::string& s) {
         if (auto* t = childAs<ql::TextField>("status")) t->text = s;
+        ql::logDebug("probe: " + s);  // what the window test reads from the log file
     }
     void onGo(ql::Event&) { gotoAndStop("room"); }
     void onDial(ql::Event& e) {
