@@ -134,3 +134,36 @@ TEST(BoardViews, PlainDragOpensNoView) {
     EXPECT_TRUE(g.shown("board.card"));
     g.releaseAt(400, 300);
 }
+
+// A view with logsSearch writes each position its close tries and the one it
+// shows; without it the close writes nothing of the kind.
+TEST(BoardViews, MultiItemCloseCanLogItsSearch) {
+    struct Case {
+        bool logs;
+        std::vector<std::string> placed;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true, {}, {"1", "2"}},
+        {true, {"l1"}, {"1", "find pos is :1"}},
+        {true, {"l2"}, {"1", "2", "find pos is :2"}},
+        {false, {"l2"}, {}},
+    };
+    for (auto& c : cases) {
+        auto s = tiny::spec();
+        s.views[2].logsSearch = c.logs;
+        Game g(s);
+        g.play();
+        g.give({"l1", "l2"});
+        for (auto& f : c.placed) g.lvl().setFlag(f + "_hitted");
+        g.press("board.l1");
+        g.releaseAt(400, 300);
+        ASSERT_EQ(g.lvl().currentLabel(), "z7");
+        ql::LogCapture log;
+        g.click("close_btn2");
+        std::vector<std::string> seen;
+        for (auto& l : log.lines())
+            if (l == "1" || l == "2" || l.rfind("find pos is :", 0) == 0) seen.push_back(l);
+        EXPECT_EQ(seen, c.lines) << "logs " << c.logs << " placed " << c.placed.size();
+    }
+}

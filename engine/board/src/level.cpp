@@ -432,11 +432,14 @@ void BoardLevel::closeView(size_t view) {
     if (view >= spec_.views.size()) return;
     const OverlayView& v = spec_.views[view];
     auto showFirstPlaced = [&] {
-        for (auto& item : v.items)
-            if (flag(item + "_hitted")) {
-                if (ql::Clip* b = boardItem(item)) b->visible = true;
-                return;
-            }
+        for (size_t i = 0; i < v.items.size(); ++i) {
+            const std::string pos = std::to_string(i + 1);
+            if (v.logsSearch) ql::logLine(pos);
+            if (!flag(v.items[i] + "_hitted")) continue;
+            if (v.logsSearch) ql::logLine("find pos is :" + pos);
+            if (ql::Clip* b = boardItem(v.items[i])) b->visible = true;
+            return;
+        }
     };
     switch (v.kind) {
         case ViewKind::Single:

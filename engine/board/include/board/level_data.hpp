@@ -143,6 +143,9 @@ struct OverlayView {
     std::vector<CloseItem> closeShows = {};  // single-item views
     std::string guard = {};          // guarded view: "close_ban" ... "close_ban5"
     std::string rewardTaken = {};    // guarded view: flag set once the reward is taken
+    // Multi-item views: the close writes each position of the set it tries
+    // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows.
+    bool logsSearch = false;
 };
 
 // ---- the level ----

@@ -1,0 +1,224 @@
+// Kerrowind on the board engine: its data, and one class per scripted clip
+// (named after the clip's symbol in Kerrowind.scn).
+#include "Kerrowind.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "board/board.hpp"
+#include "ql/sound.hpp"
+
+namespace kerrowind {
+
+const std::vector<int> kCabinetCode = {5, 3, 8};     // 4 2 7
+const std::vector<int> kSafeCode = {4, 1, 3, 5};     // green, red, yellow, blue
+const std::vector<int> kClueBoxCode = {7, 2, 10};    // 6 1 9
+const std::vector<int> kChestCode = {4, 1, 5, 2};    // star, circle, moon, triangle
+const std::vector<int> kRulerCode = {4, 9};          // 3 8
+
+using namespace board;
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    s.forms = Forms{Listeners::Timeline, TimerForm::Timed,        WinStep::Withdrawing,
+                    DragForm::Overlay,   Suffix::SecondCharacter, HotspotTest::SixPage};
+    s.roomPages = 3;
+    s.finalPage = "page4";
+    s.zoomViews = 21;
+    // objarr order; the numbers are the board's hover handlers (no pair 19).
+    s.items = {
+        {"e1", "Door Button", {}, {}, 1},
+        {"p1", "Clue Paper", {}, {}, 13},
+        {"p2", "Clue Paper", {}, {}, 14},
+        // Taking the Clue frees the paper view's close.
+        {"piece", "Clue", {}, {{"close_ban", false}}, 15},
+        {"boxx", "Clue Box", {"piece"}, {}, 20},  // the Clue is used up
+        {"e2", "Door Button", {}, {{"ee2_hitted", true}}, 2},  // the Clue Box is spent
+        {"e4", "Door Button", {}, {}, 4},
+        {"s1", "Diamond Button", {}, {}, 7},
+        {"s2", "Diamond Button", {}, {}, 8},
+        {"s3", "Diamond Button", {}, {}, 9},
+        {"s4", "Diamond Button", {}, {}, 10},
+        {"scale1", "Ruler", {}, {}, 11},
+        {"lens", "Lens", {}, {}, 12},
+        {"bottle", "Bottle", {}, {}, 16},
+        {"hammer", "Hammer", {}, {}, 17},
+        {"pot", "Pot", {}, {}, 18},
+        {"e3", "Door Button", {}, {{"bottle1_hitted", true}}, 3},  // the Bottle is spent
+        {"e5", "Door Button", {}, {{"ee5_hitted", true}}, 5},      // the Pot is spent
+        {"e6", "Door Button", {"scale1"}, {}, 6},                  // the Ruler is used up
+    };
+    const auto doorButtonsIn = numbered("e", 1, 6, "_hitted");
+    const auto diamondsIn = numbered("s", 1, 4, "_hitted");
+    s.flags = {"box1_open",   "box2_open",   "round1_open", "bottle_open", "p1_hitted",   "p2_hitted",
+               "hammer_hitted", "lens_hitted", "ee2_hitted", "bottle1_hitted", "ee5_hitted",
+               "clue1a_seen", "clue1b_seen", "clue1c_seen"};
+    for (auto& group : {doorButtonsIn, diamondsIn, numbered("clue", 2, 5, "_seen"), numbered("clue", 1, 5, "_apply")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
+    s.frameFlags = {{"z1", {"clue1a_seen"}}, {"z2", {"clue1b_seen"}}, {"z3", {"clue1c_seen"}},
+                    {"z8", {"clue3_seen"}},  {"z10", {"clue4_seen"}}, {"z27", {"clue2_seen"}}};
+
+    // In the order fun_drag tests them.
+    OverlayView papers{"z22", ViewKind::GuardedMulti, {"p1", "p2"}, "preFrame3", "close_btn", "close_fun",
+                       {}, "close_ban", "piece_taken"};
+    papers.logsSearch = true;
+    s.views = {
+        papers,
+        {"z27", ViewKind::Single, {"piece"}, "preFrame4", "close_btn5", "close_fun5", {plainClose("piece")}},
+        {"z23", ViewKind::Single, {"boxx"}, "preFrame", "close_btn1", "close_fun1", {spentClose("boxx", {"ee2_hitted"})}},
+        {"z24", ViewKind::Single, {"bottle"}, "preFrame5", "close_btn2", "close_fun2",
+         {spentClose("bottle", {"bottle1_hitted"})}},
+        {"z25", ViewKind::Single, {"pot"}, "preFrame1", "close_btn3", "close_fun3", {spentClose("pot", {"ee5_hitted"})}},
+        {"z26", ViewKind::Single, {"scale1"}, "preFrame2", "close_btn4", "close_fun4", {plainClose("scale1")}},
+    };
+
+    DropRule paper{"z22", {"p1", "p2"}, "inbo", 1, {setFlag(suffixed("p", "_hitted")), hideItem(), showSocket("p")}};
+    paper.completeWhen = {"p1_hitted", "p2_hitted"};
+    paper.onComplete = {setFlag("close_ban"), stopTarget(2)};
+    s.rules = {
+        paper,
+        // The pot and the ruler stand on frame 1 and play on from there.
+        {"z25", {"hammer"}, "pot", 1, {setFlag("hammer_hitted"), hideItem(), playTarget(1)}},
+        {"z26", {"lens"}, "scale1", 1, {setFlag("lens_hitted"), hideItem(), playTarget(1)}},
+    };
+    // One rule per Door Button: its own socket in the wheel plays in. The
+    // sixth in sends the level to its final page.
+    for (int k = 1; k <= 6; ++k) {
+        const std::string d = std::to_string(k);
+        DropRule r{"z21", {"e" + d}, "wheel", 1, {setFlag("e" + d + "_hitted"), hideItem(), playChild("r" + d, 2)}};
+        r.completeWhen = doorButtonsIn;
+        r.onComplete = {goToFinalPage()};
+        s.rules.push_back(r);
+    }
+    DropRule diamonds{"z18", numbered("s", 1, 4), "sbox", 1, {setFlag(suffixed("s", "_hitted")), hideItem(), showSocket("s")}};
+    diamonds.completeWhen = diamondsIn;
+    diamonds.onComplete = {playTarget(2)};
+    s.rules.push_back(diamonds);
+    return s;
+}
+
+namespace {
+
+class Kerrowind : public BoardLevel {
+public:
+    Kerrowind() : BoardLevel(boardSpec()) {
+        // The frame after the final page: no code leads here, and it shows no arrows.
+        addFrameScript(23, [this] { showArrows(false, false, false); });
+    }
+};
+
+// The board: nineteen items, each with its hover name.
+class Symbol25copy2_7 : public BoardClip {};
+
+// The finale on page4: the round door rolls aside; frame 114 wins.
+class Symbol13copy_71 : public Finale {
+public:
+    Symbol13copy_71() : Finale(114) {}
+};
+
+// inbo: the paper box in z22. Both Clue Papers in, it stands on frame 2
+// ("end"), shows the Clue and offers it.
+class Symbol15_72 : public SocketTarget {
+public:
+    Symbol15_72() : SocketTarget({"p1", "p2"}, EndState{{"clue2_seen"}, {}, {{"piece", "fun_piece"}}}) {}
+};
+
+// sbox: the diamond box in z18; four Diamond Buttons open it on the Lens.
+class Symbol6copy_45 : public SocketTarget {
+public:
+    Symbol6copy_45() : SocketTarget(numbered("s", 1, 4), EndState{{}, "lens"}) {}
+};
+
+// pot: the Hammer breaks it (frame 1 on to "end", 30), where e5 lies.
+class Symbol2_78 : public PlayedTarget {
+public:
+    Symbol2_78() : PlayedTarget({"hammer_hitted"}, EndState{{}, "e5"}) {}
+};
+
+// scale1: the Lens slides along the ruler; its marks read from frame 33 on.
+class Symbol5copy2_80 : public PlayedTarget {
+public:
+    Symbol5copy2_80() : PlayedTarget({"lens_hitted"}, EndState{{"clue5_seen"}}) {
+        addFrameScript(33, [this] {
+            if (BoardLevel* lvl = level()) lvl->setFlag("clue5_seen");
+        });
+    }
+};
+
+// The six sockets inside the wheel: each plays in (to "end", 11) once its
+// Door Button is set.
+template <int K>
+class WheelSocket : public PlayedTarget {
+public:
+    WheelSocket() : PlayedTarget({"e" + std::to_string(K) + "_hitted"}, EndState{}) {}
+};
+
+// Things drawn in the rooms that their close-ups change (frame 2 once the flags are set).
+const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
+    {"RoomCabinet", {"clue1_apply"}},       {"RoomSmallChest", {"box1_open"}},
+    {"RoomPickup_s2", {"s2_taken"}},        {"RoomPickup_bottle", {"bottle_taken"}},
+    {"RoomDeskDrawer", {"box2_open"}},      {"RoomSafe", {"clue2_apply"}},
+    {"RoomPickup_pot", {"pot_taken"}},      {"RoomPickup_s3", {"s3_taken"}},
+    {"RoomGlobe", {"round1_open"}},         {"RoomSeaChest", {"clue4_apply"}},
+    {"RoomLocker", {"clue5_apply"}},        {"RoomPickup_scale1", {"scale1_taken"}},
+    {"RoomGemBox", numbered("s", 1, 4, "_hitted")}, {"RoomPickup_s4", {"s4_taken"}},
+    {"RoomPickup_hammer", {"hammer_taken"}}, {"RoomSocket1", {"e1_hitted"}},
+    {"RoomSocket2", {"e2_hitted"}},         {"RoomSocket3", {"e3_hitted"}},
+    {"RoomSocket4", {"e4_hitted"}},         {"RoomSocket5", {"e5_hitted"}},
+    {"RoomSocket6", {"e6_hitted"}},
+};
+
+template <class Role, class... Args>
+ql::ClassFactory make(Args... args) {
+    return [=] { return std::make_shared<Role>(args...); };
+}
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x4B455252;
+
+}  // namespace
+}  // namespace kerrowind
+
+void registerKerrowind(ql::ModuleRegistry& reg) {
+    using namespace kerrowind;
+    using namespace board;
+    ql::ModuleDef def;
+    def.name = "Kerrowind";
+    registerSharedClasses(def);  // hotspot, pause panel, pickups s2, s3, s4, hammer
+    def.cls<Kerrowind>("Kerrowind");
+    def.cls<Symbol25copy2_7>("Symbol25copy2_7");
+    def.cls<Symbol13copy_71>("Symbol13copy_71");
+    def.cls<Symbol15_72>("Symbol15_72");
+    def.cls<Symbol6copy_45>("Symbol6copy_45");
+    def.cls<Symbol2_78>("Symbol2_78");
+    def.cls<Symbol5copy2_80>("Symbol5copy2_80");
+    def.cls<WheelSocket<1>>("Symbol48_48");
+    def.cls<WheelSocket<2>>("Symbol48copy_49");
+    def.cls<WheelSocket<3>>("Symbol48copy2_50");
+    def.cls<WheelSocket<4>>("Symbol48copy3_51");
+    def.cls<WheelSocket<5>>("Symbol48copy4_52");
+    def.cls<WheelSocket<6>>("Symbol48copy5_53");
+    // The level's other clips by symbol: role and data (README.md tells where each stands).
+    auto& c = def.classes;
+    c["Symbol29_57"] = make<DialLock>(DialLockSpec{kCabinetCode, {"clue1a_seen", "clue1b_seen", "clue1c_seen"}, {"clue1_apply"}, "e1"});
+    c["Symbol5copy3_74"] = make<DialLock>(DialLockSpec{kClueBoxCode, {"clue3_seen"}, {"clue3_apply"}, "e2"});
+    c["Symbol49_39"] = make<DialLock>(DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "e4"});
+    c["Symbol7_68"] = make<DialLock>(DialLockSpec{kRulerCode, {"clue5_seen"}, {"clue5_apply"}, "e6"});
+    c["Symbol8copy_59"] = make<DialLock>(DialLockSpec{kSafeCode, {"clue2_seen"}, {"clue2_apply"}, "boxx"});
+    c["Symbol39copy2_37"] = make<ClickOpener>(EndState{{}, "p1"});  // box1
+    c["Symbol39copy_63"] = make<ClickOpener>(EndState{{}, "p2"});   // box2
+    c["Symbol40_60"] = make<ClickOpener>(EndState{{}, "s1"});       // round1
+    c["Symbol4_76"] = make<ClickOpener>(EndState{{}, "e3"});        // bottle, in its view
+    c["Symbol3_65"] = make<Pickup>(std::string("bottle"));
+    c["Symbol4_61"] = make<Pickup>(std::string("pot"));
+    c["Symbol5_67"] = make<Pickup>(std::string("scale1"));
+    for (auto& [cls, flags] : kRoomPictures) c[cls] = make<RoomPicture>(flags);
+    def.onCreate = [](ql::Module& m) {
+        auto& sounds = m.ext<ql::SoundLibrary>();
+        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
+        sounds.add("ShootingSound", ql::SoundRecipe::click(0.95));
+    };
+    reg.add(std::move(def));
+}
