@@ -66,8 +66,8 @@ def dial_lock(name, dial, n, end, w, h, colour, title, hint, item, labels=None, 
     door = [rrect(x, y, w, h, 10, fill=colour, stroke="#0a0a0a", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 8, stroke="#ffffff44", line=2)]
     s.art(*door, text(x, y + 14, w, 26, title, size=20, color="#fff6d8", bold=True),
           text(x + 10, y + h - 36, w - 20, 22, hint, size=15, color="#fff6d8"), frames="1")
-    if emblem:
-        s.art(emblem, frames="1")
+    if emblem:  # top left, beside the title
+        s.art(emblem(x + 36, y + 27), frames="1")
     for f, t in steps(2, end - 1, 6):
         dw = w * (1 - t * 0.85)
         s.art(poly([(x, y), (x + dw, y + t * 20), (x + dw, y + h - t * 20), (x, y + h)], fill=colour, stroke="#0a0a0a", line=3), frames=f)
@@ -81,19 +81,22 @@ def dial_lock(name, dial, n, end, w, h, colour, title, hint, item, labels=None, 
     return s
 
 
-FRAME_EMBLEM = rect(-16, -92, 32, 26, fill="#c89a3a", stroke="#fff6d8", line=2) + rect(-10, -86, 20, 14, fill="#5a8aa8")
+def frame_emblem(cx, cy):
+    return rect(cx - 16, cy - 13, 32, 26, fill="#c89a3a", stroke="#fff6d8", line=2) + rect(cx - 10, cy - 7, 20, 14, fill="#5a8aa8")
+
+
 dial_lock("Symbol29_57", "KDialDigit", 3, 15, 300, 220, "#5a3a24", "CABINET", "The hall's paintings, I to III.", "e1",
-          labels=["I", "II", "III"], emblem=FRAME_EMBLEM)
+          labels=["I", "II", "III"], emblem=frame_emblem)
 dial_lock("Symbol8copy_59", "KDialColour", 4, 12, 340, 210, "#4a5560", "WALL SAFE", "Two papers, laid one on the other.", "boxx")
 dial_lock("Symbol5copy3_74", "KDialDigit", 3, 15, 280, 200, "#7a4a2a", "CLUE BOX", "Its code is pinned up in the study.", "e2",
-          emblem=poly(star_pts(0, -76, 12), fill="#e8d070", stroke="#6a5010", line=1.5))
+          emblem=lambda cx, cy: poly(star_pts(cx, cy, 13), fill="#e8d070", stroke="#6a5010", line=1.5))
 chest = dial_lock("Symbol49_39", "KDialShape", 4, 15, 340, 210, "#2a5a6a", "SEA CHEST", "Woven into the study's tapestry.", "e4")
 # The chest's brass badge: a plain picture (its instance name is e3; no code uses it).
 scene.sym("ChestBadge").art(ell(-22, -9, 44, 18, fill="#c8a040", stroke="#5a4010", line=2),
                             line([(-12, 0), (12, 0)], stroke="#5a4010", width=2))
-chest.place("e3", "ChestBadge", frames=span(1, 15), x=0, y=-78)
+chest.place("e3", "ChestBadge", frames=span(1, 15), x=-134, y=-78)
 dial_lock("Symbol7_68", "KDialDigit", 2, 15, 240, 200, "#3a4a3a", "LOCKER", "Marks too small to read: a ruler's.", "e6",
-          emblem=rect(-30, -80, 60, 10, fill="#e8c070", stroke="#6a4a1a", line=1.5))
+          emblem=lambda cx, cy: rect(cx - 22, cy - 5, 44, 10, fill="#e8c070", stroke="#6a4a1a", line=1.5))
 
 
 # ------------------------------------------------------------ click openers

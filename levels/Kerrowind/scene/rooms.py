@@ -18,16 +18,16 @@ for lab, f in OVERLAYS.items():
     main.label(f, lab)
 
 # ------------------------------------------------------------ title and help
-cape = [rect(0, 0, 800, 480, fill="#8ac4e0"), circle(660, 90, 40, fill="#fff2c0"), rect(0, 300, 800, 180, fill="#2a6a9a"),
-        *[line([(x, 330 + (x % 4) * 30), (x + 70, 330 + (x % 4) * 30)], stroke="#bfe4f8", width=3) for x in range(30, 800, 120)],
-        poly([(0, 480), (0, 280), (260, 240), (470, 300), (470, 480)], fill="#5a8a4a"),
-        rect(120, 190, 170, 100, fill="#e8dcc8", stroke="#3a3026", line=3), poly([(105, 195), (205, 140), (305, 195)], fill="#4a5a6a", stroke="#1a2228", line=3),
-        circle(205, 245, 24, fill="#4a5660", stroke="#1a2228", line=3), rect(140, 215, 30, 30, fill="#f7e08a", stroke="#3a3026", line=2),
-        rect(360, 150, 34, 130, fill="#f4f4f0", stroke="#3a3026", line=2), *[rect(360, y, 34, 14, fill="#d84a3a") for y in (170, 210, 250)],
-        rect(354, 130, 46, 22, fill="#fff6a0", stroke="#3a3026", line=2), poly([(350, 130), (377, 108), (404, 130)], fill="#3a3026")]
+cape = [rect(0, 0, 800, 480, fill="#8ac4e0"), circle(700, 230, 34, fill="#fff2c0"), rect(0, 320, 800, 160, fill="#2a6a9a"),
+        *[line([(x, 350 + (x % 4) * 20), (x + 70, 350 + (x % 4) * 20)], stroke="#bfe4f8", width=3) for x in range(30, 800, 120)],
+        poly([(0, 480), (0, 300), (260, 270), (470, 320), (470, 480)], fill="#5a8a4a"),
+        rect(120, 250, 170, 90, fill="#e8dcc8", stroke="#3a3026", line=3), poly([(105, 255), (205, 205), (305, 255)], fill="#4a5a6a", stroke="#1a2228", line=3),
+        circle(205, 300, 24, fill="#4a5660", stroke="#1a2228", line=3), rect(140, 272, 30, 30, fill="#f7e08a", stroke="#3a3026", line=2),
+        rect(360, 230, 34, 90, fill="#f4f4f0", stroke="#3a3026", line=2), *[rect(360, y, 34, 12, fill="#d84a3a") for y in (246, 276, 304)],
+        rect(354, 212, 46, 20, fill="#fff6a0", stroke="#3a3026", line=2), poly([(350, 212), (377, 192), (404, 212)], fill="#3a3026")]
 main.art(*cape, frames="1-8")
-chrome.title((1, 8), "Kerrowind", ["The keeper's house on the cape has a round door with six empty",
-                                   "button sockets. Find the six Door Buttons and roll it open."], card=(90, 14, 620, None))
+chrome.title((1, 8), "Kerrowind", ["The keeper's house has a round door with six empty",
+                                   "sockets. Find six Door Buttons and roll it open."], card=(90, 14, 620, None))
 chrome.help((9, 15), [
     "Tap the glowing frames to look closer; the down arrow goes back.",
     "The side arrows walk between the hall, the study and the workshop.",
@@ -67,34 +67,34 @@ def hall():
            rect(0, 322, ROOM_W, 10, fill="#2a343a")]
     # The three paintings (their pictures are HallPainting1..3: no numbers at this distance), plates I, II, III.
     for i, px in enumerate((90, 275, 460)):
-        out += [rect(px, 50, 130, 100, fill="#c89a3a", stroke="#3a2a10", line=3), rect(px + 10, 60, 110, 80, fill="#8ac4e0")]
-        out.append(rrect(px + 45, 156, 40, 20, 4, fill="#c8a040", stroke="#5a4010", line=1.5))
-        out.append(text(px + 45, 157, 40, 18, ["I", "II", "III"][i], size=14, color="#3a2a10", bold=True))
+        out += [rect(px, 44, 130, 96, fill="#c89a3a", stroke="#3a2a10", line=3), rect(px + 10, 52, 110, 80, fill="#8ac4e0")]
+        out.append(rrect(px + 45, 145, 40, 20, 4, fill="#c8a040", stroke="#5a4010", line=1.5))
+        out.append(text(px + 45, 146, 40, 18, ["I", "II", "III"][i], size=14, color="#3a2a10", bold=True))
     out += [rect(260, 300, 110, 14, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(270, 314, 10, 50, fill=WOOD), rect(350, 314, 10, 50, fill=WOOD),
             rect(390, 280, 90, 12, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(428, 292, 14, 76, fill=WOOD),
-            ell(405, 360, 60, 14, fill=WOOD), rect(520, 160, 130, 210, fill=WOOD, stroke=WOOD_EDGE, line=3),
-            *[rect(528, y, 114, 6, fill=WOOD_EDGE) for y in (220, 280, 340)],
-            *[rect(532 + i * 16, 228, 12, 50, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a"])],
+            ell(405, 360, 60, 14, fill=WOOD), rect(520, 190, 130, 180, fill=WOOD, stroke=WOOD_EDGE, line=3),
+            *[rect(528, y, 114, 6, fill=WOOD_EDGE) for y in (240, 290, 340)],
+            *[rect(532 + i * 16, 248, 12, 42, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a"])],
             chrome.room_title("Hall")]
     return out
 
 
 main.art(*hall(), frames=str(PAGES[1]))
 for i, px in enumerate((90, 275, 460)):
-    main.place("", f"HallPainting{i + 1}", frames=str(PAGES[1]), x=px + 10, y=60)
+    main.place("", f"HallPainting{i + 1}", frames=str(PAGES[1]), x=px + 10, y=52)
 scene.sym("HallPainting1").art(poly([(20, 58), (90, 58), (78, 72), (32, 72)], fill="#5a3a1a"), poly([(54, 18), (54, 56), (84, 56)], fill="#f4f4f0"))
 scene.sym("HallPainting2").art(rect(48, 20, 14, 52, fill="#f4f4f0"), poly([(42, 20), (55, 8), (68, 20)], fill="#d84a3a"), rect(0, 66, 110, 14, fill="#5a8a4a"))
 scene.sym("HallPainting3").art(line([(20, 40), (36, 30), (52, 40)], stroke="#f4f4f0", width=3), line([(58, 30), (72, 22), (86, 30)], stroke="#f4f4f0", width=3))
-room_picture("RoomCabinet", PAGES[1], 40, 170,
-             [rect(0, 0, 150, 210, fill=WOOD, stroke=WOOD_EDGE, line=3), line([(75, 0), (75, 210)], stroke=WOOD_EDGE, width=2),
-              rrect(58, 90, 34, 24, 4, fill="#5a3a24", stroke="#1a0a04", line=2)],
-             [rect(0, 0, 150, 210, fill=DARK, stroke=WOOD_EDGE, line=3), poly([(0, 0), (-30, 20), (-30, 190), (0, 210)], fill=WOOD, stroke=WOOD_EDGE, line=2)])
+room_picture("RoomCabinet", PAGES[1], 46, 196,
+             [rect(0, 0, 150, 180, fill=WOOD, stroke=WOOD_EDGE, line=3), line([(75, 0), (75, 180)], stroke=WOOD_EDGE, width=2),
+              rrect(58, 80, 34, 24, 4, fill="#5a3a24", stroke="#1a0a04", line=2)],
+             [rect(0, 0, 150, 180, fill=DARK, stroke=WOOD_EDGE, line=3), poly([(0, 0), (-24, 16), (-24, 164), (0, 180)], fill=WOOD, stroke=WOOD_EDGE, line=2)])
 room_picture("RoomSmallChest", PAGES[1], 270, 262,
              [rrect(0, 14, 90, 26, 4, fill="#8a5a30", stroke="#3a1a08", line=2), rrect(-2, 0, 94, 16, 5, fill="#9a6a3a", stroke="#3a1a08", line=2)],
              [rrect(0, 14, 90, 26, 4, fill="#8a5a30", stroke="#3a1a08", line=2), rect(4, 14, 82, 6, fill="#2a1608"),
               rrect(-2, -18, 94, 16, 5, fill="#9a6a3a", stroke="#3a1a08", line=2)])
 on_room(PAGES[1], 435, 266, "s2", 0.8)
-on_room(PAGES[1], 600, 256, "bottle", 0.9)
+on_room(PAGES[1], 600, 272, "bottle", 0.9)
 
 
 def study():
@@ -222,8 +222,12 @@ ZOOM_ART = {
          *[ell(200 + dx, 120 + dy, 130, 50, fill="#3a8a3a", stroke="#1a4a1a", line=2) for dx, dy in [(0, 150), (150, 110), (60, 40), (170, 10), (10, 80)]],
          line([(340, 320), (340, 100)], stroke="#2a5a2a", width=8), chrome.caption("A big potted plant.")],
     14: [*bg("#6a5040", "#4a3626", 400), chrome.caption("A globe on a stand.")],
-    15: [*bg("#5a5a52", "#3a3a34", 400), chrome.caption("A sea chest with four picture dials.")],
-    16: [*bg("#5a5a52", "#3a3a34", 400), chrome.caption("A locker with two number dials.")],
+    15: [*bg("#5a5a52", "#3a3a34", 400), rrect(90, 60, 500, 360, 16, fill="#1e4a58", stroke="#0a1a20", line=5),
+         rrect(80, 40, 520, 90, 20, fill="#2a5a6a", stroke="#0a1a20", line=5), *[rect(x, 40, 22, 380, fill="#c8a040", stroke="#5a4010", line=2) for x in (120, 538)],
+         chrome.caption("A sea chest with four picture dials.")],
+    16: [*bg("#5a5a52", "#3a3a34", 400), rect(170, 20, 340, 410, fill="#2a3a2a", stroke="#111", line=5),
+         *[line([(200, 50 + i * 12), (480, 50 + i * 12)], stroke="#1a2a1a", width=3) for i in range(5)],
+         chrome.caption("A locker with two number dials.")],
     17: [*bg("#5a5a52", "#3a3a34", 400), rect(60, 240, 560, 40, fill=WOOD, stroke=WOOD_EDGE, line=4), rect(90, 280, 30, 150, fill=WOOD),
          rect(560, 280, 30, 150, fill=WOOD), rect(150, 200, 60, 40, fill="#8a929a", stroke="#2a3036", line=2), chrome.caption("The workbench.")],
     18: [*bg("#5a5a52"), rect(60, 340, 560, 24, fill=WOOD, stroke=WOOD_EDGE, line=3), chrome.caption("A box on the shelf.")],
@@ -248,8 +252,8 @@ def hot(k, frame, x, y, w, h):
     chrome.hotspot(f"btn{k}", frame, x, y, w, h)
 
 
-for k, (x, y, w, h) in enumerate([(84, 44, 142, 138), (269, 44, 142, 138), (454, 44, 142, 138), (32, 162, 166, 226),
-                                  (240, 232, 150, 140), (388, 224, 104, 150), (512, 152, 146, 226)], start=1):
+for k, (x, y, w, h) in enumerate([(84, 38, 142, 134), (269, 38, 142, 134), (454, 38, 142, 134), (14, 186, 196, 200),
+                                  (240, 232, 146, 140), (390, 224, 104, 150), (512, 182, 146, 198)], start=1):
     hot(k, PAGES[1], x, y, w, h)
 for k, (x, y, w, h) in enumerate([(62, 52, 146, 126), (60, 294, 196, 100), (250, 40, 120, 188), (402, 52, 126, 116),
                                   (282, 254, 166, 124), (462, 218, 96, 160), (572, 250, 90, 120)], start=8):
