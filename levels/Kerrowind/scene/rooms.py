@@ -108,7 +108,7 @@ def study():
             rect(290, 270, 150, 110, fill="#5a5450", stroke="#1a1410", line=3), rect(310, 300, 110, 80, fill="#1a1008"),
             *[poly([(330 + i * 26, 380), (340 + i * 26, 340 - (i % 2) * 12), (350 + i * 26, 380)], fill="#f08c2a") for i in range(3)],
             rect(280, 262, 170, 12, fill="#3a3430"),
-            rect(60, 300, 190, 70, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(70, 370, 14, 40, fill=WOOD), rect(226, 370, 14, 40, fill=WOOD),
+            rect(60, 286, 190, 70, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(70, 356, 14, 44, fill=WOOD), rect(226, 356, 14, 44, fill=WOOD),
             poly([(490, 370), (540, 370), (532, 330), (498, 330)], fill="#b8603a", stroke="#5a2a10", line=2),
             *[ell(470 + dx, 230 + dy, 40, 18, fill="#3a8a3a", stroke="#1a4a1a", line=1.5) for dx, dy in [(0, 60), (40, 40), (20, 10), (50, 80), (-4, 30)]],
             line([(515, 330), (515, 240)], stroke="#2a5a2a", width=4),
@@ -117,7 +117,7 @@ def study():
 
 
 main.art(*study(), frames=str(PAGES[2]))
-room_picture("RoomDeskDrawer", PAGES[2], 95, 318,
+room_picture("RoomDeskDrawer", PAGES[2], 95, 304,
              [rect(0, 0, 120, 34, fill="#8a5a34", stroke=WOOD_EDGE, line=2), rrect(45, 13, 30, 8, 3, fill="#d8b060")],
              [rect(0, 0, 120, 34, fill=DARK, stroke=WOOD_EDGE, line=2), rect(-6, 24, 132, 30, fill="#8a5a34", stroke=WOOD_EDGE, line=2)])
 room_picture("RoomSafe", PAGES[2], 420, 70,
@@ -255,7 +255,7 @@ def hot(k, frame, x, y, w, h):
 for k, (x, y, w, h) in enumerate([(84, 38, 142, 134), (269, 38, 142, 134), (454, 38, 142, 134), (14, 186, 196, 200),
                                   (240, 232, 146, 140), (390, 224, 104, 150), (512, 182, 146, 198)], start=1):
     hot(k, PAGES[1], x, y, w, h)
-for k, (x, y, w, h) in enumerate([(62, 52, 146, 126), (60, 294, 196, 100), (250, 40, 120, 188), (402, 52, 126, 116),
+for k, (x, y, w, h) in enumerate([(62, 52, 146, 126), (60, 280, 196, 100), (250, 40, 120, 188), (402, 52, 126, 116),
                                   (282, 254, 166, 124), (462, 218, 96, 160), (572, 250, 90, 120)], start=8):
     hot(k, PAGES[2], x, y, w, h)
 for k, (x, y, w, h) in enumerate([(32, 264, 186, 118), (66, 62, 118, 186), (216, 250, 190, 80), (228, 62, 130, 70),
