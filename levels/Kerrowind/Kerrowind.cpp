@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "board/board.hpp"
-#include "ql/sound.hpp"
 
 namespace kerrowind {
 
@@ -137,13 +136,17 @@ public:
     Symbol2_78() : PlayedTarget({"hammer_hitted"}, EndState{{}, "e5"}) {}
 };
 
-// scale1: the Lens slides along the ruler; its marks read from frame 33 on.
+// scale1: the Lens slides along the ruler; its marks can be read from frame
+// 33 on, so its clue is seen there (and again on "end", 105), not as soon as
+// it starts to play.
 class Symbol5copy2_80 : public PlayedTarget {
 public:
-    Symbol5copy2_80() : PlayedTarget({"lens_hitted"}, EndState{{"clue5_seen"}}) {
-        addFrameScript(33, [this] {
+    Symbol5copy2_80() : PlayedTarget({"lens_hitted"}, EndState{}) {
+        auto seen = [this] {
             if (BoardLevel* lvl = level()) lvl->setFlag("clue5_seen");
-        });
+        };
+        addFrameScript(33, seen);
+        addFrameScript("end", seen);
     }
 };
 
@@ -170,11 +173,6 @@ const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
     {"RoomSocket6", {"e6_hitted"}},
 };
 
-template <class Role, class... Args>
-ql::ClassFactory make(Args... args) {
-    return [=] { return std::make_shared<Role>(args...); };
-}
-
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x4B455252;
 
@@ -186,7 +184,7 @@ void registerKerrowind(ql::ModuleRegistry& reg) {
     using namespace board;
     ql::ModuleDef def;
     def.name = "Kerrowind";
-    registerSharedClasses(def);  // hotspot, pause panel, pickups s2, s3, s4, hammer
+    registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.95});  // with the shared s2, s3, s4, hammer
     def.cls<Kerrowind>("Kerrowind");
     def.cls<Symbol25copy2_7>("Symbol25copy2_7");
     def.cls<Symbol13copy_71>("Symbol13copy_71");
@@ -201,24 +199,18 @@ void registerKerrowind(ql::ModuleRegistry& reg) {
     def.cls<WheelSocket<5>>("Symbol48copy4_52");
     def.cls<WheelSocket<6>>("Symbol48copy5_53");
     // The level's other clips by symbol: role and data (README.md tells where each stands).
-    auto& c = def.classes;
-    c["Symbol29_57"] = make<DialLock>(DialLockSpec{kCabinetCode, {"clue1a_seen", "clue1b_seen", "clue1c_seen"}, {"clue1_apply"}, "e1"});
-    c["Symbol5copy3_74"] = make<DialLock>(DialLockSpec{kClueBoxCode, {"clue3_seen"}, {"clue3_apply"}, "e2"});
-    c["Symbol49_39"] = make<DialLock>(DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "e4"});
-    c["Symbol7_68"] = make<DialLock>(DialLockSpec{kRulerCode, {"clue5_seen"}, {"clue5_apply"}, "e6"});
-    c["Symbol8copy_59"] = make<DialLock>(DialLockSpec{kSafeCode, {"clue2_seen"}, {"clue2_apply"}, "boxx"});
-    c["Symbol39copy2_37"] = make<ClickOpener>(EndState{{}, "p1"});  // box1
-    c["Symbol39copy_63"] = make<ClickOpener>(EndState{{}, "p2"});   // box2
-    c["Symbol40_60"] = make<ClickOpener>(EndState{{}, "s1"});       // round1
-    c["Symbol4_76"] = make<ClickOpener>(EndState{{}, "e3"});        // bottle, in its view
-    c["Symbol3_65"] = make<Pickup>(std::string("bottle"));
-    c["Symbol4_61"] = make<Pickup>(std::string("pot"));
-    c["Symbol5_67"] = make<Pickup>(std::string("scale1"));
-    for (auto& [cls, flags] : kRoomPictures) c[cls] = make<RoomPicture>(flags);
-    def.onCreate = [](ql::Module& m) {
-        auto& sounds = m.ext<ql::SoundLibrary>();
-        sounds.add("soundBg", ql::SoundRecipe::music(kMusicSeed));
-        sounds.add("ShootingSound", ql::SoundRecipe::click(0.95));
-    };
+    def.cls<DialLock>("Symbol29_57", DialLockSpec{kCabinetCode, {"clue1a_seen", "clue1b_seen", "clue1c_seen"}, {"clue1_apply"}, "e1"});
+    def.cls<DialLock>("Symbol5copy3_74", DialLockSpec{kClueBoxCode, {"clue3_seen"}, {"clue3_apply"}, "e2"});
+    def.cls<DialLock>("Symbol49_39", DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "e4"});
+    def.cls<DialLock>("Symbol7_68", DialLockSpec{kRulerCode, {"clue5_seen"}, {"clue5_apply"}, "e6"});
+    def.cls<DialLock>("Symbol8copy_59", DialLockSpec{kSafeCode, {"clue2_seen"}, {"clue2_apply"}, "boxx"});
+    def.cls<ClickOpener>("Symbol39copy2_37", EndState{{}, "p1"});  // box1
+    def.cls<ClickOpener>("Symbol39copy_63", EndState{{}, "p2"});   // box2
+    def.cls<ClickOpener>("Symbol40_60", EndState{{}, "s1"});       // round1
+    def.cls<ClickOpener>("Symbol4_76", EndState{{}, "e3"});        // bottle, in its view
+    def.cls<Pickup>("Symbol3_65", "bottle");
+    def.cls<Pickup>("Symbol4_61", "pot");
+    def.cls<Pickup>("Symbol5_67", "scale1");
+    for (auto& [cls, flags] : kRoomPictures) def.cls<RoomPicture>(cls, flags);
     reg.add(std::move(def));
 }
