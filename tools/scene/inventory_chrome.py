@@ -132,6 +132,21 @@ class InventoryLevel:
         self.game.place(name, symbol, frames=str(self.views[view]), **kw)
         return self
 
+    def view(self, label, title, art, placed=()):
+        """A whole view: its picture `art` (symbol View<frame>Art), the clips on it
+        ((symbol, instance, x, y) or with a fifth entry, the scale) and above them the
+        view's title on a band at the top of the play area (View<frame>ArtTag)."""
+        frame = self.views[label]
+        name = "View%dArt" % frame
+        self.scene.sym(name).art(*art)
+        self.game.place(None, name, frames=str(frame))
+        for sym, instance, x, y, *scale in placed:
+            self.game.place(instance, sym, frames=str(frame), x=x, y=y, scale=scale[0] if scale else None)
+        mid = PANEL_X / 2
+        self.scene.sym(name + "Tag").art(rrect(mid - 110, 48, 220, 28, 8, "#000000aa"), text(mid - 110, 52, 220, 22, title, 17, bold=True))
+        self.game.place(None, name + "Tag", frames=str(frame))
+        return self
+
     def down_button(self, first, last, x=342, y=448):
         """`downbtn` (back to the room) over the views from `first` to `last`."""
         self.game.place("downbtn", "DownArrow", frames=self.frames(first, last), x=x, y=y)

@@ -53,25 +53,14 @@ def cong_art():
     return [rect(0, 0, 800, 480, "#9fd0ef"), rect(0, 330, 800, 150, "#78b557"), circle(690, 220, 40, fill="#fff3a8")] + manor(30, 190, 0.9)
 
 
-def put_view(lv, label, title, art, placed):
-    frame = lv.frame(label)
-    view = "View%dArt" % frame
-    lv.scene.sym(view).art(*art)
-    lv.game.place(None, view, frames=str(frame))
-    for sym, name, x, y, *scale in placed:
-        lv.game.place(name, sym, frames=str(frame), x=x, y=y, scale=scale[0] if scale else None)
-    lv.scene.sym(view + "Tag").art(*places.tag(title))
-    lv.game.place(None, view + "Tag", frames=str(frame))
-
-
 def views(lv):
     for label, title, build in places.ROOMS:
         art, placed = build(lv.scene)
-        put_view(lv, label, title, art, placed)
+        lv.view(label, title, art, placed)
     for n, title, art, placed in places.zooms(lv.scene):
-        put_view(lv, "zoom%d" % n, title, art, placed)
+        lv.view("zoom%d" % n, title, art, placed)
     for label, title, art, placed in places.inner_views():
-        put_view(lv, label, title, art, placed)
+        lv.view(label, title, art, placed)
     for label in BACK_ROOMS:
         lv.place(label, "downbtn", "DownArrow", x=342, y=448)
     lv.game.place("downbtn", "DownArrow", frames=lv.frames("zoom1", "zoom20"), x=342, y=448)

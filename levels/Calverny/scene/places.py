@@ -13,10 +13,6 @@ W, H = 684, 480
 PANEL, PANEL_DARK = "#7a5236", "#4a2e1a"
 
 
-def tag(s):
-    return [rrect(W / 2 - 110, 48, 220, 28, 8, "#000000aa"), text(W / 2 - 110, 52, 220, 22, s, 17, bold=True)]
-
-
 def spot(scene, name, *shapes):
     """A hotspot picture: hand cursor, children take no input."""
     if not scene.has(name):

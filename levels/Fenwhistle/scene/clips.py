@@ -169,7 +169,7 @@ def wall(scene):
                                                            text(-80, 90, 160, 24, "the wheel", 18, "#f4ead2", bold=True))
     s.place("zoom24", "WheelHatch", frames="33-49", x=0, y=-50)
     offer(scene, s, 20, 150, 110, "49", scale=1.3)
-    caption(s, "A niche the shape of a skeleton.", "1", y=170)
+    caption(s, "A niche the shape of a skeleton.", "1", y=120)
 
 
 # ---- socket boxes ----------------------------------------------------------------------

@@ -57,25 +57,14 @@ def cong_art():
     return [rect(0, 0, 800, 480, "#f6d9a8"), rect(0, 360, 800, 120, "#6a9a4a"), circle(680, 230, 40, fill="#fff3a8")] + mill(40, 200, 0.9)
 
 
-def put_view(lv, label, title, art, placed):
-    frame = lv.frame(label)
-    view = "View%dArt" % frame
-    lv.scene.sym(view).art(*art)
-    lv.game.place(None, view, frames=str(frame))
-    for sym, name, x, y in placed:
-        lv.game.place(name, sym, frames=str(frame), x=x, y=y)
-    lv.scene.sym(view + "Tag").art(*places.tag(title))
-    lv.game.place(None, view + "Tag", frames=str(frame))
-
-
 def views(lv):
     for label, title, build in places.ROOMS:
         art, placed = build(lv.scene)
-        put_view(lv, label, title, art, placed)
+        lv.view(label, title, art, placed)
     for n, title, art, placed in places.zooms():
-        put_view(lv, "zoom%d" % n, title, art, placed)
+        lv.view("zoom%d" % n, title, art, placed)
     for label, title, art, placed in places.inner_views(code()):
-        put_view(lv, label, title, art, placed)
+        lv.view(label, title, art, placed)
     lv.down_button("zoom1", "zoom24")
     lv.close_button("iner1", "iner3", x=640, y=100)
 

@@ -16,10 +16,6 @@ from scenexml import circle, ell, line, poly, rect, rrect, text
 W, H = 684, 480
 
 
-def tag(s):
-    return [rrect(W / 2 - 110, 48, 220, 28, 8, "#000000aa"), text(W / 2 - 110, 52, 220, 22, s, 17, bold=True)]
-
-
 def spot(scene, name, *shapes, picture=None):
     """A hotspot picture: hand cursor, children take no input. `picture`: a
     room picture (symbol, x, y) that follows the flags."""
@@ -240,7 +236,9 @@ def zooms():
                                           ell(282, 130, 120, 150, "#d8b090", stroke=INK, line=2), rect(252, 250, 180, 130, "#5a2a2a")],
          [("Symbol61_23", "button3", 342, 340)]),
         (7, "Lever", gallery_wall(), [("Symbol29copy_134", "lever", 342, 220)]),
-        (8, "Tool chest", hall_wall() + [rect(140, 200, 404, 200, "#6a4a2a", stroke=INK, line=4)], [("Symbol15_86", "chisel", 342, 290)]),
+        (8, "Tool chest", hall_wall() + [rect(140, 220, 404, 190, "#6a4a2a", stroke=INK, line=4), rect(140, 220, 404, 50, WOOD_DARK),
+                                         rrect(302, 300, 80, 36, 8, GOLD, stroke=INK, line=2)],
+         [("Symbol15_86", "chisel", 342, 176)]),
         (9, "Bench", gallery_wall() + [rect(100, 300, 484, 40, WOOD, stroke=INK, line=3)], [("Symbol62_89", "button4", 342, 270)]),
         (10, "Button box", gallery_wall(), [("Symbol19_81", "box", 342, 220)]),
         (11, "Sun door", gallery_wall(), [("Symbol24_135", "door", 342, 240)]),
