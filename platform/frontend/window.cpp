@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -27,6 +28,7 @@ struct SdlFree {
     void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Cursor* p) const { SDL_FreeCursor(p); }
+    void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
 };
 template <class T>
 using Sdl = std::unique_ptr<T, SdlFree>;
@@ -34,6 +36,24 @@ using Sdl = std::unique_ptr<T, SdlFree>;
 bool realVideoDriver() {
     const char* d = SDL_GetCurrentVideoDriver();
     return d && std::string_view(d) != "dummy" && std::string_view(d) != "offscreen";
+}
+
+// Would this renderer draw with a software rasteriser (no graphics card)?
+// OpenGL on Mesa's llvmpipe or softpipe says it is accelerated; its
+// renderer string tells.
+bool drawsInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return false;
+    if (!(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software", "SWR"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
 }
 
 [[maybe_unused]] bool envSet(const char* name) {
@@ -57,8 +77,21 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), int(stageW_ / 2), int(stageH_ / 2));
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
         if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_) return fail("cannot make a renderer");
-        if (!makeTexture()) return false;
+        if (renderer_ && drawsInSoftware(renderer_.get())) {
+            // No graphics card: scaling into the window's own surface costs the
+            // least of the ways SDL offers (docs/performance.md, "Presenting").
+            renderer_.reset();
+            // Cairo's RGB24 is SDL's RGB888; SDL only reads the pixels.
+            frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas_.pixels()),
+                                                            canvas_.width(), canvas_.height(), 32, canvas_.stride(),
+                                                            SDL_PIXELFORMAT_RGB888));
+            if (!frame_ || !SDL_GetWindowSurface(window_.get())) return fail("cannot use the window's surface");
+            canvas_.invalidate();
+        } else if (!renderer_) {
+            return fail("cannot make a renderer");
+        } else if (!makeTexture()) {
+            return false;
+        }
         // After the renderer: making one may make the window anew.
         if (opt_.fullscreen) setFullscreen(true);
         arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -85,14 +118,16 @@ public:
             updateCursor();
             updateTextInput();
             if (canvas_.renderIfChanged(rt_.stage())) {
-                SDL_UpdateTexture(texture_.get(), nullptr, canvas_.pixels(), canvas_.stride());
+                if (texture_) SDL_UpdateTexture(texture_.get(), nullptr, canvas_.pixels(), canvas_.stride());
                 needPresent_ = true;
             }
             if (needPresent_) present();
         }
         if (!opt_.screenshotOnExit.empty()) canvas_.screenshot(rt_.stage(), opt_.screenshotOnExit);
         logDebug("window: " + std::to_string(presented_) + " frames presented in " +
-                std::to_string(SDL_GetTicks64() - start) + " ms");
+                 std::to_string(SDL_GetTicks64() - start) + " ms, " + (frame_ ? "window surface" : "renderer") +
+                 ", " + std::to_string(presented_ ? presentCpuMs_ / double(presented_) : 0.0) +
+                 " ms of CPU a present");
     }
 
 private:
@@ -119,16 +154,33 @@ private:
         return std::max<TimeMs>(wait, 0);
     }
 
+    static SDL_Rect stageRect(int w, int h, double stageW, double stageH) {
+        Letterbox b = fitStage(w, h, stageW, stageH);
+        return {int(std::lround(b.offsetX)), int(std::lround(b.offsetY)), int(std::lround(b.viewW())),
+                int(std::lround(b.viewH()))};
+    }
+
     void present() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-        Letterbox b = fitStage(w, h, stageW_, stageH_);
-        SDL_Rect dst{int(std::lround(b.offsetX)), int(std::lround(b.offsetY)), int(std::lround(b.viewW())),
-                     int(std::lround(b.viewH()))};
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
-        SDL_RenderPresent(renderer_.get());
+        std::clock_t cpu = std::clock();
+        if (frame_) {
+            // SDL makes the surface anew after a resize.
+            SDL_Surface* win = SDL_GetWindowSurface(window_.get());
+            if (!win) return (void)fail("no window surface");
+            SDL_Rect dst = stageRect(win->w, win->h, stageW_, stageH_);
+            SDL_FillRect(win, nullptr, SDL_MapRGB(win->format, 0, 0, 0));
+            // Smooth like the renderer's linear scaling; needs the same pixel format.
+            if (SDL_SoftStretchLinear(frame_.get(), nullptr, win, &dst) != 0) SDL_BlitScaled(frame_.get(), nullptr, win, &dst);
+            SDL_UpdateWindowSurface(window_.get());
+        } else {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+            SDL_Rect dst = stageRect(w, h, stageW_, stageH_);
+            SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer_.get());
+            SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
+            SDL_RenderPresent(renderer_.get());
+        }
+        presentCpuMs_ += double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
         needPresent_ = false;
         ++presented_;
     }
@@ -180,7 +232,9 @@ private:
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
         case SDL_RENDER_TARGETS_RESET: needPresent_ = true; break;
-        case SDL_RENDER_DEVICE_RESET: makeTexture(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            if (renderer_) makeTexture();
+            break;
         // Touch arrives as finger events; the mouse copies SDL makes of it are dropped.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -303,6 +357,7 @@ private:
     Sdl<SDL_Window> window_;
     Sdl<SDL_Renderer> renderer_;
     Sdl<SDL_Texture> texture_;
+    Sdl<SDL_Surface> frame_;  // the canvas's pixels, when presenting through the window's surface
     Sdl<SDL_Cursor> arrow_, hand_;
     bool running_ = true, needPresent_ = true;
     bool focused_ = true, minimised_ = false, background_ = false, paused_ = false;
@@ -312,6 +367,7 @@ private:
     bool overStage_ = false, fullscreen_ = false;
     SDL_Rect windowed_{};
     std::uint64_t presented_ = 0;
+    double presentCpuMs_ = 0;
 };
 
 }  // namespace
