@@ -23,6 +23,7 @@ void registerOlvenrise(ql::ModuleRegistry&);
 void registerVestabel(ql::ModuleRegistry&);
 void registerQuorvell(ql::ModuleRegistry&);
 void registerHollowmere(ql::ModuleRegistry&);
+void registerRuskholm(ql::ModuleRegistry&);
 
 namespace {
 
@@ -125,6 +126,20 @@ void rub(BoardPlay& p, const std::string& opened, const std::string& item, const
     p.leave();
 }
 
+// Opens the view of a board item and taps the item shown there, then leaves at once.
+void tapInView(BoardPlay& p, const std::string& item) {
+    p.lvl->takeItem(item);
+    p.click("board." + item);
+    p.click(item);
+    p.leave();
+}
+// Opens a zoom view and taps a clip there, then leaves at once.
+void tapIn(BoardPlay& p, const std::string& view, const std::string& clip) {
+    p.lvl->gotoAndStop(view);
+    p.click(clip);
+    p.leave();
+}
+
 // Uses an item on a target in the target's own view, then leaves at once.
 void useOn(BoardPlay& p, const std::string& item, const std::string& target) {
     p.lvl->takeItem(item);
@@ -181,6 +196,22 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
                  p.use(pencil, "black");
                  p.leave();
              }
+         }},
+        {"Ruskholm", registerRuskholm, "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
+        {"Ruskholm", registerRuskholm, "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
+        {"Ruskholm", registerRuskholm, "pantryLock",
+         [](BoardPlay& p) {
+             tapInView(p, "m1");
+             tapInView(p, "m2");
+         }},
+        {"Ruskholm", registerRuskholm, "cabinetLock", [](BoardPlay& p) { useOn(p, "pen", "pad1"); }},
+        {"Ruskholm", registerRuskholm, "chestLock", [](BoardPlay& p) { glance(p, "z11"); }},
+        {"Ruskholm", registerRuskholm, "deskLock", [](BoardPlay& p) { useOn(p, "remot", "tv"); }},
+        {"Ruskholm", registerRuskholm, "wardrobeLock", [](BoardPlay& p) { tapInView(p, "vgame"); }},
+        {"Ruskholm", registerRuskholm, "umbrellaLock",
+         [](BoardPlay& p) {
+             tapInView(p, "cpaper");
+             tapIn(p, "z20", "lightb");
          }},
     };
     for (const BoardClueCase& c : cases) {
