@@ -88,14 +88,14 @@ def frame_emblem(cx, cy):
 dial_lock("Symbol29_57", "KDialDigit", 3, 15, 300, 220, "#5a3a24", "CABINET", "The hall's paintings, I to III.", "e1",
           labels=["I", "II", "III"], emblem=frame_emblem)
 dial_lock("Symbol8copy_59", "KDialColour", 4, 12, 340, 210, "#4a5560", "WALL SAFE", "Two papers, laid one on the other.", "boxx")
-dial_lock("Symbol5copy3_74", "KDialDigit", 3, 15, 280, 200, "#7a4a2a", "CLUE BOX", "Its code is pinned up in the study.", "e2",
+dial_lock("Symbol5copy3_74", "KDialDigit", 3, 15, 310, 200, "#7a4a2a", "CLUE BOX", "Its code is pinned up in the study.", "e2",
           emblem=lambda cx, cy: poly(star_pts(cx, cy, 13), fill="#e8d070", stroke="#6a5010", line=1.5))
 chest = dial_lock("Symbol49_39", "KDialShape", 4, 15, 340, 210, "#2a5a6a", "SEA CHEST", "Woven into the study's tapestry.", "e4")
 # The chest's brass badge: a plain picture (its instance name is e3; no code uses it).
 scene.sym("ChestBadge").art(ell(-22, -9, 44, 18, fill="#c8a040", stroke="#5a4010", line=2),
                             line([(-12, 0), (12, 0)], stroke="#5a4010", width=2))
 chest.place("e3", "ChestBadge", frames=span(1, 15), x=-134, y=-78)
-dial_lock("Symbol7_68", "KDialDigit", 2, 15, 240, 200, "#3a4a3a", "LOCKER", "Marks too small to read: a ruler's.", "e6",
+dial_lock("Symbol7_68", "KDialDigit", 2, 15, 300, 200, "#3a4a3a", "LOCKER", "Marks too small to read: a ruler's.", "e6",
           emblem=lambda cx, cy: rect(cx - 22, cy - 5, 44, 10, fill="#e8c070", stroke="#6a4a1a", line=1.5))
 
 
@@ -171,9 +171,10 @@ for f, t in steps(2, 15, 5):
 for f, t in steps(16, 39, 6):
     bot.art(*bottle_art(t, cork=False), frames=f)
 bot.art(*bottle_art(1, cork=False), frames="40")
-bot.place("", ICONS["e3"], frames="24-39", x=-120, y=40, scale=1.2,
-          keys=[dict(frame=24, x=-90, y=30, scale=1.2), dict(frame=39, x=-200, y=100, scale=2.4)])
-bot.place("e3", ICONS["e3"], frames="40", x=-200, y=100, scale=2.6)
+# The Door Button rolls out of the neck, which points right once the bottle lies.
+bot.place("", ICONS["e3"], frames="24-39", x=150, y=20, scale=1.2,
+          keys=[dict(frame=24, x=150, y=20, scale=1.2), dict(frame=39, x=230, y=110, scale=2.4)])
+bot.place("e3", ICONS["e3"], frames="40", x=230, y=110, scale=2.6)
 
 
 # ------------------------------------------------------------ the paper box (inbo, z22)
@@ -206,7 +207,7 @@ HOLLOWS = {"s1": (-120, 20), "s2": (-40, 20), "s3": (40, 20), "s4": (120, 20)}
 sbox = scene.sym("Symbol6copy_45", frames=13).label(13, "end")
 sbox.art(rrect(-220, -40, 440, 150, 12, fill="#4a2a4a", stroke="#1a0a1a", line=4))
 sbox.art(*[circle(x, y, 30, fill="#1a0a1a", stroke=DIAMONDS[s][0], line=4) for s, (x, y) in HOLLOWS.items()],
-         text(-220, 116, 440, 24, "Four gem-shaped hollows.", size=17, color="#fff", bold=True), frames="1")
+         text(-230, -186, 460, 24, "Four hollows, one for each Diamond Button.", size=17, color="#fff", bold=True), frames="1")
 sbox.art(rrect(-230, -150, 460, 110, 14, fill="#6a3a6a", stroke="#1a0a1a", line=4),
          poly(star_pts(0, -95, 26, 0.6, 4), fill="#d8c0e8", stroke="#2a0a2a", line=2), frames="1")
 for f, t in steps(2, 12, 5):
