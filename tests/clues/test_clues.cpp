@@ -22,6 +22,7 @@ void registerTarnwick(ql::ModuleRegistry&);
 void registerOlvenrise(ql::ModuleRegistry&);
 void registerVestabel(ql::ModuleRegistry&);
 void registerQuorvell(ql::ModuleRegistry&);
+void registerKerrowind(ql::ModuleRegistry&);
 void registerHollowmere(ql::ModuleRegistry&);
 void registerRuskholm(ql::ModuleRegistry&);
 
@@ -196,6 +197,28 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
                  p.use(pencil, "black");
                  p.leave();
              }
+         }},
+        {"Kerrowind", registerKerrowind, "lock1",
+         [](BoardPlay& p) {
+             for (const char* v : {"z1", "z2", "z3"}) glance(p, v);
+         }},
+        {"Kerrowind", registerKerrowind, "lock2",
+         [](BoardPlay& p) {
+             p.lvl->takeItem("piece");
+             p.click("board.piece");  // the Clue's own view
+             p.leave();
+         }},
+        {"Kerrowind", registerKerrowind, "lock3", [](BoardPlay& p) { glance(p, "z8"); }},
+        {"Kerrowind", registerKerrowind, "lock4", [](BoardPlay& p) { glance(p, "z10"); }},
+        // The Ruler's marks can be read once the Lens is over them (its frame 33).
+        {"Kerrowind", registerKerrowind, "lock5",
+         [](BoardPlay& p) {
+             p.lvl->takeItem("scale1");
+             p.lvl->takeItem("lens");
+             p.click("board.scale1");
+             p.use("lens", "scale1");
+             p.rt.advance(1400);
+             p.leave();
          }},
         {"Ruskholm", registerRuskholm, "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
         {"Ruskholm", registerRuskholm, "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
