@@ -118,11 +118,15 @@ TEST_F(Ruskholm, BottlesGoOnlyIntoTheDoorAndADoneBottleCannotPlayAgain) {
     play("click door.b1\n");
     EXPECT_FALSE(b1->isPlaying());
     EXPECT_EQ(b1->currentLabel(), "end");
-    // An untapped bottle does take a tap, under its own handler name.
+    // An untapped bottle does take a tap, under its own handler name, and
+    // anywhere inside its holder, not only on the glass.
     play("drag board.b2 onto door\n");
     ql::Clip* b2 = at("door.b2");
     EXPECT_TRUE(b2->buttonMode);
     EXPECT_TRUE(b2->hasHandler(ql::Ev::Click, ql::HandlerKey::named(b2, "fun_b2")));
+    ql::Rect holder = b2->stageBounds();
+    play("click " + std::to_string(int(holder.x + 4)) + " " + std::to_string(int(holder.y + 4)) + "\n");
+    EXPECT_TRUE(b2->isPlaying());
 }
 
 // The gift box (z30) and the yellow box (z28): taking what each holds sets

@@ -34,6 +34,14 @@ def hint(s, y, x=-250, w=500, size=17, colour="#ffffff"):
     return rrect(x, y, w, size + 12, 8, fill="#000", alpha=0.45) + text(x, y + 4, w, size + 4, s, size=size, color=colour)
 
 
+def offered(item, scale, below):
+    """The symbol of an offered item: its picture and, `below` px under it, the
+    line that says to take it; both go when the item is taken."""
+    name = f"Offer_{item}"
+    scene.sym(name).art(hint("tap it to take it", below, -120, 240, 15)).place("", ICONS[item], scale=scale)
+    return name
+
+
 # ------------------------------------------------------------ dial locks
 
 dial = scene.sym("DialDigit", frames=10).art(circle(0, 0, 28, fill="#5a8aa0", stroke="#0e2a38", line=3),
@@ -60,8 +68,7 @@ def dial_lock(name, n, end, colour, label, item, where):
     gap = 80
     for i in range(n):
         s.place(f"c{i + 1}", "DialDigit", frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
-    s.art(text(x, y + h - 30, w, 22, "tap it to take it", size=14, color="#ffffffcc"), frames=str(end))
-    s.place(item, ICONS[item], frames=str(end), x=0, y=-4, scale=2.6)
+    s.place(item, offered(item, 2.6, 66), frames=str(end), x=0, y=-4)
 
 
 DIAL_LOCKS = [
@@ -89,8 +96,7 @@ def opener(name, end, shut, opening, open_art, item, tap="tap to open", item_at=
         s.art(*opening(t), frames=f)
     s.art(*open_art, frames=str(end))
     if item:
-        s.art(hint("tap it to take it", hint_y, -120, 240, 15), frames=str(end))
-        s.place(item, ICONS[item], frames=str(end), x=item_at[0], y=item_at[1], scale=item_scale)
+        s.place(item, offered(item, item_scale, hint_y - item_at[1]), frames=str(end), x=item_at[0], y=item_at[1])
     return s
 
 
@@ -266,9 +272,8 @@ cab.art(rect(-136, -136, 272, 272, fill="#7a5a3a", stroke="#2a1a0a", line=2), ci
 cab.place("", "IconKey", frames="2-12", x=200, y=0, scale=3, keys=[dict(frame=2, x=200, y=0), dict(frame=12, x=40, y=0)])
 for f, t in steps(2, 25, 6):
     cab.art(rect(-136, -136, 272, 272, fill="#1a120a"), rect(-136, -136, 272 * (1 - t * 0.85), 272, fill="#7a5a3a", stroke="#2a1a0a", line=2), frames=f)
-cab.art(rect(-136, -136, 272, 272, fill="#1a120a"), rect(-136, -136, 40, 272, fill="#7a5a3a", stroke="#2a1a0a", line=2),
-        hint("tap it to take it", 160, -120, 240, 15), frames="26")
-cab.place("vgame", "IconVideoGame", frames="26", x=20, y=0, scale=3)
+cab.art(rect(-136, -136, 272, 272, fill="#1a120a"), rect(-136, -136, 40, 272, fill="#7a5a3a", stroke="#2a1a0a", line=2), frames="26")
+cab.place("vgame", offered("vgame", 3, 160), frames="26", x=0, y=0)
 
 # ybox (z28): the screw driver takes out the four screws; the lid comes off the remote.
 yb = scene.sym("Symbol69_130", frames=53).label(53, "end")
@@ -283,8 +288,7 @@ yb.place("", "IconScrewDriver", frames="2-30", x=-140, y=-150, scale=3,
 for f, t in steps(31, 52, 5):
     yb.art(rect(-170, -120 - t * 120, 340, 40, fill="#e8c020", stroke="#5a4a00", line=4, alpha=1 - t * 0.8), frames=f)
 yb.art(rect(-140, -80, 280, 180, fill="#5a4a10"), frames="31-53")
-yb.art(hint("tap it to take it", 150, -120, 240, 15), frames="53")
-yb.place("remot", "IconRemote", frames="53", x=0, y=10, scale=3)
+yb.place("remot", offered("remot", 3, 140), frames="53", x=0, y=10)
 
 # gift (z30): the scissor cuts the ribbon; the box opens on the amber bottle.
 gf = scene.sym("Symbol1copy_135", frames=41).label(41, "end")
@@ -297,8 +301,7 @@ gf.place("", "IconScissor", frames="2-20", x=200, y=-100, scale=3, keys=[dict(fr
 for f, t in steps(21, 40, 5):
     gf.art(rect(-150, -100 - t * 120, 300, 50, fill="#3ab86a", stroke="#0a4a2a", line=5, alpha=1 - t * 0.8), frames=f)
 gf.art(rect(-120, -44, 240, 150, fill="#0a3a1a"), frames="21-41")
-gf.art(hint("tap it to take it", 150, -120, 240, 15), frames="41")
-gf.place("b3", ICONS["b3"], frames="41", x=0, y=20, scale=3)
+gf.place("b3", offered("b3", 3, 130), frames="41", x=0, y=20)
 
 # ------------------------------------------------------------ the front door (z24) and its bottles
 
@@ -307,6 +310,7 @@ BOTTLE_CLASSES = {"b1": "Symbol55copy3_77", "b2": "Symbol55copy5_78", "b3": "Sym
 SOCKETS = {b: (-105 + (i % 3) * 105, -95 + (i // 3) * 150) for i, b in enumerate(BOTTLES)}
 for b, cls in BOTTLE_CLASSES.items():
     s = scene.sym(cls, frames=12).label(12, "end")
+    s.art(rect(-42, -62, 84, 124, fill="#000", alpha=0))  # the whole holder answers a tap
     s.art(bottle(b, 0, 0, 2.4), frames="1")
     for f, t in steps(2, 11, 5):
         s.art(bottle(b, 0, -t * 10, 2.4, glow=t > 0.5), frames=f)
