@@ -60,13 +60,6 @@ std::vector<DropRule> drops() {
     };
 }
 
-const std::vector<std::string> kFlags = {
-    "stone_taken1", "stone_taken2", "axe_taken1",   "cloth_taken1",   "stick_taken1",  "bottle_taken1", "axe_taken2",
-    "box_taken1",   "iron_taken1",  "scissor_taken1", "cloth_taken2", "firestick_taken1", "iron_taken2", "key_taken1",
-    "axe_hit1",     "axe_hit2",     "key_hit1",     "cloth_hit1",     "stone_hit1",    "stone_hit2",    "stonesolved",
-    "scissor_hit1", "iron_hit1",    "bottle_hit1",  "firestick_hit1", "cloth_hit2",
-};
-
 LevelDef level() {
     LevelDef d;
     d.rootSymbol = "Brisdane";
@@ -78,7 +71,7 @@ LevelDef level() {
     d.innerViews = {{5, "iner1"}, {9, "iner2"}, {8, "iner3"}};
     d.spentRules = {{5, "firestick_taken1", 5}, {9, "iron_taken2", 9}, {8, "key_taken1", 8}};
     d.drops = drops();
-    d.flags = kFlags;
+    d.flags = {"stick_taken1"};  // the shared Stick pickup; the data declares the rest
     d.sounds = {.musicSeed = 0xB215DA9E, .chimePitch = 1.0, .whooshPitch = 1.0};
     return d;
 }

@@ -88,22 +88,6 @@ std::vector<DropRule> drops() {
     };
 }
 
-std::vector<std::string> flags() {
-    std::vector<std::string> f = {
-        "wood_taken1",   "spade_taken1",    "hammer_taken1",   "wood_taken2",   "wood_taken3",   "arrow_taken1",
-        "key_taken1",    "scroll_taken1",   "hammer_taken2",   "button_taken1", "bow_taken1",    "hook_taken1",
-        "symbol_taken1", "cutter_taken1",   "leaf_taken1",     "fire_taken1",   "symbol_taken2", "symbol_taken3",
-        "button_taken2", "button_taken3",   "button_taken4",   "spade_hit1",    "wood_hit1",     "wood_hit2",
-        "wood_hit3",     "hammer_hit1",     "hammer_hit2",     "hammer_hit3",   "key_hit1",      "plier_hit1",
-        "hook_hit1",     "cutter_hit1",     "leaf_hit1",       "fire_hit1",     "symbol_hit1",   "symbol_hit2",
-        "symbol_hit3",   "bow_hit1",        "arrow_hit1",      "button_hit1",   "button_hit2",   "button_hit3",
-        "button_hit4",   "symbolhitsolved", "buttonhitsolved",
-    };
-    for (int n = 1; n <= 10; ++n) f.push_back("clickNum" + std::to_string(n) + "_Corrected");
-    for (int n = 1; n <= 11; ++n) f.push_back("Clue" + std::to_string(n) + "_Saw");
-    return f;
-}
-
 LevelDef level() {
     LevelDef d;
     d.rootSymbol = "Vestabel";
@@ -114,7 +98,8 @@ LevelDef level() {
     d.views = views();
     d.innerViews = {{kScroll, "iner1"}};
     d.drops = drops();
-    d.flags = flags();
+    // What only this level's code names (the Scroll's lock); the data declares the rest.
+    d.flags = {"stick_taken1", "clickNum8_Corrected", "hammer_taken2"};
     d.sounds = {.musicSeed = 0x5E57AB31, .chimePitch = 1.2, .whooshPitch = 0.85};
     return d;
 }

@@ -385,12 +385,15 @@ TEST(LevelData, FaultsAreLoggedWhenTheLevelLoads) {
     ql::LogCapture log;
     Level lv([](LevelDef& d) {
         d.views.push_back({ViewKind::Zoom, "zoom7", "main9"});
-        d.drops.push_back({DropShape::Plain, "zoom1", {12}, {{"box", "undeclared_hit"}}});
+        d.drops.push_back({DropShape::Plain, "zoom1", {12}, {{"box", "new_hit"}}});
         d.innerViews[6] = "iner4";
+        d.spentRules.push_back({5, "nobody_sets_this", 5});  // read, but set by nothing
     });
     for (const char* want : {"view 'zoom7' is not a label", "back label of zoom7 'main9'", "names item 12",
-                             "'undeclared_hit' is not declared", "inner view 'iner4'"})
+                             "'nobody_sets_this' is not declared", "inner view 'iner4'"})
         EXPECT_TRUE(log.contains(want)) << want;
+    // A flag the data itself sets (the drop's hit flag) is declared by it.
+    EXPECT_FALSE(log.contains("'new_hit' is not declared"));
     lv.play();  // and the level still plays
     EXPECT_EQ(lv.game()->currentLabel(), "main1");
 }

@@ -32,10 +32,14 @@ void registerSharedClasses(ql::ModuleDef& def) {
         {"Symbol1copy2_54", "b2"},  {"Symbol49_89", "s4"},
     };
     for (auto [cls, item] : kPickups) def.cls<Pickup>(cls, item);
+    for (auto& [cls, make] : def.classes) def.shared.insert(cls);
 }
 
 void registerLevel(ql::ModuleDef& def, LevelSounds sounds) {
     registerSharedClasses(def);
+    def.sceneRefs.push_back([](const ql::Module& m, ql::SceneRefs& r) {
+        if (auto* lvl = dynamic_cast<const BoardLevel*>(m.root())) describe(r, m.scene().rootSymbol, *lvl);
+    });
     auto before = std::move(def.onCreate);
     def.onCreate = [sounds, before](ql::Module& m) {
         auto& lib = m.ext<ql::SoundLibrary>();
@@ -325,6 +329,84 @@ Finale::Finale(int endFrame, bool waitsOnFirstFrame) {
 
 void Finale::onEnd() {
     if (BoardLevel* lvl = levelOrLog(*this)) lvl->removeAllFun();
+}
+
+// ---- what the data names in the scene ----
+
+namespace {
+void describeEnd(ql::SceneRefs& r, const std::string& symbol, const EndState& end, const std::string& what) {
+    r.label(symbol, "end", what);
+    if (!end.offer.empty()) r.child(symbol, end.offer, "end", what + " offers");
+    for (auto& o : end.offers) r.child(symbol, o.item, "end", what + " offers");
+}
+}  // namespace
+
+void PlayedTarget::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>&,
+                            const EndState& end) {
+    describeEnd(r, symbol, end, "played target " + symbol);
+}
+
+void SocketTarget::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& sockets,
+                            const EndState& end, bool hasEnd) {
+    const std::string what = "socket target " + symbol;
+    for (auto& s : sockets) r.child(symbol, s, "", what + " socket");
+    if (hasEnd) describeEnd(r, symbol, end, what);
+}
+
+void ClickOpener::describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, const OpenerForm&) {
+    describeEnd(r, symbol, end, "opener " + symbol);
+}
+
+void DialLock::describe(ql::SceneRefs& r, const std::string& symbol, const DialLockSpec& spec) {
+    const std::string what = "dial lock " + symbol;
+    for (size_t k = 0; k < spec.targets.size(); ++k) {
+        const std::string dial = "c" + std::to_string(k + 1);
+        r.child(symbol, dial, "", what);
+        r.childFrame(symbol, dial, spec.targets[k], what + " target face");
+    }
+    EndState end;
+    end.offer = spec.offer;
+    describeEnd(r, symbol, end, what);
+}
+
+void Finale::describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool) {
+    r.frame(symbol, endFrame, "", "finale " + symbol + " end frame");
+}
+
+void describe(ql::SceneRefs& r, const std::string& root, const BoardLevel& lvl) {
+    const BoardSpec& spec = lvl.spec();
+    const std::string what = "board level";
+    for (const char* l : {"start", "help", "main"}) r.label(root, l, what);
+    for (int k = 1; k <= spec.roomPages; ++k) r.label(root, "page" + std::to_string(k), what);
+    if (!spec.finalPage.empty()) r.label(root, spec.finalPage, what + " final page");
+    for (int k = 1; k <= spec.zoomViews; ++k) r.label(root, "z" + std::to_string(k), what + " zoom view");
+    for (auto& [label, flags] : spec.frameFlags) r.label(root, label, what + " frame flags");
+    for (auto& item : spec.items) r.child(root, "board." + item.name, "page1", what + " board item");
+    for (auto& v : spec.views) {
+        r.label(root, v.label, "overlay view " + v.label);
+        r.child(root, v.closeButton, v.label, "overlay view " + v.label + " close button");
+    }
+    int n = 0;
+    for (auto& rule : spec.rules) {
+        const std::string where = "drop rule " + std::to_string(++n);
+        r.label(root, rule.view, where);
+        r.child(root, rule.target, rule.view, where + " target");
+        r.childFrame(root, rule.target, rule.targetFrame, where + " target frame");
+        for (auto* list : {&rule.effects, &rule.onComplete})
+            for (auto& e : *list) {
+                // The clip that reacts: the target, or its named child.
+                const std::string reacting = e.child.empty() ? rule.target : rule.target + "." + e.child;
+                if (e.kind == Effect::Kind::PlayTarget || (e.kind == Effect::Kind::StopTarget && e.label.empty()))
+                    r.childFrame(root, reacting, e.frame, where + " target frame");
+                if (e.kind == Effect::Kind::GoTo) r.label(root, e.label, where);
+                if (e.kind != Effect::Kind::ShowSocket) continue;
+                for (auto& item : rule.items) {
+                    const std::string head = e.flag.head;
+                    const std::string socket = head.empty() ? item : head + lvl.suffixOf(item);
+                    r.child(root, reacting + "." + socket, rule.view, where + " socket");
+                }
+            }
+    }
 }
 
 }  // namespace board

@@ -94,6 +94,36 @@ void registerSharedClasses(ql::ModuleDef& def) {
     addIfMissing<soundMc>(def, "soundMc");
     addIfMissing<Symbol130_37>(def, "Symbol130_37");
     addIfMissing<Symbol39_41>(def, "Symbol39_41");
+    for (const char* cls : {"containermc", "soundMc", "Symbol130_37", "Symbol39_41"}) def.shared.insert(cls);
+}
+
+void describe(ql::SceneRefs& r, const LevelDef& lv) {
+    const std::string& ctl = lv.controllerSymbol;
+    if (!lv.rootSymbol.empty()) r.child(lv.rootSymbol, "gameMc", "", "level root");
+    for (const char* l : {"start", "inst", "game", "cong"}) r.label(ctl, l, "screen");
+    for (auto& v : lv.views) {
+        r.label(ctl, v.label, "view");
+        if (v.kind == ViewKind::Zoom) r.label(ctl, v.back, "back label of " + v.label);
+        for (auto& f : v.sets) r.sets(f);
+    }
+    for (auto& [n, l] : lv.innerViews) r.label(ctl, l, "inner view of item " + std::to_string(n));
+    for (auto& sr : lv.spentRules) r.reads(sr.flag);
+    for (size_t i = 0; i < lv.drops.size(); ++i) {
+        const DropRule& d = lv.drops[i];
+        const std::string what = "drop rule " + std::to_string(i + 1);
+        for (auto& t : d.targets) {
+            r.child(ctl, t.path, d.view, what + " target");
+            if (d.shape != DropShape::Socket) r.sets(t.hitFlag);
+        }
+        if (!d.hitArea.empty()) r.child(ctl, d.hitArea, d.view, what + " hit area");
+        if (d.shape == DropShape::Socket && !d.targets.empty()) {
+            for (int k = 1; k <= d.sockets.count; ++k) {
+                r.child(ctl, d.targets[0].path + "." + d.sockets.childPrefix + std::to_string(k), d.view, what + " socket");
+                r.sets(d.sockets.flagPrefix + std::to_string(k));
+            }
+            r.sets(d.sockets.solvedFlag);
+        }
+    }
 }
 
 void registerLevel(ql::ModuleDef& def, LevelDef level) {
@@ -101,11 +131,18 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
     addIfMissing<GameMc>(def, level.controllerSymbol);
     if (!level.rootSymbol.empty()) addIfMissing<LevelRoot>(def, level.rootSymbol);
     auto shared = std::make_shared<const LevelDef>(std::move(level));
+    def.sceneRefs.push_back([shared](const ql::Module&, ql::SceneRefs& r) { describe(r, *shared); });
     auto before = std::move(def.onCreate);
     def.onCreate = [shared, before](ql::Module& m) {
         m.ext<LevelHolder>().def = shared;
         Data& data = Data::of(m);
         data.declare(shared->flags);
+        // Every flag the data sets is declared by it; a flag only read must be
+        // declared or set somewhere, so a misspelt reader is still reported.
+        ql::SceneRefs refs;
+        if (m.def())
+            for (auto& describeRefs : m.def()->sceneRefs) describeRefs(m, refs);
+        data.declare(std::vector<std::string>(refs.flagsSet.begin(), refs.flagsSet.end()));
         data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
         auto& lib = m.ext<ql::SoundLibrary>();

@@ -278,4 +278,64 @@ TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
     return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
 }
 
+// ---- what the data names in the scene, and the flags it sets ----
+
+namespace {
+void describeEnding(ql::SceneRefs& r, const std::string& symbol, const Ending& e, const std::string& what) {
+    for (auto& o : e.offers) {
+        r.childOn(symbol, o.child, ql::SceneRefs::kLastFrame, what + " offers item " + std::to_string(o.item));
+        r.sets(o.takenFlag);
+    }
+    for (auto& f : e.setFlags) r.sets(f);
+}
+void describeFrames(ql::SceneRefs& r, const std::string& symbol, const std::vector<int>& frames,
+                    const std::string& what) {
+    for (int f : frames) r.frame(symbol, f, "", what);
+}
+}  // namespace
+
+void PickupClip::describe(ql::SceneRefs& r, const std::string& symbol, const Offer& offer) {
+    r.childOn(symbol, offer.child, 1, "pickup " + symbol);
+    r.sets(offer.takenFlag);
+}
+
+void TargetClip::describe(ql::SceneRefs& r, const std::string& symbol, const TargetSpec& spec) {
+    const std::string what = "target " + symbol;
+    for (auto& st : spec.stages) {
+        if (!st.wait.empty()) r.label(symbol, st.wait, what + " stage");
+        for (auto& f : st.done) r.reads(f);
+        for (int k = 1; k <= st.socketCount; ++k) {
+            const std::string socket = st.socketChildPrefix + std::to_string(k);
+            if (st.wait.empty()) r.childOn(symbol, socket, 1, what + " socket");
+            else r.child(symbol, socket, st.wait, what + " socket");
+            r.sets(st.socketFlagPrefix + std::to_string(k));
+        }
+    }
+    describeFrames(r, symbol, spec.inputOff, what + " input-off frame");
+    describeFrames(r, symbol, spec.inputOn, what + " input-on frame");
+    describeEnding(r, symbol, spec.ending, what);
+}
+
+void DialLock::describe(ql::SceneRefs& r, const std::string& symbol, const DialSpec& spec) {
+    const std::string what = "dial lock " + symbol;
+    for (size_t k = 0; k < spec.targetFaces.size(); ++k) {
+        const std::string dial = spec.dialPrefix + std::to_string(k + 1);
+        r.childOn(symbol, dial, 1, what);
+        r.childFrame(symbol, dial, spec.targetFaces[k], what + " target face");
+    }
+    if (spec.inputOnFrame > 0) r.frame(symbol, spec.inputOnFrame, "", what + " input-on frame");
+    for (auto& c : spec.clues) r.reads(c);
+    r.sets(spec.solvedFlag);
+    describeEnding(r, symbol, spec.ending, what);
+}
+
+void FinaleClip::describe(ql::SceneRefs& r, const std::string& symbol, const FinaleSpec& spec) {
+    const std::string what = "finale " + symbol;
+    if (!spec.playFrom.empty()) r.label(symbol, spec.playFrom, what);
+    if (spec.inputOffFrame > 0) r.frame(symbol, spec.inputOffFrame, "", what + " input-off frame");
+    r.reads(spec.startFlag);
+    for (auto& f : spec.alsoNeeds) r.reads(f);
+    r.sets(spec.doneFlag);
+}
+
 }  // namespace inventory

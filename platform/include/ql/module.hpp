@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "ql/clip.hpp"
+#include "ql/scene_refs.hpp"
 #include "ql/symbol.hpp"
 
 namespace ql {
@@ -25,11 +27,23 @@ struct ModuleDef {
     // Binds a symbol class to T made with these arguments (copied into the
     // factory, so one role class with data serves many symbols):
     //     def.cls<Pickup>("Symbol15copy_32", "d1");
+    // A role whose data names parts of the scene describes them with
+    //     static void describe(SceneRefs&, const std::string& symbol, const Args&...);
+    // which the scene check (and the engines' flag lists) use.
     template <class T, class... Args>
-    ModuleDef& cls(const std::string& symbolClass, Args&&... args) {
-        classes[symbolClass] = [... a = std::forward<Args>(args)] { return std::make_shared<T>(a...); };
+    ModuleDef& cls(const std::string& symbolClass, const Args&... args) {
+        classes[symbolClass] = [... a = args] { return std::make_shared<T>(a...); };
+        if constexpr (requires(SceneRefs& r) { T::describe(r, symbolClass, args...); })
+            sceneRefs.push_back([symbolClass, ... a = args](const Module&, SceneRefs& r) {
+                T::describe(r, symbolClass, a...);
+            });
         return *this;
     }
+    // What the module's code names in its scene (see scene_refs.hpp).
+    std::vector<std::function<void(const Module&, SceneRefs&)>> sceneRefs = {};
+    // Classes registered for every level of an engine, whose symbols a
+    // level's scene need not have.
+    std::set<std::string> shared = {};
 };
 
 class ModuleRegistry {

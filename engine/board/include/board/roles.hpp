@@ -32,6 +32,9 @@ struct LevelSounds {
 // and the level's sounds. The level then binds its own symbols with
 // def.cls<Role>(symbol, data...) (a class of its own only for real code).
 void registerLevel(ql::ModuleDef& def, LevelSounds sounds);
+// What a level's data names in its scene: the root's labels, the board and
+// its items, drop targets and their sockets, the overlay views' close buttons.
+void describe(ql::SceneRefs& r, const std::string& rootSymbol, const BoardLevel& level);
 
 // Offers the child `item` of `holder` (an end frame's yield): hidden when
 // the item is taken, otherwise clickable; the click takes it (takeItem).
@@ -122,6 +125,8 @@ private:
 class PlayedTarget : public RoleClip {
 public:
     PlayedTarget(std::vector<std::string> doneWhen, EndState end);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& doneWhen,
+                         const EndState& end);
 };
 
 // Socket target: one child socket per item, shown once <item>_hitted is set.
@@ -130,6 +135,8 @@ public:
 class SocketTarget : public RoleClip {
 public:
     SocketTarget(std::vector<std::string> sockets, EndState end, bool hasEnd = true);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& sockets,
+                         const EndState& end, bool hasEnd = true);
     void hideEmptySockets();
     // With played sockets (finishWhenPlayed): each done socket stands at its
     // "end"; with all of them done the level goes to its final page. Runs on
@@ -168,6 +175,7 @@ struct OpenerForm {
 class ClickOpener : public RoleClip {
 public:
     explicit ClickOpener(EndState end, OpenerForm form = {});
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, const OpenerForm& = {});
 };
 
 // Dial lock: dials c1..cN; each press moves a dial one face on (holding on
@@ -182,6 +190,7 @@ struct DialLockSpec {
 class DialLock : public RoleClip {
 public:
     explicit DialLock(DialLockSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const DialLockSpec& spec);
     void fun_click1(ql::Event&);
     bool onTargets() const;
     const DialLockSpec& spec() const { return lock_; }
@@ -203,6 +212,7 @@ public:
 class Finale : public ql::Clip {
 public:
     explicit Finale(int endFrame, bool waitsOnFirstFrame = false);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool waitsOnFirstFrame = false);
     virtual void onEnd();
 };
 

@@ -121,7 +121,9 @@ struct LevelDef {
     std::map<int, std::string> innerViews;   // item number -> inner-view label
     std::vector<SpentRule> spentRules;       // tested in order on closeBtn
     std::vector<DropRule> drops;             // tested in order; at most one applies
-    std::vector<std::string> flags;          // every level flag its code and data use
+    // The flags that only the level's code sets or reads; what its data sets
+    // (taken, hit and socket flags, solved flags, clues) is declared from it.
+    std::vector<std::string> flags;
     std::vector<std::string> keptOnResets;   // flags that the win screen and play again leave alone
     LevelSounds sounds;
 };
@@ -132,6 +134,9 @@ struct LevelDef {
 // onCreate the level set, which still runs). Checks the data against the
 // scene and logs each fault.
 void registerLevel(ql::ModuleDef& def, LevelDef level);
+// What the level data names in its scene (the controller's labels, drop
+// targets, sockets) and the flags it sets.
+void describe(ql::SceneRefs& r, const LevelDef& level);
 // The clips every inventory level shares: containermc, soundMc,
 // Symbol130_37 (pause panel) and Symbol39_41 (the Stick pickup).
 void registerSharedClasses(ql::ModuleDef& def);

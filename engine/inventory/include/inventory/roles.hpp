@@ -38,6 +38,7 @@ struct Ending {
 class PickupClip : public ql::Clip {
 public:
     explicit PickupClip(Offer offer);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const Offer& offer);
     const Offer& offer() const { return offer_; }
 
 private:
@@ -80,6 +81,7 @@ struct TargetSpec {
 class TargetClip : public ql::Clip {
 public:
     explicit TargetClip(TargetSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const TargetSpec& spec);
     const TargetSpec& spec() const { return spec_; }
 
 protected:
@@ -109,6 +111,7 @@ struct DialSpec {
 class DialLock : public ql::Clip {
 public:
     explicit DialLock(DialSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const DialSpec& spec);
     void clickFun7(ql::Event&);
     void clickFun71();
     const DialSpec& spec() const { return spec_; }
@@ -144,6 +147,7 @@ struct FinaleSpec {
 class FinaleClip : public ql::Clip {
 public:
     explicit FinaleClip(FinaleSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const FinaleSpec& spec);
 
 private:
     FinaleSpec spec_;
