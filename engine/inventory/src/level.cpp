@@ -142,7 +142,11 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
         ql::SceneRefs refs;
         if (m.def())
             for (auto& describeRefs : m.def()->sceneRefs) describeRefs(m, refs);
-        data.declare(std::vector<std::string>(refs.flagsSet.begin(), refs.flagsSet.end()));
+        // Those the level lists keep their place; the others follow.
+        std::vector<std::string> more;
+        for (auto& f : refs.flagsSet)
+            if (!data.declared(f)) more.push_back(f);
+        data.declare(more);
         data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
         auto& lib = m.ext<ql::SoundLibrary>();
