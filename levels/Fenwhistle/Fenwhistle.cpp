@@ -252,7 +252,7 @@ public:
                 ql::logLine("wheel: no piece L" + std::to_string(k));
                 continue;
             }
-            p->gotoAndStop(kWheelStart[k]);
+            p->gotoAndStop(stoparr[k]);
             p->buttonMode = true;
             p->mouseChildren = false;
             p->on(ql::Ev::Click, this, &Symbol47copy2_136::L_clkfun);
@@ -264,7 +264,7 @@ public:
         for (int n = 1; n <= kPieces && !k; ++n)
             if (piece(n) == p) k = n;
         if (!k) return;
-        for (int n : kWheelNeighbours[size_t(k)]) {
+        for (int n : firstarr[size_t(k)]) {
             ql::Clip* q = piece(n);
             if (q && q->currentFrame() == 1) {
                 q->gotoAndStop(p->currentFrame());

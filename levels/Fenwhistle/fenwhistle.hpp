@@ -14,12 +14,12 @@ constexpr int kChestDialFaces = 6;
 // Each piece shows one tile by its frame; frame 1 is the gap.
 constexpr int kPieces = 9;
 // Neighbours of piece k, in the order they are tried ([0] unused).
-inline const std::array<std::vector<int>, kPieces + 1> kWheelNeighbours = {{
+inline const std::array<std::vector<int>, kPieces + 1> firstarr = {{
     {}, {2, 3, 4, 5, 6, 7, 8, 9}, {1, 3, 9}, {4, 1, 2}, {5, 1, 3}, {6, 1, 4},
     {7, 1, 5}, {8, 1, 6}, {9, 1, 7}, {2, 1, 8},
 }};
 // Frame each piece starts on, every time the wheel is shown ([0] unused).
-constexpr int kWheelStart[kPieces + 1] = {0, 1, 3, 5, 7, 9, 2, 4, 6, 8};
+constexpr int stoparr[kPieces + 1] = {0, 1, 3, 5, 7, 9, 2, 4, 6, 8};
 
 constexpr int kChisel = 3, kPot = 15, kScroll = 20, kCluePaper = 23;
 

@@ -21,7 +21,7 @@ def pick(scene, n, scale=1.6):
     """The reward `ob`: item n's picture on a press area the size of its outline."""
     name = "Ob%d" % n
     if not scene.has(name):
-        scene.sym(name, hand=True, children=False).art(circle(0, 0, 34 * scale / 1.6, fill="#ffffff", alpha=0.0)).place(
+        scene.sym(name, hand=True, children=False).art(circle(0, 0, 32 * scale, fill="#ffffff", alpha=0.0)).place(
             None, items.item(n), scale=scale)
     return name
 
