@@ -21,6 +21,7 @@
 void registerTarnwick(ql::ModuleRegistry&);
 void registerOlvenrise(ql::ModuleRegistry&);
 void registerVestabel(ql::ModuleRegistry&);
+void registerFenwhistle(ql::ModuleRegistry&);
 void registerQuorvell(ql::ModuleRegistry&);
 void registerKerrowind(ql::ModuleRegistry&);
 void registerHollowmere(ql::ModuleRegistry&);
@@ -365,6 +366,18 @@ TEST_F(InventoryClues, VestabelLocksOpenOnACodeReadAndLeftAtOnce) {
         EXPECT_TRUE(p.data().flag(spec->solvedFlag)) << "the lock refused its code";
         fs::remove_all(dataDir);
     }
+}
+
+// The chest's code is on the Clue paper, read in its inner view and closed at once.
+TEST_F(InventoryClues, FenwhistleChestOpensOnTheCluePaperReadAndClosedAtOnce) {
+    InventoryPlay p(registerFenwhistle, "levels/Fenwhistle/Fenwhistle.scn");
+    p.give(23, "cluepaper_taken1");
+    p.run("click slot:i23\nclick gameMc.closeBtn\n");
+    p.tryLock("Symbol42_110");
+    const inventory::DialSpec* spec = p.lockSpec();
+    ASSERT_TRUE(spec);
+    for (auto& f : spec->clues) EXPECT_TRUE(p.data().flag(f)) << f;
+    EXPECT_TRUE(p.data().flag(spec->solvedFlag)) << "the lock refused its code";
 }
 
 }  // namespace
