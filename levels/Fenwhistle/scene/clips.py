@@ -259,11 +259,11 @@ def openers(scene):
                             ell(-100, -16, 200, 40, "#3a1a0a", stroke=INK, line=3)],
            "PotLid", ["The POt has a lid.", "The lid is off."], reward=(22, 0, -40), caption_y=195)
     scene.sym("CabinetDoor", hand=True, children=False).art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3),
-                                                            rrect(-30, -20, 60, 40, 6, "#d83a34", stroke=INK, line=2))
+                                                            rrect(-30, -20, 60, 40, 6, GOLD, stroke=INK, line=2))
     scene.sym("CabinetSwing").art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3))
     opener(scene, "Symbol7_106", 148, [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3)], "CabinetSwing",
            [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3), rect(-100, 40, 200, 10, WOOD)],
-           "CabinetDoor", ["A tall cabinet with a seal.", "The cabinet is open."], reward=(23, 0, 0))
+           "CabinetDoor", ["A tall cabinet with a wax seal.", "The cabinet is open."], reward=(23, 0, 0))
 
 
 # ---- puzzles ---------------------------------------------------------------------------

@@ -123,7 +123,7 @@ def pictures(scene):
         panel + [circle(-26, -6, 12, fill="#d83a34", stroke=INK, line=1.5), rrect(14, -18, 24, 24, 3, "#d83a34", stroke=INK, line=1.5),
                  rect(-40, 20, 80, 14, "#1a1a1a")])
     cab = [rect(-60, -80, 120, 160, "#2a1d14", stroke=INK, line=2)]
-    pic(scene, "PicCabinet", cab + [rect(-56, -76, 112, 152, "#5a3a6a", stroke=INK, line=2), rrect(-14, -10, 28, 20, 4, "#d83a34")],
+    pic(scene, "PicCabinet", cab + [rect(-56, -76, 112, 152, "#5a3a6a", stroke=INK, line=2), rrect(-14, -10, 28, 20, 4, GOLD), circle(0, 0, 8, fill="#b02a24")],
         cab + [rect(-56, 14, 112, 6, WOOD), poly([(-60, -80), (-96, -66), (-96, 94), (-60, 80)], "#5a3a6a", stroke=INK, line=2)])
     floor = [rect(-70, -30, 140, 60, WOOD, stroke=INK, line=2), ell(-18, -20, 36, 34, "#2a1d14")]
     pic(scene, "PicTrap", floor, floor + [(items.item(16), 0, -3, 0.55), rect(24, -24, 40, 40, "#1a120a")])
