@@ -27,7 +27,8 @@ harbour = [rect(0, 0, 800, 480, fill="#8ac8e8"), rect(0, 300, 800, 180, fill="#2
            *[circle(535 + (i % 3) * 15, 240 + (i // 3) * 22, 5, fill=c) for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
            rect(440, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2), rect(610, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2),
            rect(0, 300, 300, 30, fill="#7a5a3a"), *[rect(20 + i * 60, 330, 10, 60, fill="#5a3a24") for i in range(5)],
-           poly([(120, 300), (200, 230), (280, 300)], fill="#f6f6f6", stroke="#8a8a8a", line=2), rect(198, 200, 4, 100, fill="#5a3a24")]
+           rect(168, 250, 4, 100, fill="#5a3a24"), poly([(92, 346), (170, 276), (248, 346)], fill="#f6f6f6", stroke="#8a8a8a", line=2),
+           poly([(80, 350), (262, 350), (242, 376), (100, 376)], fill="#8a4a2a", stroke="#3a1a0a", line=2)]
 main.art(*harbour, frames="1-8")
 chrome.title((1, 8), "Ruskholm", ["The front door of the harbour cottage is shut fast.",
                                   "Find six glass bottles: the door opens with all six."], card=(90, 14, 620, None))
