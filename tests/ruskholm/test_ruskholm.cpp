@@ -290,6 +290,10 @@ TEST_F(Ruskholm, EveryViewLoadsWithoutAFault) {
     for (int k = 1; k <= 31; ++k) lvl().gotoAndStop("z" + std::to_string(k));
     for (int k = 1; k <= 4; ++k) lvl().gotoAndStop("page" + std::to_string(k));
     EXPECT_TRUE(faults().empty()) << faults().front();
+    // The final page holds the finale and no hotspot: nothing there leads back into the house.
+    lvl().gotoAndStop("page5");
+    EXPECT_NE(at("finale"), nullptr);
+    for (auto& c : lvl().children()) EXPECT_EQ(dynamic_cast<board::btn1_34*>(c.get()), nullptr) << c->name << " on page5";
 }
 
 // The catalogue rows 8 and 24 name Ruskholm: each opens it from the menu.
