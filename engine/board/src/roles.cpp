@@ -282,9 +282,9 @@ DialLock::DialLock(DialLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock
             return;
         }
         for (size_t i = 1; i <= lock_.targets.size(); ++i) {
-            ql::Clip* dial = child("c" + std::to_string(i));
+            ql::Clip* dial = child(lock_.dial + std::to_string(i));
             if (!dial) {
-                log("dial lock '" + name + "' has no dial 'c" + std::to_string(i) + "'");
+                log("dial lock '" + name + "' has no dial '" + lock_.dial + std::to_string(i) + "'");
                 continue;
             }
             dial->stop();  // a dial shows one face until pressed
@@ -296,7 +296,7 @@ DialLock::DialLock(DialLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock
 
 bool DialLock::onTargets() const {
     for (size_t i = 0; i < lock_.targets.size(); ++i) {
-        ql::Clip* dial = child("c" + std::to_string(i + 1));
+        ql::Clip* dial = child(lock_.dial + std::to_string(i + 1));
         if (!dial || dial->currentFrame() != lock_.targets[i]) return false;
     }
     return true;
@@ -308,6 +308,26 @@ void DialLock::fun_click1(ql::Event& e) {
     if (!lvl || !lvl->allSet(lock_.clues) || !onTargets()) return;
     for (auto& f : lock_.solved) lvl->setFlag(f);
     gotoAndPlay(2);
+}
+
+StagedTarget::StagedTarget(std::vector<std::vector<std::string>> stages) : RoleClip({}, false) {
+    const int last = static_cast<int>(stages.size());
+    for (int k = 1; k <= last; ++k)
+        addFrameScript(k, [this, k, last, sockets = stages[k - 1]] {
+            stop();
+            BoardLevel* lvl = levelOrLog(*this);
+            if (!lvl) return;
+            bool full = true;
+            for (auto& item : sockets) {
+                const bool laid = lvl->flag(item + "_hitted");
+                full = full && laid;
+                if (ql::Clip* socket = child(item)) socket->visible = laid;
+                else log("staged target '" + name + "' has no socket '" + item + "'");
+            }
+            if (!full) return;
+            if (k < last) gotoAndStop(k + 1);
+            else if (!lvl->spec().finalPage.empty()) lvl->gotoAndStop(lvl->spec().finalPage);
+        });
 }
 
 RoomPicture::RoomPicture(std::vector<std::string> flags) {

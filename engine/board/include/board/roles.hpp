@@ -186,6 +186,7 @@ struct DialLockSpec {
     std::vector<std::string> clues = {};  // all needed
     std::vector<std::string> solved = {};
     std::string offer = {};
+    std::string dial = "c";  // the dials' instance names: dial + 1, dial + 2, ...
 };
 class DialLock : public RoleClip {
 public:
@@ -197,6 +198,16 @@ public:
 
 private:
     DialLockSpec lock_;
+};
+
+// Staged target: frame K holds stage K's sockets (one per item, shown once
+// <item>_hitted is set). Each stage frame stops, hides its empty sockets and,
+// once all are filled, moves on to the next frame; past the last stage the
+// level goes to its final page. Shown again, it runs the stages as far as
+// the flags allow.
+class StagedTarget : public RoleClip {
+public:
+    explicit StagedTarget(std::vector<std::vector<std::string>> stages);
 };
 
 // A thing drawn in a room picture that its close-up changes: it stands on
