@@ -380,13 +380,22 @@ void ClickOpener::describe(ql::SceneRefs& r, const std::string& symbol, const En
 void DialLock::describe(ql::SceneRefs& r, const std::string& symbol, const DialLockSpec& spec) {
     const std::string what = "dial lock " + symbol;
     for (size_t k = 0; k < spec.targets.size(); ++k) {
-        const std::string dial = "c" + std::to_string(k + 1);
+        const std::string dial = spec.dial + std::to_string(k + 1);
         r.child(symbol, dial, "", what);
         r.childFrame(symbol, dial, spec.targets[k], what + " target face");
     }
     EndState end;
     end.offer = spec.offer;
     describeEnd(r, symbol, end, what);
+}
+
+void StagedTarget::describe(ql::SceneRefs& r, const std::string& symbol,
+                            const std::vector<std::vector<std::string>>& stages) {
+    const std::string what = "staged target " + symbol;
+    for (size_t k = 0; k < stages.size(); ++k) {
+        r.frame(symbol, static_cast<int>(k) + 1, "", what + " stage");
+        for (auto& s : stages[k]) r.child(symbol, s, "", what + " socket");
+    }
 }
 
 void Finale::describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool) {

@@ -208,6 +208,7 @@ private:
 class StagedTarget : public RoleClip {
 public:
     explicit StagedTarget(std::vector<std::vector<std::string>> stages);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::vector<std::string>>& stages);
 };
 
 // A thing drawn in a room picture that its close-up changes: it stands on
