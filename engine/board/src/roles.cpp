@@ -330,6 +330,41 @@ StagedTarget::StagedTarget(std::vector<std::vector<std::string>> stages) : RoleC
         });
 }
 
+CodeLock::CodeLock(CodeLockSpec spec, OpenerForm form) : ClickOpener(EndState{}, std::move(form)), lock_(std::move(spec)) {
+    addFrameScript("end", [this] {
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        if (!lock_.solved.empty() && lvl->flag(lock_.solved)) {
+            gotoAndStop("end1");
+            return;
+        }
+        ql::Clip* ok = child("ok_btn");
+        if (!ok) {
+            log("code lock '" + name + "' has no button 'ok_btn'");
+            return;
+        }
+        ok->buttonMode = true;
+        ok->on(ql::Ev::Click, this, &CodeLock::fun_ok);
+        // The field takes the typing at once (on a phone its keyboard comes up).
+        auto* field = childAs<ql::TextField>("boxone");
+        if (ql::Runtime* rt = runtime(); rt && field && field->input) rt->setFocus(field);
+    });
+}
+
+void CodeLock::fun_ok(ql::Event&) {
+    BoardLevel* lvl = levelOrLog(*this);
+    if (!lvl) return;
+    auto* field = childAs<ql::TextField>("boxone");
+    if (!field) log("code lock '" + name + "' has no field 'boxone'");
+    if (field && field->text == lock_.code && lvl->allSet(lock_.clues)) {
+        play();  // on from the code screen: its script does not run again
+        if (!lock_.solved.empty()) lvl->setFlag(lock_.solved);
+        return;
+    }
+    if (auto* message = childAs<ql::TextField>("resultbox")) message->text = lock_.refusal;
+    else log("code lock '" + name + "' has no field 'resultbox'");
+}
+
 RoomPicture::RoomPicture(std::vector<std::string> flags) {
     addFrameScript(1, [this, flags = std::move(flags)] {
         stop();
@@ -396,6 +431,13 @@ void StagedTarget::describe(ql::SceneRefs& r, const std::string& symbol,
         r.frame(symbol, static_cast<int>(k) + 1, "", what + " stage");
         for (auto& s : stages[k]) r.child(symbol, s, "", what + " socket");
     }
+}
+
+void CodeLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec&) {
+    const std::string what = "code lock " + symbol;
+    r.label(symbol, "end", what + " code screen");
+    r.label(symbol, "end1", what);
+    for (const char* c : {"boxone", "ok_btn", "resultbox"}) r.child(symbol, c, "end", what);
 }
 
 void Finale::describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool) {

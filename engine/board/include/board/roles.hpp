@@ -211,6 +211,30 @@ public:
     static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::vector<std::string>>& stages);
 };
 
+// Typed-code lock: a click opener whose "end" is its code screen, with the
+// input field `boxone`, the button `ok_btn` and the message field
+// `resultbox`. OK compares the whole typed text with the code, character for
+// character (nothing trimmed); with every clue flag set too the lock plays on
+// from the code screen and sets its solved flag, otherwise `resultbox` shows
+// the refusal and the player may try again. Shown again once solved, the code
+// screen goes on to "end1".
+struct CodeLockSpec {
+    std::string code;
+    std::vector<std::string> clues = {};  // all needed
+    std::string solved = {};
+    std::string refusal = {};
+};
+class CodeLock : public ClickOpener {
+public:
+    explicit CodeLock(CodeLockSpec spec, OpenerForm form = {});
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec);
+    void fun_ok(ql::Event&);
+    const CodeLockSpec& spec() const { return lock_; }
+
+private:
+    CodeLockSpec lock_;
+};
+
 // A thing drawn in a room picture that its close-up changes: it stands on
 // frame 1 until every one of its flags is set, then on frame 2, so that the
 // room and the close-up agree.
