@@ -172,8 +172,8 @@ def book_page():
     out = book_open(1)
     out += [rect(-150, -130, 150, 260, fill="#f4ecd4", stroke="#6a5a3a", line=2),
             text(-140, -116, 130, 26, "The CD safe", size=18, color="#2a1a10", bold=True),
-            text(-140, -80, 130, 120, "keeps its disc behind three pictures, in this order:", size=15, color="#2a1a10"),
-            text(10, -116, 130, 26, "1   2   3", size=18, color="#2a1a10", bold=True)]
+            *[text(-140, -80 + i * 24, 130, 22, s, size=15, color="#2a1a10")
+              for i, s in enumerate(["keeps its disc", "behind three", "pictures, in", "this order:"])]]
     out += [shape(k, 75, -60 + i * 70, 24) for i, k in enumerate(CD_SHAPES)]
     out += [text(14, -74 + i * 70, 24, 28, str(i + 1), size=18, color="#8a2a10", bold=True) for i in range(3)]
     return out
@@ -205,7 +205,7 @@ def bag_art(cord=True, open_t=0.0):
 
 
 bag = scene.sym("Symbol36copy2_71", frames=34).label(34, "end")
-bag.art(*bag_art(), *hint(130, "A cord is knotted round it, too tight for fingers.", 420), frames="1")
+bag.art(*bag_art(), *hint(130, "A cord is knotted round it, too tight for fingers.", 470), frames="1")
 bag.art(*bag_art(), frames="2-16")
 scene.sym("BigScissor").place("", ICONS["scissor"], scale=4)
 bag.place("", "BigScissor", frames="2-16", x=220, y=-160, keys=[dict(frame=2, x=220, y=-160), dict(frame=16, x=10, y=-20)])
@@ -225,7 +225,7 @@ def big_pot(crack=0.0):
 
 
 pot_sym = scene.sym("Symbol2copy19_79", frames=28).label(28, "end")
-pot_sym.art(*big_pot(), *hint(150, "Its lid is sealed on. Something heavy would break it.", 440), frames="1")
+pot_sym.art(*big_pot(), *hint(150, "Its lid is sealed on. Something heavy would break it.", 480), frames="1")
 pot_sym.art(*big_pot(), frames="2-13")
 scene.sym("BigHammer").place("", ICONS["hammer"], scale=4)
 pot_sym.place("", "BigHammer", frames="2-13", x=260, y=-200, keys=[dict(frame=2, x=260, y=-200), dict(frame=13, x=60, y=-110)])
@@ -294,9 +294,9 @@ cam.art(*hint(140, "One battery in. It needs the second.", 360), frames="10")
 cam.place("", "BayBattery2", frames="11-40", x=135, y=-40, keys=[dict(frame=11, x=135, y=-40), dict(frame=18, x=135, y=89), dict(frame=40, x=135, y=89)])
 cam.art(rect(10, -80, 170, 130, fill="#3a4a5a"), frames="19-22")
 PHOTO = [rect(14, -76, 162, 122, fill="#8ac4e0"), rect(14, 10, 162, 36, fill="#5a8a4a"),
-         rect(30, -60, 130, 70, fill="#fff8d8", stroke="#3a3a3a", line=2),
-         text(30, -56, 130, 20, "pot safe", size=14, color="#3a2a10", bold=True),
-         text(30, -38, 130, 44, " ".join(POT_DIGITS), size=36, color="#8a2a10", bold=True)]
+         rect(24, -62, 142, 72, fill="#fff8d8", stroke="#3a3a3a", line=2),
+         text(24, -58, 142, 20, "pot safe", size=14, color="#3a2a10", bold=True),
+         text(24, -38, 142, 44, " ".join(POT_DIGITS), size=30, color="#8a2a10", bold=True)]
 cam.art(*PHOTO, frames="23-40")
 cam.art(*hint(140, "The camera's last photo.", 360), frames="23-40")
 
@@ -314,7 +314,7 @@ scene.sym("PowerButton", hand=True).art(chrome.press_area(60, 60), circle(0, 0, 
                                          line([(0, -12), (0, 0)], stroke="#7fe07f", width=4),
                                          poly([(-10, -6), (-14, 4), (-8, 12), (0, 14), (8, 12), (14, 4), (10, -6)], stroke="#7fe07f", line=3))
 compu.place("cpu", "PowerButton", frames="1", x=150, y=120)
-compu.art(*hint(170, "Its power button glows on the stand.", 360), frames="1")
+compu.art(*hint(170, "Its power button glows beside it.", 360), frames="1")
 for f, t in steps(2, 75, 6):
     compu.art(*monitor("#10243a"), text(-180, -80, 360, 30, "Starting up...", size=20, color="#c8e0f8"),
               rect(-120, -20, 240, 20, stroke="#c8e0f8", line=2), rect(-118, -18, 236 * t, 16, fill="#7fd6e8"), frames=f)

@@ -68,6 +68,10 @@ def living():
             # the sofa
             rrect(420, 240, 230, 60, 16, fill="#5a7a9a", stroke="#1a2a3a", line=3), rrect(410, 290, 250, 70, 16, fill="#6a8aaa", stroke="#1a2a3a", line=3),
             rect(430, 360, 16, 20, fill="#2a1a10"), rect(624, 360, 16, 20, fill="#2a1a10"),
+            # the window and the lamp
+            rect(480, 50, 150, 130, fill="#9ad0f0", stroke="#f4ece6", line=8), line([(555, 50), (555, 180)], stroke="#f4ece6", width=6),
+            line([(480, 115), (630, 115)], stroke="#f4ece6", width=6), rect(470, 180, 170, 10, fill="#e8dcd0"),
+            ell(80, 400, 300, 60, fill="#8a3a3a", stroke="#5a1a1a", line=3),
             # the side table
             rect(140, 300, 140, 14, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(150, 314, 12, 66, fill=WOOD), rect(258, 314, 12, 66, fill=WOOD),
             # the window
@@ -75,7 +79,7 @@ def living():
 
 
 main.art(*living(), frames=str(PAGES[1]))
-room_picture("RoomCupboard", PAGES[1], 70, 70, [s for s in cupboard(0)], cupboard(1), scale=0.55)
+room_picture("RoomCupboard", PAGES[1], 142, 126, cupboard(0), cupboard(1), scale=0.55)
 room_picture("RoomClock", PAGES[1], 330, 130, wall_clock(0), wall_clock(1), scale=0.5)
 on_room("RoomScissor", PAGES[1], 530, 300, "scissor", 1.0)
 on_room("RoomBattery1", PAGES[1], 210, 288, "b1", 0.8)
@@ -86,6 +90,10 @@ def study():
             rect(0, 322, ROOM_W, 10, fill="#2a2a22"),
             # the desk under the computer
             rect(380, 300, 270, 16, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(390, 316, 14, 70, fill=WOOD), rect(626, 316, 14, 70, fill=WOOD),
+            # a bookshelf on the wall
+            rect(400, 60, 230, 10, fill=WOOD, stroke=WOOD_EDGE, line=2),
+            *[rect(410 + i * 22, 20 + (i % 3) * 4, 16, 40 - (i % 3) * 4, fill=c, stroke="#111", line=1)
+              for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a", "#5a2a6a", "#2a6a6a", "#8a4a2a", "#3a3a6a", "#6a6a2a", "#2a2a2a"])],
             # the low cabinet with a mug
             rect(70, 260, 200, 110, fill=WOOD, stroke=WOOD_EDGE, line=3), line([(170, 260), (170, 370)], stroke=WOOD_EDGE, width=2),
             rrect(200, 234, 26, 28, 4, fill="#e8e0d0", stroke="#5a5040", line=2),
@@ -105,6 +113,9 @@ def bedroom():
             # the bed
             rrect(60, 200, 40, 130, 8, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(90, 250, 240, 60, fill="#e8e0f0", stroke="#4a3a5a", line=3),
             rect(90, 290, 240, 40, fill="#6a4a8a", stroke="#2a1a3a", line=2),
+            # the window
+            rect(560, 60, 100, 120, fill="#2a3a6a", stroke="#f4ece6", line=8), circle(610, 100, 14, fill="#fff2c0"),
+            line([(610, 60), (610, 180)], stroke="#f4ece6", width=5),
             # the dresser
             rect(360, 190, 180, 120, fill=WOOD, stroke=WOOD_EDGE, line=3), *[line([(366, y), (534, y)], stroke=WOOD_EDGE, width=2) for y in (230, 270)],
             chrome.room_title("Bedroom")]
@@ -114,7 +125,7 @@ main.art(*bedroom(), frames=str(PAGES[3]))
 room_picture("RoomKeySafe", PAGES[3], 190, 70, safe_small("#4a5a3a", False), safe_small("#4a5a3a", True))
 room_picture("RoomChest", PAGES[3], 210, 370, chest(0, lock_art=[]), chest(1), scale=0.4)
 room_picture("RoomCasket", PAGES[3], 450, 166, chest(0, "#8a5a2a"), chest(1, "#8a5a2a"), scale=0.3)
-room_picture("RoomSuitcase", PAGES[3], 560, 390, suitcase(0), suitcase(1), scale=0.4)
+room_picture("RoomSuitcase", PAGES[3], 520, 390, suitcase(0), suitcase(1), scale=0.4)
 
 # ------------------------------------------------------------ zoom views
 
@@ -169,7 +180,7 @@ for k, box in enumerate([(62, 60, 160, 132), (266, 66, 128, 128), (404, 228, 262
     hot(k, PAGES[1], *box)
 for k, box in enumerate([(50, 60, 150, 110), (220, 60, 150, 110), (62, 222, 216, 154), (430, 120, 170, 176)], start=5):
     hot(k, PAGES[2], *box)
-for k, box in enumerate([(180, 60, 150, 110), (140, 330, 140, 60), (400, 130, 100, 70), (490, 330, 140, 66)], start=9):
+for k, box in enumerate([(180, 60, 150, 110), (140, 318, 140, 100), (400, 130, 100, 70), (450, 326, 140, 112)], start=9):
     hot(k, PAGES[3], *box)
 
 main.place("box1", "Symbol9copy10_37", frames=str(zf(1)), x=340, y=210)
