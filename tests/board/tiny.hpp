@@ -94,6 +94,8 @@ inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     def.cls<PlayedSocket>("PlayBottle1", std::string("b1_done"));
     def.cls<PlayedSocket>("PlayBottle2", std::string("b2_done"));
     def.cls<ClickOpener>("Press", EndState{{"press_hit"}}, OpenerForm{.toEndAtOnce = true});
+    // A typed-code lock (tests/board/code_lock_test.cpp adds it to the scene).
+    def.cls<CodeLock>("Code", CodeLockSpec{"42", {"clue1_seen"}, "code_apply", "Wrong code"});
     def.cls<Finale>("End", 10, false);
     def.cls<Finale>("EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {

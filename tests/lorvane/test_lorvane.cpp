@@ -225,3 +225,41 @@ TEST_F(Lorvane, ComputerStartsTakesTheCdAndRestsOnItsScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home button at any moment leaves nothing running: a view inside a
+// view, the computer starting, the laptop's opening and closing.
+TEST_F(Lorvane, QuittingAtAnyMomentLeavesNothingRunning) {
+    auto start = [this] { play("click play_btn\n"); };
+    expectQuitLeavesNothingRunning({
+        {"camera inside the bag",
+         [&] {
+             start();
+             give({"bag", "cam"});
+             play("click board.bag\nclick board.cam\nexpect label . z14\n");
+         }},
+        {"computer starting",
+         [&] {
+             start();
+             visit(8);
+             play("click compu.cpu\nwait 500\n");
+         }},
+        {"laptop opening",
+         [&] {
+             start();
+             give({"lapt"});
+             play("click board.lapt\nclick lapt\nwait 1000\n");
+         }},
+        {"laptop closing",
+         [&] {
+             start();
+             lvl().setFlag("clue4_seen");
+             codeScreen();
+             rt().textInput("629");
+             play("click lapt.ok_btn\nwait 1000\n");
+         }},
+    });
+}
+
+}  // namespace
