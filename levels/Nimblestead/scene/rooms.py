@@ -1,0 +1,201 @@
+"""Nimblestead's main timeline: the title, help and win screens, the seven
+rooms, the 32 zoom views, and the placement of every clip."""
+from clips import MARKS, digits_row, mark
+from items import PICKUPS, bowling_ball, pin
+from level import ROOM_W, chrome, main
+from scenexml import circle, ell, line, poly, rect, rrect, text
+
+# ------------------------------------------------------------ frame map
+PAGES = {f"page{k}": 16 + k for k in range(1, 9)}
+for lab, f in [("main", 16), *PAGES.items()]:
+    main.label(f, lab)
+Z0 = 26  # z1 is frame 26; z1..z32 follow on
+for k in range(1, 33):
+    main.label(Z0 + k - 1, f"z{k}")
+
+
+def zf(k):
+    return Z0 + k - 1
+
+
+# ------------------------------------------------------------ title and help
+snowscape = [rect(0, 0, 800, 480, fill="#2a3a5a"), rect(0, 330, 800, 150, fill="#eef4fa"),
+             *[circle(40 + (i * 97) % 760, 20 + (i * 53) % 300, 2 + i % 3, fill="#ffffff") for i in range(40)],
+             rect(470, 190, 240, 150, fill="#8a5a3a", stroke="#2a1a0a", line=3), poly([(450, 195), (590, 110), (730, 195)], fill="#eef4fa", stroke="#8aa0b8", line=3),
+             rect(560, 260, 50, 80, fill="#4a2a14"), rect(490, 220, 44, 36, fill="#f7d774"), rect(640, 220, 44, 36, fill="#f7d774"),
+             *[pin(w, 120 + i * 40, 380, 1.8) for i, w in enumerate(["w1", "w2", "w3", "w4"])], bowling_ball(330, 400, 2)]
+main.art(*snowscape, frames="1-8")
+chrome.title((1, 8), "Nimblestead", ["Snowed in at the lodge: the door opens only on a strike.",
+                                     "Find four bowling pins and the bowling ball."], card=(90, 14, 620, None))
+chrome.help((9, 15), [
+    "Tap the glowing frames to look closer; the down arrow goes back.",
+    "The side arrows walk through the lodge's seven rooms.",
+    "Tap things to pick them up: they go on the board on the right.",
+    "Drag an item from the board onto the place where it belongs.",
+    "Dials turn one number per tap. Every code is shown somewhere.",
+    "Stand four pins on the snowy lane, then roll the bowling ball.",
+])
+chrome.blank((16, 16))
+
+# ------------------------------------------------------------ rooms
+
+
+def wall(colour, floor, floor_y=370):
+    return [rect(0, 0, ROOM_W, 480, fill=colour), rect(0, floor_y, ROOM_W, 480 - floor_y, fill=floor),
+            line([(0, floor_y), (ROOM_W, floor_y)], stroke="#00000055", width=3)]
+
+
+def tag(x, y, w, s):
+    return text(x, y, w, 18, s, size=13, color="#1a1a1a", bold=True)
+
+
+def lockbox(x, y, w, h, colour):
+    return [rrect(x, y, w, h, 8, fill=colour, stroke="#101010", line=3), *[circle(x + w * (i + 1) / 4, y + h / 2, 7, fill="#f4fbff") for i in range(3)]]
+
+
+# Each room: its walls and, per hotspot, what the room shows there; the close-up repeats its colours.
+ROOMS = {
+    1: ("Entrance hall", wall("#c8b89a", "#6a5040"), [
+        (1, 60, 300, 150, 60, [rect(60, 330, 150, 30, fill="#8a3a2a", stroke="#3a1a0a", line=2)]),
+        (2, 250, 120, 130, 90, lockbox(260, 140, 110, 60, "#3a5a8a")),
+        (3, 420, 250, 90, 110, [rect(440, 270, 24, 80, fill="#3a2a1a"), rect(470, 280, 24, 70, fill="#3a2a1a")]),
+        (4, 540, 200, 90, 160, [rect(555, 260, 60, 100, fill="#5a6a7a", stroke="#1a2a3a", line=3), line([(570, 260), (560, 205)], stroke="#a0703f", width=5)]),
+        (5, 90, 90, 130, 110, [rect(100, 150, 110, 10, fill="#5a3a24"), rect(110, 110, 30, 40, fill="#c86a3a")]),
+    ]),
+    2: ("Sitting room", wall("#a8b8a0", "#5a4a3a"), [
+        (6, 60, 250, 200, 110, [rrect(70, 270, 180, 80, 18, fill="#8a3a4a", stroke="#3a0a1a", line=3)]),
+        (7, 280, 90, 150, 90, [rrect(290, 100, 130, 70, 8, fill="#4a3a2a", stroke="#1a0e06", line=3),
+                               *[mark(col, sh, 305 + i * 25, 135, 8) for i, (col, sh) in enumerate(MARKS.values())]]),
+        (8, 290, 230, 150, 130, [rect(300, 240, 130, 120, fill="#8a6a5a", stroke="#3a2a1a", line=3), rect(325, 290, 80, 70, fill="#1a1010")]),
+        (9, 470, 180, 160, 180, [rrect(480, 190, 140, 160, 10, fill="#3a5a7a", stroke="#0a1a2a", line=3), rect(495, 205, 110, 60, fill="#1a2a3a")]),
+        (10, 470, 60, 160, 100, lockbox(480, 80, 140, 60, "#b83a3a")),
+    ]),
+    3: ("Study", wall("#c8c0d8", "#4a3a2a"), [
+        (11, 70, 60, 150, 150, [rect(80, 70, 130, 130, fill="#f6eed6", stroke="#5a4a3a", line=3),
+                                *[mark(col, sh, 100 + i * 22, 135, 7) for i, (col, sh) in enumerate(MARKS.values())]]),
+        (12, 240, 250, 190, 110, [rect(250, 270, 170, 16, fill="#6a4a2a"), rect(260, 286, 14, 74, fill="#4a2a14"), rect(396, 286, 14, 74, fill="#4a2a14")]),
+        (13, 250, 70, 110, 120, [rect(260, 80, 90, 100, fill="#ffffff", stroke="#5a5a5a", line=2), rect(260, 80, 90, 22, fill="#d83a3a")]),
+        (14, 460, 260, 170, 100, [rect(470, 280, 150, 70, fill="#6a5a3a", stroke="#2a1a0a", line=3)]),
+        (15, 470, 100, 150, 100, [rect(480, 180, 130, 10, fill="#5a3a24"), rect(520, 130, 60, 50, fill="#2a5a3a", stroke="#0a2a1a", line=2)]),
+    ]),
+    4: ("Trophy room", wall("#d8c8a0", "#6a5a3a"), [
+        (16, 70, 260, 150, 100, [rect(80, 300, 130, 50, fill="#8a5a30", stroke="#3a2a10", line=2)]),
+        (17, 240, 90, 160, 120, [rrect(250, 100, 140, 100, 10, fill="#6a3a8a", stroke="#2a0a3a", line=3), rect(262, 112, 116, 76, fill="#c8e0f0", alpha=0.45)]),
+        (18, 430, 180, 110, 180, [circle(485, 240, 45, fill="#3a7ad8", stroke="#0a2a5a", line=3), rect(481, 285, 8, 60, fill="#5a3a1a")]),
+        (19, 250, 240, 160, 120, [rect(260, 250, 140, 100, fill="#ffffff", alpha=0.25), rect(260, 250, 140, 6, fill="#f2f2f2"),
+                                  rect(260, 250, 6, 100, fill="#f2f2f2"), rect(394, 250, 6, 100, fill="#f2f2f2")]),
+    ]),
+    5: ("Games room", wall("#a0b8c8", "#3a3a4a"), [
+        (20, 70, 70, 150, 100, lockbox(80, 90, 130, 60, "#2a5ad8")),
+        (21, 80, 270, 130, 90, [rect(90, 300, 110, 50, fill="#5a3a24", stroke="#1a0e06", line=2)]),
+        (22, 240, 220, 220, 140, [rrect(250, 240, 200, 110, 14, fill="#5a3a1a"), rect(262, 252, 176, 86, fill="#2a8a4a")]),
+        (23, 250, 60, 200, 120, [rect(260, 150, 180, 10, fill="#5a3a24"), *[poly([(285 + i * 55, 150), (305 + i * 55, 150), (310 + i * 55, 100), (280 + i * 55, 100)],
+                                                                             fill="#d8b030", stroke="#5a4a00", line=2) for i in range(3)]]),
+        (24, 480, 150, 150, 100, lockbox(490, 170, 130, 60, "#7a7a82")),
+    ]),
+    6: ("Toy room", wall("#e8c8d0", "#6a4a5a"), [
+        (25, 70, 230, 140, 130, [rect(90, 270, 100, 80, fill="#d83a6a", stroke="#5a0a2a", line=3)]),
+        (26, 250, 70, 160, 100, lockbox(260, 90, 140, 60, "#2a8a4a")),
+        (27, 440, 90, 170, 170, [circle(525, 175, 70, fill="#f6f2e0", stroke="#3a2a1a", line=3), circle(525, 175, 10, fill="#3a2a1a")]),
+        (28, 250, 200, 150, 150, [rect(260, 210, 130, 130, fill="#f2e6c0", stroke="#5a4a3a", line=3), circle(325, 260, 24, fill="#f2d02a")]),
+    ]),
+    7: ("Back porch", wall("#5a6a8a", "#eef4fa", 330), [
+        (29, 70, 90, 150, 100, lockbox(80, 110, 130, 60, "#9a2a7a")),
+        (30, 250, 90, 140, 230, [poly([(280, 310), (360, 310), (345, 220), (295, 220)], fill="#2a6ad8", stroke="#1a1a1a", line=2),
+                                 circle(320, 190, 30, fill="#f6d8b0", stroke="#1a1a1a", line=2), circle(320, 193, 6, fill="#d83a3a")]),
+        (31, 80, 280, 140, 100, [ell(100, 330, 100, 30, fill="#ffffff", stroke="#c8d8e8", line=2)]),
+        (32, 420, 200, 210, 160, [poly([(480, 210), (560, 210), (620, 350), (430, 350)], fill="#eef4fa", stroke="#8aa0b8", line=3)]),
+    ]),
+}
+for k, (title, walls, spots) in ROOMS.items():
+    main.art(*walls, *[s for spot in spots for s in spot[5]], chrome.room_title(title), frames=str(PAGES[f"page{k}"]))
+    for view, x, y, w, h, _ in spots:
+        chrome.hotspot(f"btn{view}", PAGES[f"page{k}"], x, y, w, h)
+
+# ------------------------------------------------------------ zoom views
+
+
+def bg(colour, floor=None, floor_y=390):
+    out = [rect(0, 0, ROOM_W, 480, fill=colour)]
+    if floor:
+        out.append(rect(0, floor_y, ROOM_W, 480 - floor_y, fill=floor))
+    return out
+
+
+order_poster = [rect(90, 60, 500, 320, fill="#f6eed6", stroke="#5a4a3a", line=6),
+                text(90, 80, 500, 34, "THE CROWN SAFE", size=28, color="#3a2a1a", bold=True),
+                text(90, 118, 500, 26, "press them in this order:", size=20, color="#3a2a1a"),
+                *[mark(col, sh, 150 + i * 95, 230, 30) for i, (col, sh) in enumerate(MARKS.values())],
+                *[text(120 + i * 95, 275, 60, 30, str(i + 1), size=24, color="#3a2a1a", bold=True) for i in range(5)],
+                *[poly([(190 + i * 95, 222), (200 + i * 95, 230), (190 + i * 95, 238)], fill="#3a2a1a") for i in range(4)]]
+calendar = [rect(170, 50, 340, 330, fill="#ffffff", stroke="#5a5a5a", line=4), rect(170, 50, 340, 60, fill="#d83a3a"),
+            text(170, 62, 340, 36, "PEN BOX", size=28, color="#ffffff", bold=True), digits_row([5, 3], 340, 240, 90, "#d83a3a")]
+trophies = [rect(80, 300, 520, 20, fill="#5a3a24"),
+            *[poly([(140 + i * 170, 300), (220 + i * 170, 300), (230 + i * 170, 150), (130 + i * 170, 150)], fill="#d8b030", stroke="#5a4a00", line=3)
+              for i in range(3)],
+            text(130, 120, 440, 26, "HANDLE BOX", size=20, color="#1a1a1a", bold=True),
+            *[text(130 + i * 170, 190, 100, 70, s, size=56, color="#5a2a00", bold=True) for i, s in enumerate(["?", "?", "6"])]]
+ball_poster = [rect(140, 50, 400, 330, fill="#f2e6c0", stroke="#5a4a3a", line=6), circle(340, 170, 80, fill="#f2d02a", stroke="#3a2a00", line=3),
+               text(140, 270, 400, 30, "BALL BOX", size=24, color="#9a2a7a", bold=True), digits_row(["?", "?", 4], 340, 330, 44, "#9a2a7a")]
+ZOOM = {
+    1: ("#c8b89a", "#6a5040", [rect(120, 300, 440, 80, fill="#8a3a2a", stroke="#3a1a0a", line=4)], "A doormat."),
+    2: ("#c8b89a", None, [], "The pen box has two dials."),
+    3: ("#c8b89a", "#6a5040", [rect(220, 150, 90, 240, fill="#3a2a1a"), rect(360, 180, 90, 210, fill="#3a2a1a")], "A pair of winter boots."),
+    4: ("#c8b89a", "#6a5040", [rect(250, 200, 180, 200, fill="#5a6a7a", stroke="#1a2a3a", line=4)], "The umbrella stand."),
+    5: ("#c8b89a", None, [rect(60, 300, 560, 24, fill="#5a3a24"), rect(140, 180, 90, 120, fill="#c86a3a", stroke="#5a2a0a", line=3)], "A shelf with a vase."),
+    6: ("#a8b8a0", "#5a4a3a", [rrect(60, 200, 560, 200, 40, fill="#8a3a4a", stroke="#3a0a1a", line=4)], "The sofa."),
+    7: ("#a8b8a0", None, [], "A small safe with five buttons."),
+    8: ("#8a6a5a", "#3a2a1a", [rect(160, 160, 360, 230, fill="#1a1010", stroke="#3a2a1a", line=6)], "The fireplace."),
+    9: ("#a8b8a0", "#5a4a3a", [], "The coin machine."),
+    10: ("#a8b8a0", None, [], "Pin lock 1 has four dials."),
+    11: ("#c8c0d8", None, order_poster, "A poster on the study wall."),
+    12: ("#c8c0d8", "#4a3a2a", [rect(60, 290, 560, 30, fill="#6a4a2a", stroke="#2a1a0a", line=3)], "The desk."),
+    13: ("#c8c0d8", None, calendar, "The calendar."),
+    14: ("#c8c0d8", "#4a3a2a", [], "The sword chest has three dials."),
+    15: ("#c8c0d8", None, [rect(60, 360, 560, 20, fill="#5a3a24")], "A diary on the bookshelf."),
+    16: ("#d8c8a0", "#6a5a3a", [rect(120, 290, 440, 100, fill="#8a5a30", stroke="#3a2a10", line=3)], "A bench."),
+    17: ("#d8c8a0", None, [], "A prize case."),
+    18: ("#d8c8a0", "#6a5a3a", [], "A globe."),
+    19: ("#2a8a4a", None, [rect(0, 300, ROOM_W, 180, fill="#3aa65a")], "A football goal."),
+    20: ("#a0b8c8", None, [], "Pin lock 2 has two dials."),
+    21: ("#a0b8c8", "#3a3a4a", [rect(150, 250, 380, 140, fill="#5a3a24", stroke="#1a0e06", line=4)], "A toy box."),
+    22: ("#a0b8c8", "#3a3a4a", [], "The snooker table."),
+    23: ("#a0b8c8", None, trophies, "The trophy shelf."),
+    24: ("#a0b8c8", None, [], "The handle box has three dials."),
+    25: ("#e8c8d0", "#6a4a5a", [], "A jack-in-the-box."),
+    26: ("#e8c8d0", None, [], "Pin lock 3 has three dials."),
+    27: ("#e8c8d0", None, [], "A prize wheel."),
+    28: ("#e8c8d0", None, ball_poster, "A poster in the toy room."),
+    29: ("#5a6a8a", None, [], "The ball box has three dials."),
+    30: ("#5a6a8a", "#eef4fa", [], "A clown on the porch."),
+    31: ("#5a6a8a", "#eef4fa", [ell(140, 330, 400, 90, fill="#ffffff", stroke="#c8d8e8", line=3)], "A snow drift."),
+    32: ("#5a6a8a", "#eef4fa", [], "The snowy bowling lane."),
+}
+for k, (colour, floor, shapes, caption) in ZOOM.items():
+    main.art(*bg(colour, floor), *shapes, chrome.caption(caption), frames=str(zf(k)))
+
+main.art(rect(0, 0, ROOM_W, 480, fill="#1a2a4a"), frames="24")
+
+# ------------------------------------------------------------ win screen
+main.art(*snowscape, rect(0, 0, 800, 480, fill="#000", alpha=0.3), frames="81")
+chrome.win(81, "Strike!", "You bowled your way out of the lodge in")
+
+# ------------------------------------------------------------ placements
+CENTRE = (340, 205)
+PICKUP_AT = {"y1": (1, 300, 330), "y2": (3, 265, 170), "stick": (4, 340, 180), "y3": (5, 185, 160), "y4": (6, 420, 250),
+             "y5": (8, 340, 330), "y6": (12, 470, 270), "y7": (16, 260, 270), "y8": (21, 340, 240), "w4": (31, 340, 330)}
+for item, (k, x, y) in PICKUP_AT.items():
+    main.place(item, PICKUPS[item], frames=str(zf(k)), x=x, y=y, scale=1.6)
+TARGETS = [("comp", "Symbol1_138", 9), ("book", "Symbol10_155", 15), ("pa", "Symbol13_482", 17), ("globe", "Symbol14copy6_483", 18),
+           ("goal", "Symbol15_551", 19), ("snooker", "Symbol17copy3_590", 22), ("jack", "Symbol21_591", 25), ("wheel", "Symbol23_592", 27),
+           ("charac", "Symbol4copy9_593", 30), ("snow", "Symbol3copy18_395", 32)]
+for inst, cls, k in TARGETS:
+    main.place(inst, cls, frames=str(zf(k)), x=CENTRE[0], y=CENTRE[1])
+LOCKS = [("pinLock1", "Symbol3_148", 10), ("penLock", "Symbol9copy16_151", 2), ("swordLock", "Symbol12_55", 14),
+         ("pinLock2", "Symbol9_484", 20), ("handleLock", "Symbol20_552", 24), ("pinLock3", "Symbol10copy4_157", 26),
+         ("ballLock", "Symbol7copy6_587", 29), ("chain", "Symbol8_162", 7)]
+for inst, cls, k in LOCKS:
+    main.place(inst, cls, frames=str(zf(k)), x=CENTRE[0], y=CENTRE[1])
+main.place("finale", "Symbol3copy17_600", frames="24", x=0, y=0)
+
+chrome.hud(arrows={"prev": (10, 388), "nex": (598, 388), "down": (12, 380)})
