@@ -5,6 +5,7 @@ A generator makes one `Scene`, defines every symbol through `scene.sym(...)`
 `scene.main()`. The shape functions return one art element as XML text
 (docs/scene-format.md); floats are written with at most one decimal, scales with three.
 """
+import math
 from xml.sax.saxutils import escape
 
 # The menu's home button (44 x 44 at 8, 8) with a margin: it is drawn over every
@@ -84,6 +85,26 @@ def _shape_box(e):
 def span(a, b=None):
     """A frame span as scene files write it: "5" or "5-9"."""
     return str(a) if b is None or b == a else f"{a}-{b}"
+
+
+def steps(first, last, n=8):
+    """Cuts frames first..last into at most n spans; yields (span, t), t rising to 1."""
+    count = last - first + 1
+    n = min(n, count)
+    for i in range(n):
+        a = first + i * count // n
+        b = first + (i + 1) * count // n - 1
+        yield span(a, b), (i + 1) / n
+
+
+def star_pts(cx, cy, r, inner=0.45, n=5):
+    """The points of an n-pointed star around cx, cy (inner: the notches' radius over r)."""
+    pts = []
+    for i in range(2 * n):
+        a = -math.pi / 2 + i * math.pi / n
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
 
 
 class Sym:

@@ -5,8 +5,8 @@ centred on its origin; rooms.py places it."""
 import math
 
 from items import DIAMONDS, DOOR_BUTTONS, ICONS, WINDOWS, door_button, dotted_sheet, gem, stencil_card
-from level import scene, steps
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from level import scene
+from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 COLOURS = [("red", "#e04848"), ("orange", "#f08c2a"), ("yellow", "#f2d43a"), ("green", "#48b060"), ("blue", "#3a78e0"),
            ("purple", "#9a58d8")]
@@ -14,15 +14,6 @@ COLOUR = dict(COLOURS)
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
 # What the Clue shows through its windows, left to right: the safe's code.
 SAFE_COLOURS = ["green", "red", "yellow", "blue"]
-
-
-def star_pts(cx, cy, r, inner=0.45, n=5):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 
 
 def shape(kind, cx, cy, r, ink="#1e3a5a", bg="#f4ecd4"):

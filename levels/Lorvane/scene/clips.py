@@ -5,8 +5,8 @@ Each clip is centred on its origin; rooms.py places it."""
 import math
 
 from items import ICONS, battery, book, camera, laptop, pot
-from level import chrome, scene, steps
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from level import chrome, scene
+from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 COLOURS = [("red", "#e04848"), ("orange", "#f08c2a"), ("yellow", "#f2d43a"), ("green", "#48b060"), ("blue", "#3a78e0"),
            ("purple", "#9a58d8")]
@@ -16,15 +16,6 @@ POT_DIGITS = "3815"                        # the camera's photo
 CD_SHAPES = ["star", "moon", "triangle"]   # the book's page
 KEY_COLOURS = ["blue", "red", "green", "yellow"]  # the computer's screen
 PASSWORD = "629"                           # the note in the casket
-
-
-def star_pts(cx, cy, r, inner=0.45, n=5):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 
 
 def shape(kind, cx, cy, r, ink="#2a1a3a", bg="#f4ecd4"):
