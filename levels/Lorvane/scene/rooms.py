@@ -15,7 +15,7 @@ for lab, f in OVERLAYS.items():
     main.label(f, lab)
 
 # ------------------------------------------------------------ title and help
-city = [rect(0, 0, 800, 480, fill="#2a2040"), circle(660, 90, 40, fill="#fff2c0"),
+city = [rect(0, 0, 800, 480, fill="#2a2040"), circle(750, 200, 26, fill="#fff2c0"),
         *[rect(x, 480 - hgt, 90, hgt, fill="#1a1428", stroke="#3a3050", line=2) for x, hgt in
           [(0, 200), (100, 260), (200, 180), (300, 300), (410, 220), (510, 280), (620, 190), (710, 240)]],
         *[rect(x + 14 + (i % 3) * 24, 480 - hgt + 20 + (i // 3) * 36, 12, 16, fill="#ffd880" if (i + x) % 4 else "#3a3050")
