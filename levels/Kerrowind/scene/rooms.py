@@ -72,7 +72,9 @@ def hall():
         out.append(text(px + 45, 146, 40, 18, ["I", "II", "III"][i], size=14, color="#3a2a10", bold=True))
     out += [rect(260, 300, 110, 14, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(270, 314, 10, 50, fill=WOOD), rect(350, 314, 10, 50, fill=WOOD),
             rect(390, 280, 90, 12, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(428, 292, 14, 76, fill=WOOD),
-            ell(405, 360, 60, 14, fill=WOOD), rect(520, 190, 130, 180, fill=WOOD, stroke=WOOD_EDGE, line=3),
+            ell(405, 360, 60, 14, fill=WOOD),
+            poly([(402, 280), (408, 252), (414, 252), (420, 280)], fill="#3a78a8", stroke="#0e2a40", line=1.5),  # the vase of the close-up
+            rect(520, 190, 130, 180, fill=WOOD, stroke=WOOD_EDGE, line=3),
             *[rect(528, y, 114, 6, fill=WOOD_EDGE) for y in (240, 290, 340)],
             *[rect(532 + i * 16, 248, 12, 42, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a"])],
             chrome.room_title("Hall")]
