@@ -9,6 +9,7 @@
 
 #include "board/board.hpp"
 #include "ql/log.hpp"
+#include "ql/scene_refs.hpp"
 
 namespace nimblestead {
 
@@ -107,6 +108,15 @@ public:
             }
             lvl->setFlag("c0_hitted");
         });
+    }
+
+    // What the scene must hold: the five buttons on frame 1, and the crown on "end".
+    static void describe(ql::SceneRefs& r, const std::string& symbol) {
+        const std::string what = "press chain " + symbol;
+        for (int k = 1; k <= 5; ++k) r.childOn(symbol, "c" + std::to_string(k), 1, what);
+        r.label(symbol, "end", what);
+        r.frame(symbol, kChainEnd, "end", what + " reward frame");
+        r.child(symbol, "crown", "end", what + " offers");
     }
 
     void press(int k) {

@@ -238,6 +238,28 @@ TEST_F(Nimblestead, TheTwoClueLocksStayShutWithOneClue) {
     }
 }
 
+// Every lock opens on its code with its clues, rests on its reward frame and
+// offers its item there until it is taken; entered again, it stands open.
+TEST_F(Nimblestead, EveryLockOpensOnItsCodeAndOffersItsItemOnItsRewardFrame) {
+    for (auto& lock : nimblestead::locks()) {
+        SCOPED_TRACE(lock.instance);
+        set(lock.clues);
+        visit(lock.view);
+        dial(lock);
+        ASSERT_TRUE(flag(lock.solved));
+        play("wait 900\n");
+        EXPECT_EQ(frameOf(lock.instance), lock.endFrame);
+        play("click down\nclick btn" + std::to_string(lock.view) + "\n");
+        EXPECT_EQ(frameOf(lock.instance), lock.endFrame);
+        EXPECT_TRUE(shown(lock.instance + "." + lock.offers)) << "offered again while not taken";
+        play("click " + lock.instance + "." + lock.offers + "\nmove board." + lock.offers + "\n");
+        EXPECT_TRUE(flag(lock.offers + "_taken"));
+        EXPECT_TRUE(shown("board." + lock.offers));
+        play("click down\nclick btn" + std::to_string(lock.view) + "\n");
+        EXPECT_FALSE(shown(lock.instance + "." + lock.offers));
+    }
+}
+
 // Drop rules keyed by exact names: the beach "Ball" is not the "Foot Ball",
 // and each item goes only to its own target in its own view.
 TEST_F(Nimblestead, RulesTakeOnlyTheirOwnItemInTheirOwnView) {

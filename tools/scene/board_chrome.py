@@ -43,6 +43,15 @@ ARROWS = {
 ARROW_OF = {"prev": "ArrowLeft", "nex": "ArrowRight", "down": "ArrowDown"}
 
 
+def steps(f0, f1, n=8):
+    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
+    frames = f1 - f0 + 1
+    n = max(1, min(n, frames))
+    for i in range(n):
+        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
+        yield span(a, b), (i + 1) / n
+
+
 @dataclass
 class Look:
     """A level's colours; only `accent` has no default."""
@@ -142,6 +151,38 @@ class BoardChrome:
         """A pickup's symbol: the item's picture on a soft halo, so a small thing is seen."""
         return self.scene.sym(cls, hand=True, children=False, **kw).art(
             circle(0, 0, 24, fill=self.look.halo, alpha=0.28)).place("", art)
+
+    # ------------------------------------------------------------ dial locks
+
+    def dial_faces(self, ring, face_edge, ink, name="DialDigit"):
+        """A dial's ten faces, 0 to 9 on frames 1 to 10, centred on the origin."""
+        dial = self.scene.sym(name, frames=10).art(circle(0, 0, 28, fill=ring, stroke=ink, line=3),
+                                                   circle(0, 0, 21, fill="#f4fbff", stroke=face_edge, line=1.5))
+        for k in range(10):
+            dial.art(text(-21, -19, 42, 38, str(k), size=30, color=ink, bold=True), frames=span(k + 1))
+        return dial
+
+    def dial_lock(self, name, n, end, colour, label, where, item, offered, dial="DialDigit"):
+        """A lockable box centred on its origin: n dials c1..cn on its front, a door that
+        swings away from frame 2, and on `end` the offered `item`, placed from the symbol that
+        `offered()` defines (after the lock's own, so the file keeps the lock first)."""
+        w = max(260, 80 * n + 60)
+        h = 210
+        x, y = -w / 2, -h / 2
+        s = self.scene.sym(name, frames=end).label(end, "end")
+        s.art(rrect(x, y, w, h, 14, fill="#1e1a16", stroke="#0a0806", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#2e2620"),
+              frames=span(2, end))
+        s.art(rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
+              text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
+              text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
+              text(x, y + h - 22, w, 20, where, size=13, color="#ffffffcc"), frames="1")
+        for f, t in steps(2, end - 1, 6):
+            s.art(rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4), frames=f)
+        gap = 80
+        for i in range(n):
+            s.place(f"c{i + 1}", dial, frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
+        s.place(item, offered(), frames=str(end), x=0, y=-4)
+        return s
 
     # ------------------------------------------------------------ screens
 

@@ -4,19 +4,11 @@ the seven dial locks, the press chain and the finale. Frame numbers of "end"
 are the ones Nimblestead.cpp and the README name; every code is drawn only on
 the frames of the clip or view that marks its clue seen."""
 from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball, coin, pin
-from level import scene
+from board_chrome import steps
+from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, span, text
 
 INK = "#1a1a1a"
-
-
-def steps(f0, f1, n=8):
-    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
-    frames = f1 - f0 + 1
-    n = max(1, min(n, frames))
-    for i in range(n):
-        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
-        yield span(a, b), (i + 1) / n
 
 
 def digits_row(ds, cx, cy, size=56, colour="#1a3a8a", gap=None, boxed=True):
@@ -182,32 +174,7 @@ for (x, y), w in zip(spots, PIN_BANDS):
 
 # ------------------------------------------------------------ dial locks
 
-dial = scene.sym("DialDigit", frames=10).art(circle(0, 0, 28, fill="#6a8ab0", stroke="#1a2a40", line=3),
-                                             circle(0, 0, 21, fill="#f4fbff", stroke="#2a4a70", line=1.5))
-for k in range(10):
-    dial.art(text(-21, -19, 42, 38, str(k), size=30, color="#1a2a40", bold=True), frames=span(k + 1))
-
-
-def dial_lock(name, n, end, colour, label, item, where):
-    """A lockable box centred on its origin: n dials on its front, a door that
-    swings away from frame 2, the offered item inside on `end`."""
-    w = max(260, 80 * n + 60)
-    h = 210
-    x, y = -w / 2, -h / 2
-    s = scene.sym(name, frames=end).label(end, "end")
-    s.art(rrect(x, y, w, h, 14, fill="#1e1a16", stroke="#0a0806", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#2e2620"),
-          frames=span(2, end))
-    s.art(rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
-          text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
-          text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffdd"),
-          text(x, y + h - 24, w, 20, where, size=13, color="#ffffffdd"), frames="1")
-    for f, t in steps(2, end - 1, 6):
-        s.art(rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4), frames=f)
-    gap = 80
-    for i in range(n):
-        s.place(f"c{i + 1}", "DialDigit", frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
-    s.place(item, offered(item, 2.6, 66), frames=str(end), x=0, y=-4)
-
+chrome.dial_faces("#6a8ab0", "#2a4a70", "#1a2a40")
 
 DIAL_LOCKS = [
     ("Symbol3_148", 4, 13, "#b83a3a", "PIN LOCK 1", "w1", "the coin machine knows"),
@@ -218,8 +185,8 @@ DIAL_LOCKS = [
     ("Symbol10copy4_157", 3, 15, "#2a8a4a", "PIN LOCK 3", "w3", "a jack-in-the-box knows"),
     ("Symbol7copy6_587", 3, 15, "#9a2a7a", "BALL BOX", "ballu", "the prize wheel, and the poster"),
 ]
-for args in DIAL_LOCKS:
-    dial_lock(*args)
+for name, n, end, colour, label, item, where in DIAL_LOCKS:
+    chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offered(item, 2.6, 66))
 
 # ------------------------------------------------------------ press chain
 # Five marked buttons; z11's poster gives their order (red, blue, green, yellow, purple).
@@ -247,6 +214,7 @@ def mark(colour, shape, cx=0.0, cy=0.0, r=22.0):
 for c, (colour, shape) in MARKS.items():
     scene.sym(f"ChainButton_{c}", frames=1).art(rrect(-34, -34, 68, 68, 12, fill="#e8e4d8", stroke="#3a3a3a", line=3),
                                                 mark(colour, shape))
+BUTTON_ORDER = ["c3", "c5", "c1", "c4", "c2"]  # left to right on the safe; the room shows them the same
 chain = scene.sym("Symbol8_162", frames=14).label(14, "end")
 chain_box = [rrect(-240, -110, 480, 220, 16, fill="#4a3a2a", stroke="#1a0e06", line=4)]
 chain.art(*chain_box, text(-240, -100, 480, 26, "THE CROWN SAFE", size=20, color="#f2d27a", bold=True),
@@ -254,7 +222,7 @@ chain.art(*chain_box, text(-240, -100, 480, 26, "THE CROWN SAFE", size=20, color
 for f, t in steps(2, 13, 6):
     chain.art(*chain_box, rect(-200, -70, 400, 150, fill="#1a0e06", alpha=t), frames=f)
 chain.art(*chain_box, rect(-200, -70, 400, 150, fill="#1a0e06"), frames="14")
-for c, x in zip(["c3", "c5", "c1", "c4", "c2"], range(-176, 200, 88)):
+for c, x in zip(BUTTON_ORDER, range(-176, 200, 88)):
     chain.place(c, f"ChainButton_{c}", frames="1", x=x, y=10)
 chain.place("crown", offered("crown", 2.6, 50), frames="14", x=0, y=-10)
 

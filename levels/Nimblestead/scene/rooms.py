@@ -1,6 +1,6 @@
 """Nimblestead's main timeline: the title, help and win screens, the seven
 rooms, the 32 zoom views, and the placement of every clip."""
-from clips import MARKS, digits_row, mark
+from clips import BUTTON_ORDER, MARKS, digits_row, mark
 from items import PICKUPS, bowling_ball, pin
 from level import ROOM_W, chrome, main
 from scenexml import circle, ell, line, poly, rect, rrect, text
@@ -65,14 +65,15 @@ ROOMS = {
     2: ("Sitting room", wall("#a8b8a0", "#5a4a3a"), [
         (6, 60, 250, 200, 110, [rrect(70, 270, 180, 80, 18, fill="#8a3a4a", stroke="#3a0a1a", line=3)]),
         (7, 280, 90, 150, 90, [rrect(290, 100, 130, 70, 8, fill="#4a3a2a", stroke="#1a0e06", line=3),
-                               *[mark(col, sh, 305 + i * 25, 135, 8) for i, (col, sh) in enumerate(MARKS.values())]]),
+                               *[mark(*MARKS[c], 305 + i * 25, 135, 8) for i, c in enumerate(BUTTON_ORDER)]]),
         (8, 290, 230, 150, 130, [rect(300, 240, 130, 120, fill="#8a6a5a", stroke="#3a2a1a", line=3), rect(325, 290, 80, 70, fill="#1a1010")]),
         (9, 470, 180, 160, 180, [rrect(480, 190, 140, 160, 10, fill="#3a5a7a", stroke="#0a1a2a", line=3), rect(495, 205, 110, 60, fill="#1a2a3a")]),
         (10, 470, 60, 160, 100, lockbox(480, 80, 140, 60, "#b83a3a")),
     ]),
     3: ("Study", wall("#c8c0d8", "#4a3a2a"), [
-        (11, 70, 60, 150, 150, [rect(80, 70, 130, 130, fill="#f6eed6", stroke="#5a4a3a", line=3),
-                                *[mark(col, sh, 100 + i * 22, 135, 7) for i, (col, sh) in enumerate(MARKS.values())]]),
+        # The poster is too far off to read from the door: only its title bar and faint lines.
+        (11, 70, 60, 150, 150, [rect(80, 70, 130, 130, fill="#f6eed6", stroke="#5a4a3a", line=3), rect(95, 82, 100, 12, fill="#3a2a1a"),
+                                *[line([(95, 120 + i * 18), (195, 120 + i * 18)], stroke="#c8b898", width=3) for i in range(4)]]),
         (12, 240, 250, 190, 110, [rect(250, 270, 170, 16, fill="#6a4a2a"), rect(260, 286, 14, 74, fill="#4a2a14"), rect(396, 286, 14, 74, fill="#4a2a14")]),
         (13, 250, 70, 110, 120, [rect(260, 80, 90, 100, fill="#ffffff", stroke="#5a5a5a", line=2), rect(260, 80, 90, 22, fill="#d83a3a")]),
         (14, 460, 260, 170, 100, [rect(470, 280, 150, 70, fill="#6a5a3a", stroke="#2a1a0a", line=3)]),

@@ -3,19 +3,11 @@ fish, the played targets, the front door with its six bottles, the room
 pictures and the finale. Frame numbers of "end" are the ones Ruskholm.cpp and
 the README name."""
 from items import BOTTLES, ICONS, bottle, can
-from level import scene
+from board_chrome import steps
+from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, span, text
 
 INK = "#1a1a1a"
-
-
-def steps(f0, f1, n=8):
-    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
-    frames = f1 - f0 + 1
-    n = max(1, min(n, frames))
-    for i in range(n):
-        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
-        yield span(a, b), (i + 1) / n
 
 
 def digits_row(ds, cx, cy, size=56, colour="#1a3a8a", gap=None, boxed=False):
@@ -44,32 +36,7 @@ def offered(item, scale, below):
 
 # ------------------------------------------------------------ dial locks
 
-dial = scene.sym("DialDigit", frames=10).art(circle(0, 0, 28, fill="#5a8aa0", stroke="#0e2a38", line=3),
-                                             circle(0, 0, 21, fill="#f4fbff", stroke="#2a5a70", line=1.5))
-for k in range(10):
-    dial.art(text(-21, -19, 42, 38, str(k), size=30, color="#0e2a38", bold=True), frames=span(k + 1))
-
-
-def dial_lock(name, n, end, colour, label, item, where):
-    """A lockable box centred on its origin: n dials on its front, a door that
-    swings away from frame 2, the offered item inside on `end`."""
-    w = max(260, 80 * n + 60)
-    h = 210
-    x, y = -w / 2, -h / 2
-    s = scene.sym(name, frames=end).label(end, "end")
-    s.art(rrect(x, y, w, h, 14, fill="#1e1a16", stroke="#0a0806", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#2e2620"),
-          frames=span(2, end))
-    s.art(rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
-          text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
-          text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
-          text(x, y + h - 22, w, 20, where, size=13, color="#ffffffcc"), frames="1")
-    for f, t in steps(2, end - 1, 6):
-        s.art(rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4), frames=f)
-    gap = 80
-    for i in range(n):
-        s.place(f"c{i + 1}", "DialDigit", frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
-    s.place(item, offered(item, 2.6, 66), frames=str(end), x=0, y=-4)
-
+chrome.dial_faces("#5a8aa0", "#2a5a70", "#0e2a38")
 
 DIAL_LOCKS = [
     ("draewcopy_80", 3, 9, "#b07a40", "DRAWER", "spray", "a book on the board may know"),
@@ -81,8 +48,8 @@ DIAL_LOCKS = [
     ("Symbol9_59", 4, 11, "#6a4a7a", "WARDROBE", "gift", "play the video game"),
     ("Symbol9copy2_63", 4, 11, "#3a7a7a", "UMBRELLA BOX", "b5", "a paper and a lamp"),
 ]
-for args in DIAL_LOCKS:
-    dial_lock(*args)
+for name, n, end, colour, label, item, where in DIAL_LOCKS:
+    chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offered(item, 2.6, 66))
 
 # ------------------------------------------------------------ click openers that offer an item
 
