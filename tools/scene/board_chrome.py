@@ -30,7 +30,7 @@ win screen) or reach into the panel.
 """
 from dataclasses import dataclass
 
-from scenexml import HOME_BUTTON, boxes_meet, circle, line, poly, rect, rrect, span, text
+from scenexml import HOME_BUTTON, boxes_meet, circle, line, poly, rect, rrect, span, steps, text
 
 STAGE_W, STAGE_H = 800, 480
 
@@ -42,14 +42,6 @@ ARROWS = {
 }
 ARROW_OF = {"prev": "ArrowLeft", "nex": "ArrowRight", "down": "ArrowDown"}
 
-
-def steps(f0, f1, n=8):
-    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
-    frames = f1 - f0 + 1
-    n = max(1, min(n, frames))
-    for i in range(n):
-        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
-        yield span(a, b), (i + 1) / n
 
 
 @dataclass

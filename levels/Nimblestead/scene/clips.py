@@ -3,10 +3,11 @@ globe, goal, snooker table, jack-in-the-box, prize wheel, clown, snowy lane),
 the seven dial locks, the press chain and the finale. Frame numbers of "end"
 are the ones Nimblestead.cpp and the README name; every code is drawn only on
 the frames of the clip or view that marks its clue seen."""
-from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball, coin, pin
-from board_chrome import steps
+import math
+
+from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball
 from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, steps, text
 
 INK = "#1a1a1a"
 
@@ -100,7 +101,6 @@ def wheel_art(turn):
     out = [circle(0, 0, 110, fill="#f6f2e0", stroke="#3a2a1a", line=5)]
     cols = ["#d83a3a", "#2a6ad8", "#f2d02a", "#2aa05a", "#9a5ad0", "#e09a2a"]
     for i in range(6):
-        import math
         a0, a1 = (i + turn) * math.pi / 3, (i + 1 + turn) * math.pi / 3
         out.append(poly([(0, 0), (110 * math.cos(a0), 110 * math.sin(a0)), (110 * math.cos((a0 + a1) / 2), 110 * math.sin((a0 + a1) / 2)),
                          (110 * math.cos(a1), 110 * math.sin(a1))], fill=cols[i], stroke="#3a2a1a", line=2))
@@ -204,10 +204,7 @@ def mark(colour, shape, cx=0.0, cy=0.0, r=22.0):
     if shape == "triangle":
         return poly([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], fill=colour, stroke=INK, line=2)
     if shape == "star":
-        import math
-        pts = [(cx + (r if i % 2 == 0 else r * 0.45) * math.sin(i * math.pi / 5), cy - (r if i % 2 == 0 else r * 0.45) * math.cos(i * math.pi / 5))
-               for i in range(10)]
-        return poly(pts, fill=colour, stroke=INK, line=2)
+        return poly(star_pts(cx, cy, r), fill=colour, stroke=INK, line=2)
     return poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=colour, stroke=INK, line=2)
 
 

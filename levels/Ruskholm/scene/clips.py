@@ -3,9 +3,8 @@ fish, the played targets, the front door with its six bottles, the room
 pictures and the finale. Frame numbers of "end" are the ones Ruskholm.cpp and
 the README name."""
 from items import BOTTLES, ICONS, bottle, can
-from board_chrome import steps
 from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from scenexml import circle, ell, line, poly, rect, rrect, steps, text
 
 INK = "#1a1a1a"
 
