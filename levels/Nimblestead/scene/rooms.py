@@ -1,8 +1,8 @@
 """Nimblestead's main timeline: the title, help and win screens, the seven
 rooms, the 32 zoom views, and the placement of every clip."""
-from clips import BUTTON_ORDER, MARKS, digits_row, mark
+from clips import BUTTON_ORDER, MARKS, digits_row, mark, wheel_art
 from items import PICKUPS, bowling_ball, pin
-from level import ROOM_W, chrome, main
+from level import ROOM_W, chrome, main, scene
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 # ------------------------------------------------------------ frame map
@@ -49,15 +49,17 @@ def tag(x, y, w, s):
     return text(x, y, w, 18, s, size=13, color="#1a1a1a", bold=True)
 
 
-def lockbox(x, y, w, h, colour):
-    return [rrect(x, y, w, h, 8, fill=colour, stroke="#101010", line=3), *[circle(x + w * (i + 1) / 4, y + h / 2, 7, fill="#f4fbff") for i in range(3)]]
+def lockbox(x, y, w, h, colour, dials):
+    """A dial lock seen from the door: its colour and as many dials as its close-up."""
+    return [rrect(x, y, w, h, 8, fill=colour, stroke="#101010", line=3),
+            *[circle(x + w * (i + 1) / (dials + 1), y + h / 2, 7, fill="#f4fbff") for i in range(dials)]]
 
 
 # Each room: its walls and, per hotspot, what the room shows there; the close-up repeats its colours.
 ROOMS = {
     1: ("Entrance hall", wall("#c8b89a", "#6a5040"), [
         (1, 60, 300, 150, 60, [rect(60, 330, 150, 30, fill="#8a3a2a", stroke="#3a1a0a", line=2)]),
-        (2, 250, 120, 130, 90, lockbox(260, 140, 110, 60, "#3a5a8a")),
+        (2, 250, 120, 130, 90, lockbox(260, 140, 110, 60, "#3a5a8a", 2)),
         (3, 420, 250, 90, 110, [rect(440, 270, 24, 80, fill="#3a2a1a"), rect(470, 280, 24, 70, fill="#3a2a1a")]),
         (4, 540, 200, 90, 160, [rect(555, 260, 60, 100, fill="#5a6a7a", stroke="#1a2a3a", line=3), line([(570, 260), (560, 205)], stroke="#a0703f", width=5)]),
         (5, 90, 90, 130, 110, [rect(100, 150, 110, 10, fill="#5a3a24"), rect(110, 110, 30, 40, fill="#c86a3a")]),
@@ -68,7 +70,7 @@ ROOMS = {
                                *[mark(*MARKS[c], 305 + i * 25, 135, 8) for i, c in enumerate(BUTTON_ORDER)]]),
         (8, 290, 230, 150, 130, [rect(300, 240, 130, 120, fill="#8a6a5a", stroke="#3a2a1a", line=3), rect(325, 290, 80, 70, fill="#1a1010")]),
         (9, 470, 180, 160, 180, [rrect(480, 190, 140, 160, 10, fill="#3a5a7a", stroke="#0a1a2a", line=3), rect(495, 205, 110, 60, fill="#1a2a3a")]),
-        (10, 470, 60, 160, 100, lockbox(480, 80, 140, 60, "#b83a3a")),
+        (10, 470, 60, 160, 100, lockbox(480, 80, 140, 60, "#b83a3a", 4)),
     ]),
     3: ("Study", wall("#c8c0d8", "#4a3a2a"), [
         # The poster is too far off to read from the door: only its title bar and faint lines.
@@ -76,7 +78,7 @@ ROOMS = {
                                 *[line([(95, 120 + i * 18), (195, 120 + i * 18)], stroke="#c8b898", width=3) for i in range(4)]]),
         (12, 240, 250, 190, 110, [rect(250, 270, 170, 16, fill="#6a4a2a"), rect(260, 286, 14, 74, fill="#4a2a14"), rect(396, 286, 14, 74, fill="#4a2a14")]),
         (13, 250, 70, 110, 120, [rect(260, 80, 90, 100, fill="#ffffff", stroke="#5a5a5a", line=2), rect(260, 80, 90, 22, fill="#d83a3a")]),
-        (14, 460, 260, 170, 100, [rect(470, 280, 150, 70, fill="#6a5a3a", stroke="#2a1a0a", line=3)]),
+        (14, 460, 260, 170, 100, lockbox(470, 280, 150, 70, "#6a5a3a", 3)),
         (15, 470, 100, 150, 100, [rect(480, 180, 130, 10, fill="#5a3a24"), rect(520, 130, 60, 50, fill="#2a5a3a", stroke="#0a2a1a", line=2)]),
     ]),
     4: ("Trophy room", wall("#d8c8a0", "#6a5a3a"), [
@@ -87,21 +89,21 @@ ROOMS = {
                                   rect(260, 250, 6, 100, fill="#f2f2f2"), rect(394, 250, 6, 100, fill="#f2f2f2")]),
     ]),
     5: ("Games room", wall("#a0b8c8", "#3a3a4a"), [
-        (20, 70, 70, 150, 100, lockbox(80, 90, 130, 60, "#2a5ad8")),
+        (20, 70, 70, 150, 100, lockbox(80, 90, 130, 60, "#2a5ad8", 2)),
         (21, 80, 270, 130, 90, [rect(90, 300, 110, 50, fill="#5a3a24", stroke="#1a0e06", line=2)]),
         (22, 240, 220, 220, 140, [rrect(250, 240, 200, 110, 14, fill="#5a3a1a"), rect(262, 252, 176, 86, fill="#2a8a4a")]),
         (23, 250, 60, 200, 120, [rect(260, 150, 180, 10, fill="#5a3a24"), *[poly([(285 + i * 55, 150), (305 + i * 55, 150), (310 + i * 55, 100), (280 + i * 55, 100)],
                                                                              fill="#d8b030", stroke="#5a4a00", line=2) for i in range(3)]]),
-        (24, 480, 150, 150, 100, lockbox(490, 170, 130, 60, "#7a7a82")),
+        (24, 480, 150, 150, 100, lockbox(490, 170, 130, 60, "#7a7a82", 3)),
     ]),
     6: ("Toy room", wall("#e8c8d0", "#6a4a5a"), [
         (25, 70, 230, 140, 130, [rect(90, 270, 100, 80, fill="#d83a6a", stroke="#5a0a2a", line=3)]),
-        (26, 250, 70, 160, 100, lockbox(260, 90, 140, 60, "#2a8a4a")),
-        (27, 440, 90, 170, 170, [circle(525, 175, 70, fill="#f6f2e0", stroke="#3a2a1a", line=3), circle(525, 175, 10, fill="#3a2a1a")]),
+        (26, 250, 70, 160, 100, lockbox(260, 90, 140, 60, "#2a8a4a", 3)),
+        (27, 440, 90, 170, 170, []),  # the wheel: RoomWheel, placed below
         (28, 250, 200, 150, 150, [rect(260, 210, 130, 130, fill="#f2e6c0", stroke="#5a4a3a", line=3), circle(325, 260, 24, fill="#f2d02a")]),
     ]),
     7: ("Back porch", wall("#5a6a8a", "#eef4fa", 330), [
-        (29, 70, 90, 150, 100, lockbox(80, 110, 130, 60, "#9a2a7a")),
+        (29, 70, 90, 150, 100, lockbox(80, 110, 130, 60, "#9a2a7a", 3)),
         (30, 250, 90, 140, 230, [poly([(280, 310), (360, 310), (345, 220), (295, 220)], fill="#2a6ad8", stroke="#1a1a1a", line=2),
                                  circle(320, 190, 30, fill="#f6d8b0", stroke="#1a1a1a", line=2), circle(320, 193, 6, fill="#d83a3a")]),
         (31, 80, 280, 140, 100, [ell(100, 330, 100, 30, fill="#ffffff", stroke="#c8d8e8", line=2)]),
@@ -198,5 +200,8 @@ LOCKS = [("pinLock1", "Symbol3_148", 10), ("penLock", "Symbol9copy16_151", 2), (
 for inst, cls, k in LOCKS:
     main.place(inst, cls, frames=str(zf(k)), x=CENTRE[0], y=CENTRE[1])
 main.place("finale", "Symbol3copy17_600", frames="24", x=0, y=0)
+# The prize wheel seen from the door, in its close-up's colours.
+scene.sym("RoomWheel").art(*wheel_art(0))
+main.place("", "RoomWheel", frames=str(PAGES["page6"]), x=525, y=180, scale=0.6)
 
 chrome.hud(arrows={"prev": (10, 388), "nex": (598, 388), "down": (12, 380)})
