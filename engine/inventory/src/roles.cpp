@@ -11,9 +11,6 @@ namespace inventory {
 
 namespace {
 
-void inputOff(const ql::Clip& c) {
-    if (Data* d = Data::of(c)) d->enablefalse(&c);
-}
 void inputOn(const ql::Clip& c) {
     if (Data* d = Data::of(c)) d->enabletrue();
 }
@@ -26,9 +23,13 @@ bool allSet(const ql::Clip& c, const std::vector<std::string>& flags) {
     return true;
 }
 
-// Input switches at the given frames.
-void addInputFrames(ql::Clip& c, const std::vector<int>& off, const std::vector<int>& on) {
-    for (int f : off) c.addFrameScript(f, [&c] { inputOff(c); });
+// Input switches at the given frames. Held: the off switch names no clip, so
+// input is not turned back on when this one goes.
+void addInputFrames(ql::Clip& c, const std::vector<int>& off, const std::vector<int>& on, bool held = false) {
+    for (int f : off)
+        c.addFrameScript(f, [&c, held] {
+            if (Data* d = Data::of(c)) d->enablefalse(held ? nullptr : &c);
+        });
     for (int f : on) c.addFrameScript(f, [&c] { inputOn(c); });
 }
 
@@ -75,8 +76,10 @@ void offerPickup(ql::Clip& owner, const Offer& offer) {
         ql::logLine("pickup: no '" + ql::escapeForLog(offer.child) + "' to offer in '" + ql::escapeForLog(owner.path()) + "'");
         return;
     }
+    ql::Clip* companion = offer.companion.empty() ? nullptr : owner.child(offer.companion);
     if (d->flag(offer.takenFlag)) {
         ob->visible = false;
+        if (companion) companion->visible = false;
         return;
     }
     ob->buttonMode = true;
@@ -92,6 +95,8 @@ void offerPickup(ql::Clip& owner, const Offer& offer) {
             taken->visible = false;
             taken->off(ql::Ev::Click, o, key);
         }
+        if (!offer.companion.empty())
+            if (ql::Clip* c = o->child(offer.companion)) c->visible = false;
     });
 }
 
@@ -113,7 +118,7 @@ TargetClip::TargetClip(TargetSpec spec) : spec_(std::move(spec)) {
         if (spec_.stages[i].wait.empty()) addFrameScript(1, script);
         else addFrameScript(spec_.stages[i].wait, script);
     }
-    addInputFrames(*this, spec_.inputOff, spec_.inputOn);
+    addInputFrames(*this, spec_.inputOff, spec_.inputOn, spec_.inputHeld);
 }
 
 void TargetClip::onFrameEntered() {

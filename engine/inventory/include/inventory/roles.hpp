@@ -16,11 +16,14 @@ namespace inventory {
 
 // An item offered by a clip: its child `child` is clicked to take it.
 struct Offer {
-    Offer(int item = 0, std::string takenFlag = {}, std::string child = "ob")
-        : item(item), takenFlag(std::move(takenFlag)), child(std::move(child)) {}
+    Offer(int item = 0, std::string takenFlag = {}, std::string child = "ob", std::string companion = {})
+        : item(item), takenFlag(std::move(takenFlag)), child(std::move(child)), companion(std::move(companion)) {}
     int item = 0;
     std::string takenFlag;
     std::string child = "ob";
+    // A second picture of the same item ("ob1"): shown while the item is on
+    // offer, hidden with `child` when it is taken.
+    std::string companion;
 };
 // Arms (or hides, once taken) the offered child of `owner`.
 void offerPickup(ql::Clip& owner, const Offer& offer);
@@ -68,12 +71,17 @@ struct Stage {
 
 struct TargetSpec {
     TargetSpec(std::vector<Stage> stages = {}, std::vector<int> inputOff = {}, std::vector<int> inputOn = {},
-               Ending ending = {})
-        : stages(std::move(stages)), inputOff(std::move(inputOff)), inputOn(std::move(inputOn)), ending(std::move(ending)) {}
+               Ending ending = {}, bool inputHeld = false)
+        : stages(std::move(stages)), inputOff(std::move(inputOff)), inputOn(std::move(inputOn)), ending(std::move(ending)),
+          inputHeld(inputHeld) {}
     std::vector<Stage> stages;
     std::vector<int> inputOff;  // frames that turn input off
     std::vector<int> inputOn;   // frames that turn it back on
     Ending ending;              // last frame
+    // Input turned off by this clip stays off after the clip has gone, until
+    // another clip turns it on: a door that sends the controller to the room
+    // whose finale ends the level.
+    bool inputHeld = false;
 };
 
 // Target clip (plain, in stages, socket box): drop rules start it; it turns

@@ -1,0 +1,163 @@
+// Jasperlode: a jungle camp behind a locked gate. Four rooms, twenty-four
+// close-ups, six inner views, twenty-four items. The level is data on the
+// inventory engine: controller listeners, plain view frames, the root restart,
+// socket boxes with a socket per item, two-stage targets, and a gate that
+// keeps input off while it sends the level to the clearing, where the finale
+// turns it on. The scene is Jasperlode.scn (made by scene/make_scene.py);
+// README.md has the map.
+#include "inventory/inventory.hpp"
+#include "jasperlode.hpp"
+#include "ql/module.hpp"
+
+namespace jasperlode {
+
+using namespace inventory;
+
+namespace {
+
+// Hover names of items 1 to 24, exactly as shown.
+const std::vector<std::string> kItemNames = {
+    "Symbol", "Axe",  "Symbol", "Tool",  "Stick", "Magudi part", "Magudi part", "Steel",
+    "Wood",   "ball", "ball",   "Hook",  "Rope",  "Knife",       "Cage",        "Snake",
+    "Egg",    "Flower", "key",  "Wood",  "Magudi", "Ball",       "Hook",        "Cage",
+};
+
+std::vector<View> views() {
+    std::vector<View> v;
+    for (int n = 1; n <= 4; ++n) v.push_back({ViewKind::Room, "main" + std::to_string(n)});
+    const char* backs[] = {"main1", "main4", "main2", "main2", "main3", "main1", "main2", "main2",
+                           "main3", "main1", "main4", "main4", "main2", "main1", "main4", "main1",
+                           "main2", "main2", "main3", "main4", "main3", "main2", "main1", "main1"};
+    for (int n = 1; n <= 24; ++n) {
+        std::vector<std::string> sets;
+        if (n >= 8 && n <= 11) sets.push_back("Clue" + std::to_string(n - 7) + "_Saw");
+        v.push_back({ViewKind::Zoom, "zoom" + std::to_string(n), backs[n - 1], sets});
+    }
+    for (int n = 1; n <= 6; ++n) v.push_back({ViewKind::Inner, "iner" + std::to_string(n)});
+    return v;
+}
+
+DropRule onTarget(std::string view, int item, std::string target, std::string hitFlag, std::string state = {}) {
+    return {DropShape::Plain, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, std::move(state)};
+}
+
+// Each item of a box has its own socket: c1, c2 (, c3) in the items' order.
+DropRule socketBox(std::string view, std::vector<int> items, std::string prefix, std::string solved) {
+    int count = int(items.size());
+    return {DropShape::Socket, std::move(view), items, {{"box", ""}}, "", "",
+            Sockets{std::move(prefix), "c", count, items, std::move(solved)}};
+}
+
+std::vector<DropRule> drops() {
+    return {
+        onTarget("zoom3", 2, "tree", "hammer_hit1"),
+        socketBox("zoom4", {1, 3}, "symbol_hit", "symbolhitsolved"),
+        socketBox("zoom16", {10, 11, 22}, "ball_hit", "ballhitsolved"),
+        onTarget("zoom19", 14, "parrothome", "knife_hit1"),
+        onTarget("zoom20", 21, "snake", "magudi_hit1"),
+        onTarget("zoom20", 23, "snake", "hook_hit1", "s3"),
+        onTarget("zoom21", 24, "birds", "house_hit1"),
+        onTarget("zoom23", 18, "box", "flower_hit1"),
+        onTarget("zoom24", 19, "door", "key_hit1"),
+        onTarget("iner1", 4, "magudi", "player_hit1"),
+        onTarget("iner2", 6, "magudi", "coconut_hit1"),
+        onTarget("iner2", 7, "magudi", "magudipart_hit1", "s3"),
+        onTarget("iner4", 13, "hook", "rope_hit1"),
+        onTarget("iner4", 12, "hook", "hook_hit2", "s3"),
+        onTarget("iner5", 16, "house", "snake_hit1"),
+    };
+}
+
+const std::vector<std::string> kFlags = {
+    "open2", "open3",
+    "symbol_taken1", "hammer_taken1", "symbol_taken2", "player_taken1", "stick_taken1", "coconut_taken1",
+    "magudipart_taken1", "steel_taken1", "wood_taken1", "ball_taken1", "ball_taken2", "hook_taken1",
+    "rope_taken1", "knife_taken1", "house_taken1", "snake_taken1", "egg_taken1", "flower_taken1",
+    "key_taken1", "magudi_taken1", "magudi_taken2", "ball_taken3", "hook_taken2", "house_taken2",
+    "hammer_hit1", "symbol_hit1", "symbol_hit2", "symbolhitsolved", "ball_hit1", "ball_hit2", "ball_hit3",
+    "ballhitsolved", "knife_hit1", "magudi_hit1", "hook_hit1", "house_hit1", "flower_hit1", "key_hit1",
+    "player_hit1", "coconut_hit1", "magudipart_hit1", "rope_hit1", "hook_hit2", "snake_hit1",
+    "Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw", "Clue5_Saw", "Clue6_Saw",
+    "clickNum1_Corrected", "clickNum2_Corrected",
+};
+
+LevelDef level() {
+    LevelDef d;
+    d.rootSymbol = "Jasperlode";
+    d.listeners = ListenerForm::Controller;
+    d.restart = RestartForm::Root;
+    d.viewFrames = ViewFrames::Plain;
+    d.itemNames = kItemNames;
+    d.views = views();
+    d.innerViews = {{5, "iner1"}, {20, "iner2"}, {9, "iner3"}, {8, "iner4"}, {15, "iner5"}, {17, "iner6"}};
+    // Each reads the slot afresh: a removal moves the next item down into it.
+    d.spentRules = {{5, "magudi_taken1", 5},  {20, "magudi_taken2", 20}, {9, "ball_taken3", 9},
+                    {8, "hook_taken2", 8},    {15, "house_taken2", 15},  {17, "flower_taken1", 17}};
+    d.drops = drops();
+    d.flags = kFlags;
+    d.sounds = {.musicSeed = 0x1A5FE10D, .chimePitch = 1.15, .whooshPitch = 0.9};
+    return d;
+}
+
+// A target that waits at frame 1 for its first item and at "s3" for its second.
+TargetSpec twoStage(const std::string& first, const std::string& second, int on1, int s4, int on2, Offer product) {
+    return {{{"", {first}}, {"s3", {second}}}, {2, s4}, {on1, on2}, {{std::move(product)}}};
+}
+
+// A box whose sockets c1.. fill by the flags prefix1.. and that moves on once solved.
+TargetSpec box(const std::string& solved, const std::string& prefix, int sockets, int inputOn, Offer product) {
+    return {{{"", {solved}, prefix, "c", sockets}}, {2}, {inputOn}, {{std::move(product)}}};
+}
+
+std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
+
+void addClips(ql::ModuleDef& def) {
+    def.cls<TargetClip>("Symbol6_63", plainTarget("hammer_hit1", 43, {3, "symbol_taken2"}));       // tree, zoom3
+    def.cls<TargetClip>("Symbol3_71", plainTarget("knife_hit1", 35, {15, "house_taken1"}));       // parrothome, zoom19
+    def.cls<TargetClip>("Bird_Cagecopy_69", plainTarget("house_hit1", 35, {17, "egg_taken1"}));   // birds, zoom21
+    def.cls<TargetClip>("Flower_Key_7", plainTarget("flower_hit1", 31, {19, "key_taken1"}));      // box, zoom23
+    def.cls<TargetClip>("Symbol11_83", plainTarget("player_hit1", 53, {20, "magudi_taken1"}));    // magudi, iner1
+    def.cls<TargetClip>("Bird_Cage_89", plainTarget("snake_hit1", 29, {24, "house_taken2"}));     // house, iner5
+    def.cls<TargetClip>("Symbol14_85", twoStage("coconut_hit1", "magudipart_hit1", 9, 11, 38, {21, "magudi_taken2"}));
+    def.cls<TargetClip>("Symbol30_88", twoStage("rope_hit1", "hook_hit2", 11, 13, 23, {23, "hook_taken2"}));
+    def.cls<TargetClip>("green_Snake_74",
+                        twoStage("magudi_hit1", "hook_hit1", 46, 48, 88, {16, "snake_taken1", "ob", "ob1"}));
+    def.cls<TargetClip>("Symbol8_60", box("symbolhitsolved", "symbol_hit", 2, 16, {4, "player_taken1"}));  // box, zoom4
+    def.cls<TargetClip>("Symbol25_11", box("ballhitsolved", "ball_hit", 3, 15, {12, "hook_taken1"}));      // box, zoom16
+    // The gate: input goes off as it opens and stays off while it sends the
+    // level to the clearing, where the finale turns it on again.
+    def.cls<TargetClip>("Symbol39copy_82", TargetSpec{{{"", {"key_hit1"}}}, {2}, {}, {{}, "main1"}, true});
+    def.cls<FinaleClip>("Symbol39_10", FinaleSpec{"key_hit1", "", 2, 500});
+
+    def.cls<DialLock>("Symbol19_76", DialSpec{faces(kStrongboxCode, 4),
+                                              {"Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
+                                              "clickNum1_Corrected", 16, {{{8, "steel_taken1"}}}});
+    def.cls<DialLock>("Symbol37_58", DialSpec{faces(kEggCode, 2), {"Clue5_Saw", "Clue6_Saw"}, "clickNum2_Corrected", 16,
+                                              {{{18, "flower_taken1"}}}});
+    def.cls<ClickOpener>("Symbol22_86", OpenerSpec{"open1", {}, 2, 27, {{{22, "ball_taken3"}}}});
+    def.cls<ClickOpener>("Symbol36_90", OpenerSpec{"open2", {}, 2, 18, {{}, "", {"Clue5_Saw"}}});
+    def.cls<ClickOpener>("Symbol36copy_91", OpenerSpec{"open3", {}, 2, 18, {{}, "", {"Clue6_Saw"}}});
+
+    def.cls<PickupClip>("Symbol9_5", Offer{1, "symbol_taken1"});
+    def.cls<PickupClip>("Symbol10_79", Offer{2, "hammer_taken1"});
+    def.cls<PickupClip>("Symbol61_17", Offer{6, "coconut_taken1"});
+    def.cls<PickupClip>("Symbol62_65", Offer{7, "magudipart_taken1"});
+    def.cls<PickupClip>("Symbol64_66", Offer{9, "wood_taken1"});
+    def.cls<PickupClip>("Symbol65_19", Offer{10, "ball_taken1"});
+    def.cls<PickupClip>("Symbol67_80", Offer{11, "ball_taken2"});
+    def.cls<PickupClip>("Symbol72_67", Offer{13, "rope_taken1"});
+    def.cls<PickupClip>("Symbol75_68", Offer{14, "knife_taken1"});
+    // The Stick is the engine's own pickup, Symbol39_41.
+}
+
+}  // namespace
+
+}  // namespace jasperlode
+
+void registerJasperlode(ql::ModuleRegistry& reg) {
+    ql::ModuleDef def;
+    def.name = "Jasperlode";
+    jasperlode::addClips(def);
+    inventory::registerLevel(def, jasperlode::level());
+    reg.add(std::move(def));
+}
