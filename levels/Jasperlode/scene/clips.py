@@ -23,6 +23,12 @@ def move(s, symbol, first, last, a, b, name=None, until=None):
     """`symbol` shown from `first` to `until` (default `last`), going from a to b
     (dicts of x, y, scale, alpha) between `first` and `last`."""
     end = until or last
+    # A keyed property holds its first key's value before that key: both keys name every property.
+    base = dict(x=0, y=0, scale=1.0, alpha=1.0)
+    a, b = dict(a), dict(b)
+    for k in set(a) | set(b):
+        a.setdefault(k, base[k])
+        b.setdefault(k, base[k])
     s.place(name, symbol, frames="%d-%d" % (first, end), x=a.get("x", 0), y=a.get("y", 0),
             scale=a.get("scale"), alpha=a.get("alpha"), keys=[dict(frame=first, **a), dict(frame=last, **b)])
 
@@ -98,8 +104,8 @@ def birds(scene):
         move(s, bird, 18, 35, dict(x=x, y=-40, alpha=1.0), dict(x=x + d * 260, y=-300, alpha=0.0), until=35)
     cage = shape(scene, "BirdsCage", *items.cage(True))
     move(s, cage, 2, 16, dict(x=-320, y=-40, scale=2.2, alpha=0.4), dict(x=-190, y=-40, scale=2.2, alpha=1.0), until=36)
-    s.place(None, shape(scene, "NestEggHidden", ell(-16, -22, 32, 30, "#f4ead2", stroke=INK, line=2)), frames="1-35", x=0, y=0)
-    offer(s, 17, 36, 0, -10, 1.8)
+    s.place(None, items.item(17), frames="1-35", x=0, y=-14, scale=1.4)
+    offer(s, 17, 36, 0, -14, 1.4)
 
 
 def totem(scene):
@@ -111,8 +117,9 @@ def totem(scene):
                         circle(0, 0, 8, fill="#3a3632")), x=0, y=-30, scale=1.6)
     s.place(None, items.item(18), frames="14-32", x=0, y=-30, scale=1.6)
     move(s, items.item(18), 2, 13, dict(x=200, y=-200, scale=1.6), dict(x=0, y=-30, scale=1.6))
-    jaw = shape(scene, "TotemJaw", rect(-80, 0, 160, 40, "#8d8a86", stroke=INK, line=3), *[rect(-70 + k * 28, 0, 20, 14, "#f4ead2") for k in range(6)])
-    move(s, jaw, 14, 30, dict(x=0, y=40), dict(x=0, y=120), until=31)
+    jaw = shape(scene, "TotemJaw", rect(-80, 0, 160, 90, "#7d7a76", stroke=INK, line=3), *[rect(-70 + k * 28, 0, 20, 14, "#f4ead2") for k in range(6)])
+    s.place(None, jaw, frames="1-13", x=0, y=40)
+    move(s, jaw, 14, 30, dict(x=0, y=40), dict(x=0, y=70, alpha=0.0), until=31)
     offer(s, 19, 32, 0, 84, 1.8)
 
 
@@ -140,7 +147,7 @@ def snake_cage(scene):
 def pipe_build(scene):
     """magudi (iner2): the pipe body; the gourd (Magudi part 6) goes on first, then the reeds (part 7)."""
     s = labels(scene.sym("Symbol14_85", frames=39), 39, (10, "s3"), (11, "s4"))
-    s.place(None, items.item(20), frames="1-38", x=0, y=-120, scale=4.0, keys=[dict(frame=1, x=0, y=-120), dict(frame=38, x=0, y=-120)])
+    s.place(None, items.item(20), frames="1-38", x=0, y=-120, scale=4.0)
     s.art(circle(0, 0, 70, stroke="#f4ead2", line=3, alpha=0.4), text(-120, -30, 240, 30, "gourd", 18, "#f4ead2", alpha=0.5), frames="1")
     move(s, items.item(6), 2, 9, dict(x=-250, y=120, scale=3.4), dict(x=0, y=0, scale=3.4), until=38)
     s.art(rect(-50, 70, 100, 110, stroke="#f4ead2", line=3, alpha=0.4), text(-120, 110, 240, 30, "reeds", 18, "#f4ead2", alpha=0.5), frames="10")
@@ -160,21 +167,23 @@ def grapple_build(scene):
 def snake_basket(scene):
     """snake (zoom20): a cobra in a basket; the Magudi charms it up tall (s3), then Hook 23 lifts it out."""
     s = labels(scene.sym("green_Snake_74", frames=89), 89, (47, "s3"), (48, "s4"))
-    s.art(ell(-150, 60, 300, 70, "#8a6a3a", stroke=INK, line=4), rect(-150, 95, 300, 110, "#a0804a", stroke=INK, line=4),
-          *[line([(-150, y), (150, y)], "#7a5a2a", 3) for y in (125, 155, 185)])
+    s.art(ell(-150, 60, 300, 70, "#5a3a1c", stroke=INK, line=4))
     cobra = shape(scene, "Cobra", poly([(-14, 100), (-20, 40), (-6, -20), (6, -20), (20, 40), (14, 100)], items.SNAKE, stroke=INK, line=3),
                   ell(-36, -70, 72, 64, items.SNAKE, stroke=INK, line=3), ell(-16, -56, 32, 40, "#8ad07a"),
                   circle(-12, -54, 4, fill=INK), circle(12, -54, 4, fill=INK), line([(0, -8), (0, 10), (-6, 18)], "#d83a34", 2))
     s.place(None, cobra, frames="1", x=0, y=40, scale=0.8)
     move(s, cobra, 2, 46, dict(x=0, y=40, scale=0.8), dict(x=0, y=-50, scale=1.4), until=47)
     move(s, cobra, 48, 80, dict(x=0, y=-50, scale=1.4, alpha=1.0), dict(x=0, y=-120, scale=1.4, alpha=0.0), until=80)
+    s.place(None, shape(scene, "BasketFront", ell(-150, 80, 300, 40, "#8a6a3a", stroke=INK, line=4),
+                        rect(-150, 100, 300, 105, "#a0804a", stroke=INK, line=4),
+                        *[line([(-150, y), (150, y)], "#7a5a2a", 3) for y in (125, 155, 185)]))
     pipe = shape(scene, "CharmPipe", *items.magudi())
     move(s, pipe, 2, 20, dict(x=-300, y=-60, scale=2.6), dict(x=-200, y=-40, scale=2.6), until=47)
     grapple = shape(scene, "CharmGrapple", *items.grapple())
     move(s, grapple, 48, 70, dict(x=300, y=-200, scale=2.6), dict(x=60, y=-120, scale=2.6), until=88)
     # ob: the Snake, taken; ob1: its tail still trailing out of the basket.
     s.place("ob1", shape(scene, "SnakeTail", line([(0, 0), (30, 20), (70, 10), (110, 40)], INK, 14), line([(0, 0), (30, 20), (70, 10), (110, 40)], items.SNAKE, 10)),
-            frames="81-89", x=120, y=90)
+            frames="81-89", x=80, y=100)
     s.place(None, items.item(16), frames="81-88", x=0, y=40, scale=3.0)
     offer(s, 16, 89, 0, 40, 3.0)
 
@@ -188,11 +197,10 @@ def symbol_box(scene):
     s.art(rect(-180, -20, 360, 60, "#2a2622"), frames="6-17")
     lid = shape(scene, "SymbolBoxLid", rect(-210, -80, 420, 60, "#a8a39a", stroke=INK, line=4),
                 circle(-80, -50, 26, fill="#3a3632"), circle(80, -50, 26, fill="#3a3632"),
-                text(-150, -76, 60, 14, "", 10), poly([(-80, -72), (-86, -56), (-100, -56), (-88, -46), (-92, -30), (-80, -40), (-68, -30), (-72, -46), (-60, -56), (-74, -56)], "#57534f"),
-                circle(80, -50, 16, fill="#57534f"), circle(88, -56, 14, fill="#3a3632"))
+                *[shift(p, -80, -50) for p in items.sun(17, "#57534f")], circle(80, -50, 20, fill="#57534f"), circle(90, -56, 16, fill="#3a3632"))
     move(s, lid, 1, 16, dict(x=0, y=0), dict(x=0, y=-40), until=17)
-    s.place("c1", items.item(1), frames="1-16", x=-80, y=-50, scale=1.2)
-    s.place("c2", items.item(3), frames="1-16", x=80, y=-50, scale=1.05)
+    move(s, items.item(1), 1, 16, dict(x=-80, y=-50, scale=1.2), dict(x=-80, y=-90, scale=1.2), name="c1", until=17)
+    move(s, items.item(3), 1, 16, dict(x=80, y=-50, scale=1.05), dict(x=80, y=-90, scale=1.05), name="c2", until=17)
     offer(s, 4, 17, 0, 10, 2.2)
 
 
@@ -203,7 +211,7 @@ def ball_box(scene):
     for k, ring in enumerate(("#d83a34", "#2f6fd0", GOLD)):
         s.art(circle(-130 + k * 130, 20, 36, fill="#2a1a0e", stroke=ring, line=8))
     for k, n in enumerate((10, 11, 22)):
-        s.place("c%d" % (k + 1), items.item(n), frames="1-15", x=-130 + k * 130, y=20, scale=1.5)
+        s.place("c%d" % (k + 1), items.item(n), frames="1-16", x=-130 + k * 130, y=20, scale=1.5)
     drawer = shape(scene, "BallBoxDrawer", rrect(-120, 0, 240, 40, 8, "#6b4420", stroke=INK, line=3), rect(-20, 14, 40, 10, GOLD, stroke=INK, line=1))
     move(s, drawer, 1, 15, dict(x=0, y=70), dict(x=0, y=140), until=16)
     offer(s, 12, 16, 0, 150, 2.2)
@@ -312,7 +320,7 @@ def hollow_log(scene):
           ell(90, -100, 120, 200, "#d9b07a", stroke=INK, line=4), ell(116, -60, 68, 120, "#2a1a0e"))
     plug = scene.sym("LogPlug", hand=True, children=False).art(ell(-34, -60, 68, 120, "#a87a40", stroke=INK, line=3),
                                                                ell(-18, -30, 36, 60, "#8a5a2b"))
-    s.place("mv", plug.name, frames="1-27", x=150, y=0, keys=[dict(frame=1, x=150, y=0, alpha=1.0), dict(frame=2, x=150), dict(frame=14, x=300, y=120, alpha=0.0)])
+    s.place("mv", plug.name, frames="1-27", x=150, y=0, keys=[dict(frame=1, x=150, y=0, alpha=1.0), dict(frame=2, x=150, y=0, alpha=1.0), dict(frame=14, x=300, y=120, alpha=0.0)])
     move(s, items.item(22), 14, 27, dict(x=150, y=0, scale=2.4), dict(x=0, y=150, scale=2.4), until=27)
     offer(s, 22, 28, 0, 150, 2.4)
 
@@ -325,14 +333,14 @@ def clue_tile(scene, name, side):
     src = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "jasperlode.hpp")).read()
     faces = [int(v) for v in re.search(r"kEggCode\[2\] = \{([^}]*)\}", src).group(1).split(",")]
     s = scene.sym(name)
-    s.art(rrect(-110, -90, 220, 180, 14, "#f4ead2", stroke=INK, line=3), ell(-60, -80, 120, 160, "#fffaf0", stroke=INK, line=3))
+    s.art(rrect(-110, -100, 220, 200, 14, "#f4ead2", stroke=INK, line=3), ell(-62, -70, 124, 164, "#fffaf0", stroke=INK, line=3),
+          text(-110, -96, 220, 22, ("left" if side == 0 else "right") + " dial", 17, INK, bold=True))
     for k in range(2):
-        cx = -24 + k * 48
+        cx = -28 + k * 56
         if k == side:
-            s.art(circle(cx, 20, 22, fill="#2a1d14", stroke="#d83a34", line=4), *[shift(p, cx, 20) for p in face(EGG_FACES[faces[k] - 1], 14)])
+            s.art(circle(cx, 24, 26, fill="#2a1d14", stroke="#d83a34", line=4), *[shift(p, cx, 24) for p in face(EGG_FACES[faces[k] - 1], 19)])
         else:
-            s.art(circle(cx, 20, 22, fill="#c8c0b0", stroke=INK, line=2), text(cx - 20, 6, 40, 28, "?", 22, INK, bold=True))
-    s.art(text(-110, -88, 220, 22, ("left" if side == 0 else "right") + " dial", 16, INK, bold=True))
+            s.art(circle(cx, 24, 26, fill="#c8c0b0", stroke=INK, line=2), text(cx - 20, 8, 40, 30, "?", 24, INK, bold=True))
     return name, code
 
 
@@ -353,9 +361,9 @@ def basin(scene):
     s = labels(scene.sym("Symbol36_90", frames=19), 19)
     s.art(rrect(-200, -60, 400, 200, 30, "#8d8a86", stroke=INK, line=5), ell(-180, -80, 360, 60, "#5a5753", stroke=INK, line=3))
     tile, _ = clue_tile(scene, "ClueTileLeft", 0)
-    s.place(None, tile, frames="10-19", x=0, y=30, scale=1.0)
+    s.place(None, tile, frames="10-19", x=0, y=20, scale=1.25)
     lid = scene.sym("BasinLid", hand=True, children=False).art(ell(-200, -40, 400, 80, "#a8a39a", stroke=INK, line=4), rrect(-30, -70, 60, 40, 10, "#8d8a86", stroke=INK, line=3))
-    s.place("mv", lid.name, frames="1-18", x=0, y=-60, keys=[dict(frame=1, x=0, y=-60, alpha=1.0), dict(frame=2, x=0), dict(frame=16, x=260, y=-120, alpha=0.0)])
+    s.place("mv", lid.name, frames="1-18", x=0, y=-60, keys=[dict(frame=1, x=0, y=-60, alpha=1.0), dict(frame=2, x=0, y=-60, alpha=1.0), dict(frame=16, x=260, y=-120, alpha=0.0)])
 
 
 def jar(scene):
@@ -364,10 +372,10 @@ def jar(scene):
     s.art(ell(-170, -120, 340, 300, "#b0603a", stroke=INK, line=5), rect(-90, -150, 180, 50, "#a0502a", stroke=INK, line=4),
           *[line([(-150, y), (150, y)], "#8a4020", 3) for y in (40, 80)])
     tile, _ = clue_tile(scene, "ClueTileRight", 1)
-    s.place(None, tile, frames="10-19", x=0, y=20, scale=1.0)
+    s.place(None, tile, frames="10-19", x=0, y=10, scale=1.25)
     cloth = scene.sym("JarCloth", hand=True, children=False).art(rrect(-110, -30, 220, 60, 12, "#e8d8a8", stroke=INK, line=3),
                                                                  line([(-100, 0), (100, 0)], "#a03a2a", 5))
-    s.place("mv", cloth.name, frames="1-18", x=0, y=-140, keys=[dict(frame=1, x=0, y=-140, alpha=1.0), dict(frame=2, x=0), dict(frame=16, x=-260, y=-220, alpha=0.0)])
+    s.place("mv", cloth.name, frames="1-18", x=0, y=-140, keys=[dict(frame=1, x=0, y=-140, alpha=1.0), dict(frame=2, x=0, y=-140, alpha=1.0), dict(frame=16, x=-260, y=-220, alpha=0.0)])
 
 
 def all_clips(scene):

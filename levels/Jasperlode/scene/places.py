@@ -36,6 +36,16 @@ def spot(scene, name, w, h, *shapes, clip=None, scale=1.0, at=None):
     return name
 
 
+def covered(scene, name, front, *shapes):
+    """The room seen from afar: the front of a vessel drawn over the copy of its
+    close-up, so that what lies inside is read only in the close-up."""
+    if not scene.has(front):
+        view = next(a for kind, a, _ in scene.get(name).places if a.get("name") == "view")
+        scene.sym(front).art(*shapes)
+        scene.get(name).place(None, front, x=view["x"], y=view["y"], scale=view["scale"])
+    return name
+
+
 def arrow(scene, name, left, label):
     """A path sign to the next room."""
     if scene.has(name):
@@ -82,8 +92,9 @@ def clearing(scene):
         (spot(scene, "RopePost", 90, 190, rect(36, 0, 18, 190, clips.WOODS, stroke=INK, line=2), clip="Symbol72_67", scale=0.7, at=(45, 60)),
          "zoom1", 90, 110),
         (spot(scene, "TrayStump", 130, 110, rect(45, 50, 40, 60, "#7a5230", stroke=INK, line=2), clip="Symbol25_11", scale=0.28, at=(65, 40)),
-         "zoom16", 110, 320),
-        (spot(scene, "BasinSpot", 120, 70, clip="Symbol36_90", scale=0.28, at=(60, 34)), "zoom14", 230, 390),
+         "zoom16", 50, 320),
+        (covered(scene, spot(scene, "BasinSpot", 120, 70, clip="Symbol36_90", scale=0.28, at=(60, 34)), "BasinFront",
+                 rrect(-200, -40, 400, 180, 30, "#8d8a86", stroke=INK, line=5)), "zoom14", 196, 392),
         (spot(scene, "TotemSpot", 90, 120, clip="Flower_Key_7", scale=0.3, at=(45, 60)), "zoom23", 480, 120),
         (spot(scene, "PaintedRock", 100, 70, ell(0, 10, 100, 60, "#8d8a86", stroke=INK, line=3), rect(30, 22, 36, 32, "#3fa34d", alpha=0.6)),
          "zoom10", 570, 300),
@@ -108,7 +119,9 @@ def grove(scene):
          "zoom13", 90, 360),
         (spot(scene, "Bush", 120, 80, ell(0, 10, 120, 70, "#2f6a1f", stroke=INK, line=2), clip="Symbol9_5", scale=0.5, at=(60, 40)),
          "zoom17", 440, 340),
-        (spot(scene, "PalmFoot", 100, 70, rect(40, 0, 20, 40, "#8a6a3a"), clip="Symbol61_17", scale=0.6, at=(50, 44)), "zoom18", 250, 360),
+        (spot(scene, "PalmFoot", 100, 120, rect(42, 0, 18, 90, "#8a6a3a", stroke=INK, line=2),
+              *[line([(51, 4), (51 + dx, 4 + dy)], "#3f8a2a", 6) for dx, dy in ((-40, 14), (40, 14), (-30, -6), (30, -6))],
+              clip="Symbol61_17", scale=0.6, at=(50, 96)), "zoom18", 250, 322),
         (spot(scene, "StrongboxSpot", 120, 70, clip="Symbol19_76", scale=0.24, at=(60, 30)), "zoom22", 440, 150),
         (arrow(scene, "ToClearing", True, "Clearing"), "main1", 8, 180),
         (arrow(scene, "ToRiver", False, "River"), "main3", 630, 180),
@@ -118,9 +131,12 @@ def grove(scene):
 
 def riverbank(scene):
     art = river()
+    if not scene.has("Canoe"):
+        canoe = scene.sym("Canoe", hand=True, children=False)
+        canoe.art(rect(0, 0, 200, 80, "#000000", alpha=0), poly([(0, 30), (200, 30), (170, 70), (30, 70)], "#8a5a2b", stroke=INK, line=3))
+        canoe.place("stick", "Symbol39_41", x=70, y=36, scale=0.55).place("knife", "Symbol75_68", x=140, y=40, scale=0.55)
     placed = [
-        (spot(scene, "Canoe", 200, 80, poly([(0, 30), (200, 30), (170, 70), (30, 70)], "#8a5a2b", stroke=INK, line=3)),
-         "zoom5", 80, 330),
+        ("Canoe", "zoom5", 80, 330),
         (spot(scene, "RiverStone", 100, 60, ell(0, 10, 100, 50, "#a8a39a", stroke=INK, line=3), rect(34, 20, 32, 28, "#f2d03a", alpha=0.6)),
          "zoom9", 360, 380),
         (spot(scene, "CageBranch", 160, 150, clip="Symbol3_71", scale=0.3, at=(80, 70)), "zoom19", 100, 110),
@@ -141,7 +157,8 @@ def hut_room(scene):
          "zoom11", 90, 140),
         (spot(scene, "ReedPot", 90, 110, ell(5, 40, 80, 70, "#b0603a", stroke=INK, line=3), clip="Symbol62_65", scale=0.6, at=(45, 30)),
          "zoom12", 260, 230),
-        (spot(scene, "JarSpot", 100, 110, clip="Symbol36copy_91", scale=0.3, at=(50, 60)), "zoom15", 420, 200),
+        (covered(scene, spot(scene, "JarSpot", 100, 110, clip="Symbol36copy_91", scale=0.3, at=(50, 60)), "JarFront",
+                 ell(-170, -120, 340, 300, "#b0603a", stroke=INK, line=5)), "zoom15", 420, 200),
         (spot(scene, "SnakeBasket", 130, 110, clip="green_Snake_74", scale=0.4, at=(65, 50)), "zoom20", 480, 340),
         (arrow(scene, "ToRiverBack", True, "River"), "main3", 8, 180),
         (arrow(scene, "ToClearingBack", False, "Clearing"), "main1", 630, 180),
