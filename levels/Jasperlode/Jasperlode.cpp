@@ -91,6 +91,7 @@ LevelDef level() {
     d.views = views();
     d.innerViews = {{5, "iner1"}, {20, "iner2"}, {9, "iner3"}, {8, "iner4"}, {15, "iner5"}, {17, "iner6"}};
     // Each reads the slot afresh: a removal moves the next item down into it.
+    d.spentReading = SpentReading::EachRule;
     d.spentRules = {{5, "magudi_taken1", 5},  {20, "magudi_taken2", 20}, {9, "ball_taken3", 9},
                     {8, "hook_taken2", 8},    {15, "house_taken2", 15},  {17, "flower_taken1", 17}};
     d.drops = drops();

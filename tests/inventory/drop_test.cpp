@@ -258,6 +258,37 @@ TEST(SpentRules, EveryRuleOfTheOpeningItemApplies) {
     EXPECT_EQ(items(lv), (std::vector<int>{1}));
 }
 
+// The two readings of the spent-item rules: the item that opened the view, or
+// what the slot holds at each rule once a removal has moved the next item down.
+TEST(SpentRules, EachRuleReadsTheSlotAfreshOnlyInThatForm) {
+    struct Case {
+        const char* what;
+        SpentReading reading;
+        std::vector<SpentRule> rules;
+        std::vector<int> held, left;
+    };
+    const Case cases[] = {
+        {"once: both rules of the Stick apply", SpentReading::Once, {{5, "key_hit1", 5}, {5, "key_hit1", 3}}, {5, 3, 1}, {1}},
+        {"each rule: the Axe moved down is no Stick", SpentReading::EachRule, {{5, "key_hit1", 5}, {5, "key_hit1", 3}}, {5, 3, 1}, {3, 1}},
+        {"once: the Key moved down meets no rule", SpentReading::Once, {{5, "key_hit1", 5}, {6, "key_hit1", 6}}, {5, 6, 1}, {6, 1}},
+        {"each rule: the Key moved down is spent too", SpentReading::EachRule, {{5, "key_hit1", 5}, {6, "key_hit1", 6}}, {5, 6, 1}, {1}},
+    };
+    for (const Case& c : cases) {
+        Level lv([&c](LevelDef& d) {
+            d.spentRules = c.rules;
+            d.spentReading = c.reading;
+        });
+        lv.play();
+        lv.hold(c.held);
+        lv.press(*lv.slot(1));  // the Stick opens its view
+        lv.rt.pointerUp(0, 0);
+        ASSERT_EQ(lv.game()->currentLabel(), "iner1") << c.what;
+        lv.data().setFlag("key_hit1");
+        lv.click("closeBtn");
+        EXPECT_EQ(items(lv), c.left) << c.what;
+    }
+}
+
 TEST_F(DropFixture, InsideAnInnerViewItsItemDoesNothingAndOthersDrag) {
     lv.hold({5, 6});
     lv.press(*lv.slot(1));

@@ -178,7 +178,7 @@ struct Level {
         rt.advance(800);
     }
     // Puts items straight into the first free slots (no flight), for table tests.
-    void hold(std::initializer_list<int> items) {
+    void hold(const std::vector<int>& items) {
         for (int i : items) game()->OncompleteFunction(game()->checkEmpyplace(), i, nullptr, kTaken[i]);
         rt.advance(300);
     }

@@ -106,10 +106,11 @@ void GameMc::zoomFun(ql::Event& e) {
 void GameMc::applySpentRules() {
     containermc* s = slot(itemOfId(lastobj));
     if (!s) return;
-    // Read once: a removal compacts the inventory and may move another item into this slot.
+    // A removal compacts the inventory and may move another item into this slot.
     const std::string opened = s->strName;
+    bool reread = level().spentReading == SpentReading::EachRule;
     for (const SpentRule& r : level().spentRules)
-        if (opened == itemId(r.item) && data().flag(r.flag)) visiblefalse(r.removes);
+        if ((reread ? s->strName : opened) == itemId(r.item) && data().flag(r.flag)) visiblefalse(r.removes);
 }
 
 bool GameMc::checkvariables(int count, const std::string& prefix) const {

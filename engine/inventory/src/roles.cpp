@@ -247,6 +247,8 @@ ClickOpener::ClickOpener(OpenerSpec spec) : spec_(std::move(spec)) {
     addInputFrames(*this, {spec_.inputOffFrame}, spec_.inputOnFrame > 0 ? std::vector<int>{spec_.inputOnFrame} : std::vector<int>{});
 }
 
+void ClickOpener::onFrameEntered() { revealBegun(*this, spec_.ending, 1); }
+
 void ClickOpener::mvfunc(ql::Event& e) {
     if (Data* d = Data::of(*this)) d->setFlag(spec_.openFlag);  // not recorded
     if (e.currentTarget) {

@@ -42,13 +42,17 @@ struct View {
 };
 
 // Closing an inner view while the slot `lastobj` holds `item` and `flag` is
-// set removes `removes` from the inventory. Every rule is tested against the
-// item that opened the view, so several rules may spend several items.
+// set removes `removes` from the inventory.
 struct SpentRule {
     int item = 0;
     std::string flag;
     int removes = 0;
 };
+// Once: every rule is tested against the item that opened the view, so several
+// rules may spend several items. EachRule: every rule tests what the slot holds
+// at that moment, so an item that a removal moves down into it meets the rules
+// after it.
+enum class SpentReading { Once, EachRule };
 
 enum class DropShape {
     Plain,     // slot freed; flag; target plays on from its next state; compaction
@@ -120,6 +124,7 @@ struct LevelDef {
     std::vector<View> views;
     std::map<int, std::string> innerViews;   // item number -> inner-view label
     std::vector<SpentRule> spentRules;       // tested in order on closeBtn
+    SpentReading spentReading = SpentReading::Once;
     std::vector<DropRule> drops;             // tested in order; at most one applies
     // The flags that only the level's code sets or reads; what its data sets
     // (taken, hit and socket flags, solved flags, clues) is declared from it.

@@ -182,6 +182,9 @@ public:
     void mvfunc(ql::Event&);
     const OpenerSpec& spec() const { return spec_; }
 
+protected:
+    void onFrameEntered() override;
+
 private:
     OpenerSpec spec_;
 };
