@@ -88,6 +88,9 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     // Made in code by the tests: an opener armed by axe_hit1; a finale with sockets.
     def.cls<ClickOpener>("Opener", OpenerSpec{"open2", {"axe_hit1"}, 2, 3, {{{6, "key_taken1"}}}});
     def.cls<FinaleClip>("Finale3", FinaleSpec{"stonesolved", "", 2, 500, {}, "", {"", {}, "stone_hit", "c", 2}});
+    // Made in code by the tests: gates that send the controller to main1, one holding input off past its going.
+    def.cls<TargetClip>("Gate", TargetSpec{{{"", {"key_hit1"}}}, {2}, {}, {{}, "main1"}});
+    def.cls<TargetClip>("HeldGate", TargetSpec{{{"", {"key_hit1"}}}, {2}, {}, {{}, "main1"}, true});
     def.cls<CaptionClip>("Caption");
     def.cls<PassThroughClip>("PassThrough");  // made in code by the tests
     def.onCreate = [](ql::Module& m) {

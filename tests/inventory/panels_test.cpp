@@ -293,6 +293,27 @@ TEST(Roles, AFinaleThatNeedsSeveralFlagsRecordsItsEnd) {
 // A click opener listens only when its flags allow; its click sets its flag
 // (never recorded) and plays it open; made again, it shows its last frame and
 // offers what is still there.
+// Input a target turns off comes back when the target goes, unless the target
+// holds it: then it stays off until another clip turns it on.
+TEST(Roles, AHeldTargetLeavesInputOffAfterItHasGone) {
+    for (bool held : {false, true}) {
+        Level lv;
+        lv.play();
+        lv.click("zoom1");
+        auto gate = lv.module->make(held ? "HeldGate" : "Gate");
+        lv.game()->addChild(gate);
+        gate->gotoAndPlay(2);
+        EXPECT_FALSE(lv.data().inputOn()) << "held " << held;
+        lv.rt.advance(300);  // its last frame sends the controller to main1
+        EXPECT_EQ(lv.game()->currentLabel(), "main1") << "held " << held;
+        gate->removeFromParent();
+        lv.game()->goToView("main2");
+        EXPECT_EQ(lv.data().inputOn(), !held) << "held " << held;
+        lv.data().enabletrue();  // the finale's end
+        EXPECT_TRUE(lv.game()->mouseChildren);
+    }
+}
+
 TEST(Roles, AClickOpenerOpensOnceWhenArmed) {
     for (bool armed : {false, true}) {
         Level lv;
