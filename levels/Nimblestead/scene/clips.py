@@ -5,7 +5,7 @@ are the ones Nimblestead.cpp and the README name; every code is drawn only on
 the frames of the clip or view that marks its clue seen."""
 import math
 
-from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball
+from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball, foot_ball
 from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, star_pts, steps, text
 
@@ -74,8 +74,8 @@ played("Symbol10_155", 20, cover,
 goal_rest = [rect(-200, -110, 400, 200, fill="#ffffff", alpha=0.15), rect(-200, -110, 400, 8, fill="#f2f2f2"), rect(-200, -110, 8, 200, fill="#f2f2f2"),
              rect(192, -110, 8, 200, fill="#f2f2f2"), *[line([(-192 + i * 32, -102), (-192 + i * 32, 90)], stroke="#d8d8d8", width=1) for i in range(13)],
              rrect(-90, -100, 180, 60, 8, fill="#1a1a1a", stroke="#5a5a5a", line=3), text(-90, -90, 180, 40, "-  -", size=32, color="#e83a3a", bold=True)]
-played("Symbol15_551", 39, goal_rest, lambda t: [*goal_rest[:-1], circle(0, 90 - t * 140, 18 + 10 * (1 - t), fill="#ffffff", stroke=INK, line=2)],
-       [*goal_rest[:-1], circle(60, -10, 18, fill="#ffffff", stroke=INK, line=2), rrect(-90, -100, 180, 60, 8, fill="#1a1a1a"),
+played("Symbol15_551", 39, goal_rest, lambda t: [*goal_rest[:-1], foot_ball(0, 90 - t * 140, 1.7 - 0.6 * t)],
+       [*goal_rest[:-1], foot_ball(60, -10, 1.1), rrect(-90, -100, 180, 60, 8, fill="#1a1a1a"),
         text(-90, -100, 180, 18, "PIN LOCK 2", size=13, color="#f2d02a", bold=True),
         text(-90, -84, 180, 40, "4  7", size=34, color="#e83a3a", bold=True)],
        "an empty goal: shoot a foot ball into it")
