@@ -195,7 +195,7 @@ void BoardLevel::registerFrameScripts() {
     for (int k = 1; k <= pages; ++k)
         addFrameScript("page" + std::to_string(k), [this, k, pages] { showArrows(k > 1, k < pages, false); });
     if (!spec_.finalPage.empty()) addFrameScript(spec_.finalPage, [this] { showArrows(false, false, false); });
-    for (int k = 1; k <= spec_.zoomViews; ++k)
+    for (int k = spec_.firstZoomView; k <= spec_.zoomViews; ++k)
         addFrameScript("z" + std::to_string(k), [this] { showArrows(false, false, true); });
     for (size_t v = 0; v < spec_.views.size(); ++v) addFrameScript(spec_.views[v].label, [this, v] { wireOverlayView(v); });
     for (auto& [label, fl] : spec_.frameFlags)

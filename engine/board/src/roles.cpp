@@ -253,18 +253,26 @@ ClickOpener::ClickOpener(EndState end, OpenerForm form) : RoleClip(std::move(end
         stop();
         BoardLevel* lvl = levelOrLog(*this);
         if (!lvl) return;
-        if (lvl->flag(name + "_open")) {
+        const std::string opened = form.openFlag.empty() ? name + "_open" : form.openFlag;
+        if (lvl->flag(opened)) {
             gotoAndStop("end");
             return;
         }
-        buttonMode = true;
-        on(ql::Ev::Click, this, "fun_" + name, [this, form](ql::Event&) {
+        ql::Clip* clicked = form.button.empty() ? this : child(form.button);
+        if (!clicked) {
+            log("opener '" + name + "' has no button '" + form.button + "'");
+            return;
+        }
+        const std::string handler = "fun_" + (form.button.empty() ? name : form.button);
+        clicked->buttonMode = true;
+        clicked->on(ql::Ev::Click, this, handler, [this, form, opened, handler](ql::Event& e) {
             BoardLevel* l = levelOf(*this);
             if (!l) return;
             if (!form.gate.empty() && !l->flag(form.gate)) return;  // still shut: the handler stays
-            off(ql::Ev::Click, this, "fun_" + name);
-            if (form.handOffOnClick) buttonMode = false;
-            l->setFlag(name + "_open");
+            ql::Clip* c = e.currentTarget ? e.currentTarget : this;
+            c->off(ql::Ev::Click, this, handler);
+            if (form.handOffOnClick) c->buttonMode = false;
+            l->setFlag(opened);
             for (auto& f : form.alsoSets) l->setFlag(f);
             if (form.toEndAtOnce) gotoAndStop("end");
             else gotoAndPlay(2);
@@ -349,20 +357,61 @@ CodeLock::CodeLock(CodeLockSpec spec, OpenerForm form) : ClickOpener(EndState{},
         auto* field = childAs<ql::TextField>("boxone");
         if (ql::Runtime* rt = runtime(); rt && field && field->input) rt->setFocus(field);
     });
+    // Played through or stood on when shown again: what follows the code stays seen.
+    addFrameScript("end1", [this] {
+        if (BoardLevel* lvl = level())
+            for (auto& f : lock_.afterCode) lvl->setFlag(f);
+    });
+}
+
+bool CodeLock::takeCode(ql::Clip& lock, const CodeLockSpec& spec) {
+    BoardLevel* lvl = levelOrLog(lock);
+    if (!lvl) return false;
+    auto* field = lock.childAs<ql::TextField>("boxone");
+    if (!field) log("code lock '" + lock.name + "' has no field 'boxone'");
+    if (field && field->text == spec.code && lvl->allSet(spec.clues)) {
+        if (!spec.solved.empty()) lvl->setFlag(spec.solved);
+        // What the lock shows next can be read at once.
+        for (auto& f : spec.afterCode) lvl->setFlag(f);
+        for (auto& item : spec.spendsOnCode)
+            if (ql::Clip* b = lvl->boardItem(item)) b->visible = false;
+        return true;
+    }
+    if (auto* message = lock.childAs<ql::TextField>("resultbox")) message->text = spec.refusal;
+    else log("code lock '" + lock.name + "' has no field 'resultbox'");
+    return false;
 }
 
 void CodeLock::fun_ok(ql::Event&) {
-    BoardLevel* lvl = levelOrLog(*this);
-    if (!lvl) return;
-    auto* field = childAs<ql::TextField>("boxone");
-    if (!field) log("code lock '" + name + "' has no field 'boxone'");
-    if (field && field->text == lock_.code && lvl->allSet(lock_.clues)) {
-        play();  // on from the code screen: its script does not run again
-        if (!lock_.solved.empty()) lvl->setFlag(lock_.solved);
-        return;
+    if (takeCode(*this, lock_)) play();  // on from the code screen: its script does not run again
+}
+
+KeypadLock::KeypadLock(CodeLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock_(std::move(spec)) {
+    addFrameScript(1, [this] {
+        stop();
+        BoardLevel* lvl = levelOrLog(*this);
+        if (!lvl) return;
+        if (!lock_.solved.empty() && lvl->flag(lock_.solved)) {
+            gotoAndStop("end");
+            return;
+        }
+        ql::Clip* ok = child("ok_btn");
+        if (!ok) {
+            log("code lock '" + name + "' has no button 'ok_btn'");
+            return;
+        }
+        ok->buttonMode = true;
+        ok->on(ql::Ev::Click, this, &KeypadLock::fun_ok);
+    });
+}
+
+void KeypadLock::fun_ok(ql::Event&) {
+    if (!CodeLock::takeCode(*this, lock_)) return;
+    if (ql::Clip* ok = child("ok_btn")) {
+        ok->off(ql::Ev::Click, this, &KeypadLock::fun_ok);
+        ok->buttonMode = false;
     }
-    if (auto* message = childAs<ql::TextField>("resultbox")) message->text = lock_.refusal;
-    else log("code lock '" + name + "' has no field 'resultbox'");
+    gotoAndPlay(2);
 }
 
 RoomPicture::RoomPicture(std::vector<std::string> flags) {
@@ -440,6 +489,14 @@ void CodeLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeL
     for (const char* c : {"boxone", "ok_btn", "resultbox"}) r.child(symbol, c, "end", what);
 }
 
+void KeypadLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec) {
+    const std::string what = "keypad lock " + symbol;
+    for (const char* c : {"boxone", "ok_btn", "resultbox"}) r.childOn(symbol, c, 1, what);
+    EndState end;
+    end.offer = spec.offer;
+    describeEnd(r, symbol, end, what);
+}
+
 void Finale::describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool) {
     r.frame(symbol, endFrame, "", "finale " + symbol + " end frame");
 }
@@ -450,7 +507,7 @@ void describe(ql::SceneRefs& r, const std::string& root, const BoardLevel& lvl) 
     for (const char* l : {"start", "help", "main"}) r.label(root, l, what);
     for (int k = 1; k <= spec.roomPages; ++k) r.label(root, "page" + std::to_string(k), what);
     if (!spec.finalPage.empty()) r.label(root, spec.finalPage, what + " final page");
-    for (int k = 1; k <= spec.zoomViews; ++k) r.label(root, "z" + std::to_string(k), what + " zoom view");
+    for (int k = spec.firstZoomView; k <= spec.zoomViews; ++k) r.label(root, "z" + std::to_string(k), what + " zoom view");
     for (auto& [label, flags] : spec.frameFlags) r.label(root, label, what + " frame flags");
     for (auto& item : spec.items) r.child(root, "board." + item.name, "page1", what + " board item");
     for (auto& v : spec.views) {

@@ -154,6 +154,7 @@ struct BoardSpec {
     int roomPages = 1;              // "page1" ... "pageN", stepped by the arrows
     std::string finalPage = {};     // "page5"; empty: none
     int zoomViews = 0;              // "z1" ... "zN" (hotspot btnK leads to "zK")
+    int firstZoomView = 1;          // a level whose zoom views start at "z2" has no "z1" (and no btn1)
     std::vector<BoardItem> items = {};   // objarr, and the board's hover order
     std::vector<std::string> flags = {};  // every level flag; all false after set-up
     // Flags that a frame sets each time it is shown, by frame label.

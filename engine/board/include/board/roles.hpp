@@ -171,6 +171,10 @@ struct OpenerForm {
     std::vector<std::string> alsoSets = {};
     bool handOffOnClick = false;
     bool toEndAtOnce = false;
+    // The child that takes the click (handler fun_<button>); empty: the opener itself.
+    std::string button = {};
+    // The flag the click sets and frame 1 reads; empty: <instance>_open.
+    std::string openFlag = {};
 };
 class ClickOpener : public RoleClip {
 public:
@@ -223,6 +227,10 @@ struct CodeLockSpec {
     std::vector<std::string> clues = {};  // all needed
     std::string solved = {};
     std::string refusal = {};
+    // Set once the code is taken (and again on "end1"), and board items hidden then.
+    std::vector<std::string> afterCode = {};
+    std::vector<std::string> spendsOnCode = {};
+    std::string offer = {};  // KeypadLock: the item its "end" offers
 };
 class CodeLock : public ClickOpener {
 public:
@@ -230,6 +238,23 @@ public:
     static void describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec);
     void fun_ok(ql::Event&);
     const CodeLockSpec& spec() const { return lock_; }
+    // The typed text of `lock`'s boxone opens it (the code and every clue):
+    // then the solved and afterCode flags are set and spendsOnCode hidden;
+    // otherwise resultbox shows the refusal.
+    static bool takeCode(ql::Clip& lock, const CodeLockSpec& spec);
+
+private:
+    CodeLockSpec lock_;
+};
+
+// Keypad lock: a typed-code lock whose frame 1 is its code screen (OK armed);
+// the code plays it open to "end", which offers spec.offer. Shown again once
+// solved, it stands at "end".
+class KeypadLock : public RoleClip {
+public:
+    explicit KeypadLock(CodeLockSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec);
+    void fun_ok(ql::Event&);
 
 private:
     CodeLockSpec lock_;

@@ -1,0 +1,42 @@
+"""Mossgrave's scene, its main timeline and the board chrome, shared by the scene modules.
+
+Stage 800 x 480: the room area is x 0..680, the right-hand panel (timer,
+music and pause buttons, hover name, board) is x 680..800; the title, help
+and win screens, the overlay views' frames and the panel come from board_chrome.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
+
+from board_chrome import BoardChrome, Look  # noqa: E402
+from scenexml import Scene, span  # noqa: E402
+
+ROOM_W = 680
+scene = Scene("Mossgrave")
+main = scene.sym("Mossgrave", frames=78)
+chrome = BoardChrome(scene, main, Look(accent="#9fd86a", ink="#eef4e4", card="#1e2a1a", screen="#162012", arrow="#9fd86a",
+                                       arrow_edge="#24401a", panel="#1a2416", panel_edge="#6a8a4a", tray="#243020",
+                                       cell="#34442c", cell_edge="#10180c", overlay="#14221a", hover="#e8ffd0"),
+                     panel_x=ROOM_W, play=(16, 77), win=78)
+
+# Frames of the main timeline (README.md has the map).
+PAGES = {1: 19, 2: 20, 3: 21, 4: 22}
+FINAL_PAGE = 23
+OVERLAYS = {f"z{k}": 35 + k for k in range(23, 30)}  # z23 is frame 58 ... z29 frame 64
+WIN = 78
+
+
+def zf(k):
+    """The frame of zoom view zK (z2 is frame 27)."""
+    return 25 + k
+
+
+def steps(first, last, n=8):
+    """Cuts frames first..last into at most n spans; yields (span, t), t rising to 1."""
+    count = last - first + 1
+    n = min(n, count)
+    for i in range(n):
+        a = first + i * count // n
+        b = first + (i + 1) * count // n - 1
+        yield span(a, b), (i + 1) / n
