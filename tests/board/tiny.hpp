@@ -96,6 +96,12 @@ inline ql::ModuleDef moduleDef(const BoardSpec& s) {
     def.cls<ClickOpener>("Press", EndState{{"press_hit"}}, OpenerForm{.toEndAtOnce = true});
     // A typed-code lock (tests/board/code_lock_test.cpp adds it to the scene).
     def.cls<CodeLock>("Code", CodeLockSpec{"42", {"clue1_seen"}, "code_apply", "Wrong code"});
+    def.cls<KeypadLock>("Keypad", CodeLockSpec{.code = "42", .clues = {"clue1_seen"}, .solved = "keypad_apply",
+                                               .refusal = "Wrong code", .offer = "map"});
+    def.cls<CodeLock>("Phone",
+                      CodeLockSpec{.code = "42", .clues = {"clue1_seen"}, .solved = "phone_apply", .refusal = "Wrong code",
+                                   .afterCode = {"clue2_seen"}, .spendsOnCode = {"tool"}},
+                      OpenerForm{.handOffOnClick = true, .button = "callbtn", .openFlag = "call_open"});
     def.cls<Finale>("End", 10, false);
     def.cls<Finale>("EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {
