@@ -3,9 +3,9 @@ the safe, the badge, the map, the paper, the book, the card box, the star box,
 the exit lock and the finale. Frame numbers of "end" (and "end1") are the
 ones Mossgrave.cpp and the README name. Each clip is centred on its origin;
 rooms.py places it."""
-from items import CARDS, ICONS, PIECES, id_card, key, star_piece, star_pts
-from level import chrome, scene, steps
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from items import CARDS, ICONS, PIECES, id_card, star_piece
+from level import scene
+from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 INK, PAPER = "#1a1208", "#f4ecd4"
 

@@ -3,22 +3,11 @@ that a dragged board item sits under the finger. Items that share a hover name
 differ at a glance: the three Identity Cards by colour and photo, the star
 pieces (one point each, in three colours) from the whole gold Star, the iron
 Key from the gold one."""
-import math
-
 from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 CARDS = {"i1": ("#d85a4a", "#f0c8a0"), "i2": ("#4a7ad8", "#c89070"), "i3": ("#e0b030", "#8a5a3a")}
 PIECES = {"s1": "#e05a8a", "s2": "#5ab0e0", "s3": "#8ad05a"}
-
-
-def star_pts(cx, cy, r, inner=0.45, n=5, turn=0.0):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + turn + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 
 
 def id_card(colour, skin, s=1.0):

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
 
 from board_chrome import BoardChrome, Look  # noqa: E402
-from scenexml import Scene, span  # noqa: E402
+from scenexml import Scene  # noqa: E402
 
 ROOM_W = 680
 scene = Scene("Mossgrave")
@@ -31,12 +31,3 @@ def zf(k):
     """The frame of zoom view zK (z2 is frame 27)."""
     return 25 + k
 
-
-def steps(first, last, n=8):
-    """Cuts frames first..last into at most n spans; yields (span, t), t rising to 1."""
-    count = last - first + 1
-    n = min(n, count)
-    for i in range(n):
-        a = first + i * count // n
-        b = first + (i + 1) * count // n - 1
-        yield span(a, b), (i + 1) / n

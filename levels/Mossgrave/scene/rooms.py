@@ -1,9 +1,9 @@
 """Mossgrave's main timeline: the title, help and win screens, the four rooms,
 the zoom and overlay views, and the placement of every clip."""
-from clips import INK, PAPER
-from items import CARDS, ICONS, PICKUPS, PIECES, id_card, key, star_piece, star_pts
+from clips import PAPER
+from items import PICKUPS
 from level import FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN, chrome, main, scene, zf
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 # ------------------------------------------------------------ frame map
 main.label(16, "main")
