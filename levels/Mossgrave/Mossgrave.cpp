@@ -174,5 +174,8 @@ void registerMossgrave(ql::ModuleRegistry& reg) {
                                    .spendsOnCode = {"book"}},
                       OpenerForm{.handOffOnClick = true, .button = "callbtn", .openFlag = "callbtn_open"});
     def.cls<Finale>("Symbol1copy19_69", 100);
+    // Drawn in the rooms, changed by their close-ups.
+    def.cls<RoomPicture>("RoomStoreDoor", std::vector<std::string>{"key1_hitted"});
+    def.cls<RoomPicture>("RoomStrongbox", std::vector<std::string>{"bomb_hitted"});
     reg.add(std::move(def));
 }

@@ -75,7 +75,6 @@ def records_room():
             rect(80, 130, 110, 230, fill="#6a7078", stroke="#2a3036", line=3), *[rect(90, 146 + i * 70, 90, 52, stroke="#2a3036", line=2) for i in range(3)],
             rect(220, 80, 150, 14, fill=WOOD), rect(220, 150, 150, 14, fill=WOOD),
             *[rect(228 + i * 18, 40 + (i % 3) * 4, 14, 40 - (i % 3) * 4, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a", "#5a2a6a"])],
-            rect(400, 70, 120, 270, fill="#6a4428", stroke="#2a1408", line=4), circle(500, 210, 7, fill="#c8a040"),
             rect(540, 180, 110, 160, fill="#3a4a5a", stroke="#0a1420", line=3), rect(560, 230, 70, 26, fill="#10181e"),
             rrect(220, 270, 130, 80, 16, fill="#7a2a2a", stroke="#2a0a0a", line=3), rrect(210, 240, 40, 110, 10, fill="#6a2020"),
             chrome.room_title("Records Room")]
@@ -85,7 +84,6 @@ def interview_room():
     return [*bg("#6a6454", "#3a3428"),
             rect(80, 60, 190, 120, fill="#2a3a2a", stroke="#5a3a1a", line=6),
             rect(300, 180, 80, 100, fill="#3a3e44", stroke="#0a0a0e", line=3), *[rect(310 + (i % 3) * 22, 196 + (i // 3) * 22, 16, 16, fill="#8a8e94") for i in range(9)],
-            rrect(90, 270, 170, 100, 8, fill="#5a5e66", stroke="#1a1a1e", line=4), circle(210, 320, 14, fill="#3a3e44", stroke="#c8c8d0", line=2),
             rect(410, 60, 110, 110, fill=PAPER, stroke="#7a6a4a", line=2), rect(410, 60, 110, 26, fill="#c03030"),
             rect(430, 210, 120, 110, fill="#4a4e56", stroke="#1a1a1e", line=4), circle(490, 265, 14, fill="#2a2e34", stroke="#c8c8d0", line=2),
             poly([(580, 370), (640, 370), (632, 320), (588, 320)], fill="#b8603a", stroke="#5a2a10", line=2),
@@ -107,6 +105,21 @@ def chief_office():
 
 for page, art in ((1, front_office()), (2, records_room()), (3, interview_room()), (4, chief_office())):
     main.art(*art, frames=str(PAGES[page]))
+
+
+# Things drawn in a room that their close-up changes: frame 1 before, frame 2
+# after (Mossgrave.cpp gives each its flags), so room and close-up agree.
+def room_picture(name, page, before, after):
+    scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
+    main.place("", name, frames=str(PAGES[page]))
+
+
+room_picture("RoomStoreDoor", 2, [rect(400, 70, 120, 270, fill="#6a4428", stroke="#2a1408", line=4), circle(500, 210, 7, fill="#c8a040")],
+             [rect(400, 70, 120, 270, fill="#120a04", stroke="#2a1408", line=4),
+              poly([(400, 70), (430, 84), (430, 326), (400, 340)], fill="#6a4428", stroke="#2a1408", line=3)])
+room_picture("RoomStrongbox", 3, [rrect(90, 270, 170, 100, 8, fill="#5a5e66", stroke="#1a1a1e", line=4),
+                                  circle(210, 320, 14, fill="#3a3e44", stroke="#c8c8d0", line=2)],
+             [rrect(90, 270, 170, 100, 8, fill="#5a5e66", stroke="#1a1a1e", line=4), rect(104, 284, 142, 72, fill="#1a1208")])
 
 # ------------------------------------------------------------ zoom views
 ZOOM_ART = {
