@@ -103,6 +103,8 @@ inline ql::ModuleDef moduleDef(const BoardSpec& s) {
                                    .afterCode = {"clue2_seen"}, .spendsOnCode = {"tool"}},
                       OpenerForm{.handOffOnClick = true, .button = "callbtn", .openFlag = "call_open"});
     def.cls<Finale>("End", 10, false);
+    // A target whose end state ends the level (tests/board/room_pickups_test.cpp places it).
+    def.cls<SocketTarget>("Boat", std::vector<std::string>{"p1"}, EndState{.endsLevel = true});
     def.cls<Finale>("EndWaiting", 10, true);
     def.onCreate = [](ql::Module& m) {
         m.ext<ql::SoundLibrary>().add("soundBg", ql::SoundRecipe::music(11));

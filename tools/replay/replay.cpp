@@ -1,6 +1,7 @@
 #include "replay.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -421,8 +422,15 @@ bool Driver::expect(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (what == "sound") {
-        if (w.size() != 3) {
-            error = "expect sound: use expect sound CLASS";
+        // With a count: exactly that many voices of the class play (one music loop, not two).
+        int count = -1;
+        if (w.size() == 4) {
+            char* end = nullptr;
+            long n = std::strtol(w[3].c_str(), &end, 10);
+            if (end != w[3].c_str() && *end == '\0' && n >= 0 && n < 1000) count = static_cast<int>(n);
+        }
+        if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && count < 0)) {
+            error = "expect sound: use expect sound CLASS [COUNT]";
             return false;
         }
         auto* sound = rt_.service<SoundSystem>();
@@ -431,11 +439,14 @@ bool Driver::expect(const std::vector<std::string>& w, std::string& error) {
             error = "expect sound: no recording sound back end";
             return false;
         }
+        int playing = 0;
         for (auto& n : rec->playing())
-            if (n == w[2]) return true;
+            if (n == w[2]) ++playing;
+        if (count < 0 ? playing > 0 : playing == count) return true;
         std::string list;
         for (auto& n : rec->playing()) list += (list.empty() ? "" : ", ") + n;
-        error = "expected sound " + w[2] + " playing; playing: " + (list.empty() ? "nothing" : list);
+        error = "expected sound " + w[2] + (count < 0 ? std::string(" playing") : " playing " + w[3] + " times") +
+                "; playing: " + (list.empty() ? "nothing" : list);
         return false;
     }
     if (what == "log") {

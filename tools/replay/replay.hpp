@@ -7,7 +7,7 @@
 //   type "TEXT" | key NAME | wait MS | screenshot FILE.png
 //   expect label PATH LABEL | expect frame PATH N | expect visible PATH
 //   expect hidden PATH | expect text PATH "TEXT" | expect flag NAME [false]
-//   expect sound CLASS | expect log "TEXT"
+//   expect sound CLASS [COUNT] | expect log "TEXT"
 //
 // PATH is a dotted list of instance names from the root of the module under
 // test ("root" or "." is the root itself); in app mode it starts with `menu`

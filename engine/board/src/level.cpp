@@ -202,9 +202,33 @@ void BoardLevel::registerFrameScripts() {
         addFrameScript(label, [this, fl] {
             for (auto& f : fl) setFlag(f);
         });
-    addFrameScript("cong", [this] {
+    for (auto& [label, items] : spec_.roomPickups)
+        addFrameScript(label, [this, items] {
+            for (auto& item : items) wireRoomPickup(item);
+        });
+    addFrameScript(spec_.endScreen, [this] {
         cancelDrag();  // a drag live when the finale ends goes home
         arm(*this, "playagnbtn", &BoardLevel::fun_ply);
+    });
+}
+
+void BoardLevel::wireRoomPickup(const std::string& item) {
+    ql::Clip* c = child(item);
+    if (!c) {
+        log("room page " + currentLabel() + " has no pickup '" + item + "'");
+        return;
+    }
+    if (flag(item + "_taken")) {
+        c->visible = false;
+        return;
+    }
+    c->buttonMode = true;
+    const std::string handler = "fun_" + item;
+    c->on(ql::Ev::Click, this, handler, [this, item, handler](ql::Event& e) {
+        ql::Clip* room = e.currentTarget;
+        room->off(ql::Ev::Click, this, handler);
+        room->visible = false;
+        takeItem(item);
     });
 }
 
@@ -440,6 +464,7 @@ void BoardLevel::closeView(size_t view) {
             if (ql::Clip* b = boardItem(v.items[i])) b->visible = true;
             return;
         }
+        if (v.logsSearch) ql::logLine("find pos is :");
     };
     switch (v.kind) {
         case ViewKind::Single:

@@ -87,6 +87,9 @@ void RoleClip::reach(const EndState& state) {
     for (auto& f : state.flags) lvl->setFlag(f);
     if (!state.offer.empty()) offer(*this, state.offer);
     for (auto& o : state.offers) offer(*this, o.item, o.handler);
+    // Last: the end screen abandons the frame this clip was made on, and
+    // this clip with it.
+    if (state.endsLevel) lvl->gotoAndStop(lvl->spec().endScreen);
 }
 
 void RoleClip::goOnAfter(std::string flag, EndState end1) {

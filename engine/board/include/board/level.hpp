@@ -104,6 +104,9 @@ public:
 protected:
     // Arrows for a frame: each shown or hidden (absent ones are skipped).
     void showArrows(bool prev, bool nex, bool down);
+    // A room pickup of the page shown: hidden once taken, else its click
+    // (fun_<item>) takes it.
+    void wireRoomPickup(const std::string& item);
     void setFrameFlags(const std::string& label);
     bool isRoomPageForHotspots(const std::string& label) const;
     int roomPageNumber(const std::string& label) const;  // 0: not a room page

@@ -144,7 +144,8 @@ struct OverlayView {
     std::string guard = {};          // guarded view: "close_ban" ... "close_ban5"
     std::string rewardTaken = {};    // guarded view: flag set once the reward is taken
     // Multi-item views: the close writes each position of the set it tries
-    // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows.
+    // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows
+    // (nothing after the colon when none is placed).
     bool logsSearch = false;
 };
 
@@ -161,6 +162,12 @@ struct BoardSpec {
     std::map<std::string, std::vector<std::string>> frameFlags = {};
     std::vector<OverlayView> views = {};  // in the order fun_drag tests them
     std::vector<DropRule> rules = {};     // in the order fun_drop tests them
+    // Room pickups: items lying in a room page as instances of the item's
+    // name on the main timeline, wired by that page's frame script (click
+    // handler fun_<item>), by page label.
+    std::map<std::string, std::vector<std::string>> roomPickups = {};
+    // The end screen's label: playagnbtn leads from it back to "start".
+    std::string endScreen = "cong";
 };
 
 // "l", 1, 3, "_hitted" -> l1_hitted, l2_hitted, l3_hitted.

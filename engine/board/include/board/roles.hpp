@@ -48,12 +48,14 @@ struct Offered {
     std::string handler = {};
 };
 
-// What an end frame ("end") does: stop, set flags, offer an item, and offer
-// further items at once (each with its own handler).
+// What an end frame ("end") does: stop, set flags, offer an item, offer
+// further items at once (each with its own handler), or end the level.
 struct EndState {
     std::vector<std::string> flags = {};
     std::string offer = {};
     std::vector<Offered> offers = {};
+    // The state ends the level: the main timeline goes to its end screen.
+    bool endsLevel = false;
 };
 
 // Base of the role clips: the level, and the "end" frame script.

@@ -1,0 +1,106 @@
+// Dunmarrow on the board engine: its data, and its scripted clips registered
+// under their symbols' names in Dunmarrow.scn.
+#include "Dunmarrow.hpp"
+
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+
+namespace dunmarrow {
+
+using namespace board;
+
+BoardSpec boardSpec() {
+    BoardSpec s;
+    // No timer, no hotspots or zoom views (arrows only), items collected in
+    // the rooms by the main timeline itself, suffix from the last character.
+    s.forms = Forms{Listeners::Timeline, TimerForm::Untimed,     WinStep::Keeping,
+                    DragForm::Overlay,   Suffix::LastCharacter,  HotspotTest::ArrowOnly};
+    s.roomPages = 4;
+    s.endScreen = "page6";
+    // objarr's order. The board shows no hover names: they stay empty.
+    for (const char* item : {"p1", "p2", "p3", "p4", "g1", "g2", "g3", "g4", "l1", "l2", "l3", "l4", "t1", "t2",
+                             "t3", "t4", "tp1", "tp2", "trunk1", "trunk2", "trunk3", "marble", "acid", "boatrow", "key"})
+        s.items.push_back({item, ""});
+    // Taking the box's reward frees its view's close button.
+    for (auto& item : s.items)
+        if (item.name == "trunk1") item.flagsOnTake = {{"close_ban", false}};
+
+    for (auto& group : {numbered("p", 1, 4, "_hitted"), numbered("g", 1, 4, "_hitted"), numbered("l", 1, 4, "_hitted"),
+                        numbered("t", 1, 4, "_hitted"), numbered("tp", 1, 2, "_hitted"), numbered("trunk", 1, 3, "_hitted")})
+        s.flags.insert(s.flags.end(), group.begin(), group.end());
+    for (const char* f : {"marble_hitted", "boatrow_hitted", "key_hitted"}) s.flags.push_back(f);
+
+    s.roomPickups = {{"page1", {"p1", "g1", "l1", "tp1"}},
+                     {"page2", {"p2", "p3", "t1", "l3", "g4", "tp2"}},
+                     {"page3", {"p4", "t2", "l4", "g3"}},
+                     {"page4", {"t3", "t4"}}};
+
+    OverlayView box{"page5", ViewKind::GuardedMulti, {"tp1", "tp2"}, "currFrame", "close_btn", "close_fun", {},
+                    "close_ban", "trunk1_taken"};
+    box.logsSearch = true;
+    s.views = {box};
+
+    // Items that fill the sockets of a target one by one; the last one in
+    // does `onComplete`.
+    auto sockets = [](std::string view, const std::string& head, int count, std::string target,
+                      std::vector<Effect> onComplete) {
+        DropRule r{std::move(view), numbered(head, 1, count), std::move(target), 1,
+                   {setFlag(suffixed(head, "_hitted")), hideItem(), showSocket(head)}};
+        r.completeWhen = numbered(head, 1, count, "_hitted");
+        r.onComplete = std::move(onComplete);
+        return r;
+    };
+    s.rules = {
+        sockets("page1", "p", 4, "door1", {playTarget(2)}),
+        {"page2", {"key"}, "door2", 1, {setFlag("key_hitted"), hideItem(), playTarget(2)}},
+        sockets("page3", "t", 4, "door4", {playTarget(2)}),
+        sockets("page2", "l", 4, "door3", {playTarget(2)}),
+        sockets("page4", "g", 4, "door5", {playTarget(2)}),
+        sockets("page5", "tp", 2, "inbo", {setFlag("close_ban"), stopTarget(2)}),
+        sockets("page3", "trunk", 3, "door6", {playTarget(2)}),
+        {"page4", {"marble"}, "door7", 1, {setFlag("marble_hitted"), hideItem(), showSocket(), playTarget(2)}},
+        {"page4", {"boatrow"}, "boat", 1, {setFlag("boatrow_hitted"), hideItem(), showSocket(), playTarget(2)}},
+    };
+    return s;
+}
+
+}  // namespace dunmarrow
+
+namespace dunmarrow {
+namespace {
+
+class Dunmarrow : public BoardLevel {
+public:
+    Dunmarrow() : BoardLevel(boardSpec()) {}
+};
+
+using Flags = std::vector<std::string>;
+
+// Seeds the level's own music (key, tempo, tune).
+constexpr std::uint32_t kMusicSeed = 0x44554E4D;
+
+}  // namespace
+}  // namespace dunmarrow
+
+void registerDunmarrow(ql::ModuleRegistry& reg) {
+    using namespace dunmarrow;
+    using namespace board;
+    ql::ModuleDef def;
+    def.name = "Dunmarrow";
+    registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.9});
+    def.cls<Dunmarrow>("Dunmarrow");
+    // The board (Symbol25_30) has no class: its items take no hover names and no hand cursor.
+    // The targets by symbol (see README.md for where each stands).
+    def.cls<SocketTarget>("Symbol4_31", numbered("p", 1, 4), EndState{{}, "key"});         // door1
+    def.cls<PlayedTarget>("Symbol2copy_39", Flags{"key_hitted"}, EndState{{}, "g2"});      // door2
+    def.cls<SocketTarget>("Symbol16_34", numbered("l", 1, 4), EndState{{}, "trunk2"});     // door3
+    def.cls<SocketTarget>("Symbol14_43", numbered("t", 1, 4), EndState{{}, "l2"});         // door4
+    def.cls<SocketTarget>("Symbol15_48", numbered("g", 1, 4), EndState{{}, "trunk3"});     // door5
+    def.cls<SocketTarget>("Symbol2_40", numbered("trunk", 1, 3), EndState{{}, "marble"});  // door6
+    def.cls<SocketTarget>("Symbol20_49", Flags{"marble"}, EndState{{}, "acid", {{"boatrow"}}});  // door7
+    def.cls<SocketTarget>("Symbol22_51", numbered("tp", 1, 2), EndState{{}, {}, {{"trunk1", "fun_trunk1"}}});  // inbo
+    def.cls<SocketTarget>("Symbol18_45", Flags{"boatrow"}, EndState{.endsLevel = true});  // boat
+    reg.add(std::move(def));
+}
