@@ -100,6 +100,7 @@ TEST(BoardLevelArt, BoardItemsAnswerAPressAnywhereInTheirCell) {
     }
 }
 
+// Hotspots, and room pickups where a level collects items in its rooms.
 TEST(BoardLevelArt, HotspotsAreClearOfHomeButtonPanelAndArrows) {
     for (const auto& name : boardLevels()) {
         SCOPED_TRACE(name);
@@ -112,6 +113,9 @@ TEST(BoardLevelArt, HotspotsAreClearOfHomeButtonPanelAndArrows) {
             level.root->gotoAndStop(label);
             std::vector<ql::Clip*> hotspots;
             collect(*level.root, "btn1_34", hotspots);
+            if (auto it = level.root->spec().roomPickups.find(label); it != level.root->spec().roomPickups.end())
+                for (auto& item : it->second)
+                    if (ql::Clip* c = level.root->child(item)) hotspots.push_back(c);
             for (ql::Clip* h : hotspots) {
                 ++checked;
                 const ql::Rect b = h->stageBounds();
@@ -126,7 +130,7 @@ TEST(BoardLevelArt, HotspotsAreClearOfHomeButtonPanelAndArrows) {
                 }
             }
         }
-        EXPECT_GT(checked, 10) << "found too few hotspots: the test looks in the wrong place";
+        EXPECT_GT(checked, 10) << "found too few hotspots or room pickups: the test looks in the wrong place";
     }
 }
 
