@@ -5,16 +5,7 @@ reward inside there. Frame numbers of "end" are the ones Dunmarrow.cpp and
 the README name."""
 from items import ICONS
 from level import scene
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
-
-
-def steps(f0, f1, n=8):
-    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
-    frames = f1 - f0 + 1
-    n = max(1, min(n, frames))
-    for i in range(n):
-        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
-        yield span(a, b), (i + 1) / n
+from scenexml import circle, ell, line, poly, rect, rrect, span, steps, text
 
 
 def ghost(x, y, scale):

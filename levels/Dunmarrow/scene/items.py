@@ -6,7 +6,7 @@ picture halves by the side that is torn."""
 import math
 
 from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 GEMS = {"p1": ("#e0364a", "round"), "p2": ("#3a7ad8", "square"), "p3": ("#3aa65a", "drop"), "p4": ("#f2c21a", "diamond")}
 GEARS = {"g1": ("#d8a840", 5), "g2": ("#c0c8d0", 6), "g3": ("#c8703a", 7), "g4": ("#7a8088", 8)}
@@ -17,12 +17,7 @@ PICTURE_HALVES = {"tp1": "left", "tp2": "right"}
 
 
 def star(cx, cy, r, fill, stroke="#222"):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts, fill=fill, stroke=stroke, line=1.5)
+    return poly(star_pts(cx, cy, r), fill=fill, stroke=stroke, line=1.5)
 
 
 def sign(kind, cx, cy, r, fill="#1a3a6a"):
