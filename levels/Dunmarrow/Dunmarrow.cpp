@@ -40,6 +40,7 @@ BoardSpec boardSpec() {
     OverlayView box{"page5", ViewKind::GuardedMulti, {"tp1", "tp2"}, "currFrame", "close_btn", "close_fun", {},
                     "close_ban", "trunk1_taken"};
     box.logsSearch = true;
+    box.logsEmptySearch = true;  // "find pos is :" with no number when no half is in
     s.views = {box};
 
     // Items that fill the sockets of a target one by one; the last one in

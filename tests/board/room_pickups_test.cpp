@@ -1,7 +1,6 @@
 // Level forms without pickup clips or a finale: room pickups that the room
-// page's own frame script wires, an end screen of the level's own label
-// reached by a target's end state, and the multi-item close that logs its
-// search.
+// page's own frame script wires, and an end screen of the level's own label
+// reached by a target's end state.
 #include "tiny.hpp"
 
 using tiny::Game;
@@ -78,38 +77,6 @@ TEST(BoardEndScreen, ATargetsEndStateEndsTheLevelAlsoWhenMadeAnewWithItsRoom) {
         EXPECT_EQ(g.lvl().currentLabel(), "page7");
         g.click("playagnbtn");
         EXPECT_EQ(g.lvl().currentLabel(), "start");
-    }
-}
-
-// The open multi-item view z6 with logsSearch: each position tried, then the
-// one shown again; nothing after the colon when no die is placed.
-TEST(BoardViews, AMultiItemCloseLogsItsSearch) {
-    struct Case {
-        std::vector<std::string> placed;
-        std::vector<const char*> lines;
-    };
-    const Case cases[] = {
-        {{}, {"1", "2", "find pos is :"}},
-        {{"d2_hitted"}, {"1", "2", "find pos is :2"}},
-        {{"d1_hitted", "d2_hitted"}, {"1", "find pos is :1"}},
-    };
-    auto s = tiny::spec();
-    s.views[1].logsSearch = true;
-    for (auto& c : cases) {
-        Game g(s);
-        g.play();
-        g.give({"d1"});
-        g.click("btn1");
-        g.press("board.d1");
-        g.releaseAt(780, 300);
-        ASSERT_EQ(g.lvl().currentLabel(), "z6");
-        for (auto& f : c.placed) g.lvl().setFlag(f);
-        ql::LogCapture log;
-        g.click("close_btn1");
-        std::vector<std::string> search;
-        for (auto& l : log.lines())
-            if (l.size() <= 2 || l.starts_with("find pos")) search.push_back(l);
-        EXPECT_EQ(search, std::vector<std::string>(c.lines.begin(), c.lines.end()));
     }
 }
 

@@ -142,16 +142,20 @@ TEST(BoardViews, MultiItemCloseCanLogItsSearch) {
         bool logs;
         std::vector<std::string> placed;
         std::vector<std::string> lines;
+        bool logsEmpty = false;
     };
     const Case cases[] = {
         {true, {}, {"1", "2"}},
+        {true, {}, {"1", "2", "find pos is :"}, true},
         {true, {"l1"}, {"1", "find pos is :1"}},
         {true, {"l2"}, {"1", "2", "find pos is :2"}},
+        {true, {"l2"}, {"1", "2", "find pos is :2"}, true},
         {false, {"l2"}, {}},
     };
     for (auto& c : cases) {
         auto s = tiny::spec();
         s.views[2].logsSearch = c.logs;
+        s.views[2].logsEmptySearch = c.logsEmpty;
         Game g(s);
         g.play();
         g.give({"l1", "l2"});

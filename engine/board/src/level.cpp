@@ -464,7 +464,7 @@ void BoardLevel::closeView(size_t view) {
             if (ql::Clip* b = boardItem(v.items[i])) b->visible = true;
             return;
         }
-        if (v.logsSearch) ql::logLine("find pos is :");
+        if (v.logsSearch && v.logsEmptySearch) ql::logLine("find pos is :");
     };
     switch (v.kind) {
         case ViewKind::Single:

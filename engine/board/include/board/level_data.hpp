@@ -144,9 +144,10 @@ struct OverlayView {
     std::string guard = {};          // guarded view: "close_ban" ... "close_ban5"
     std::string rewardTaken = {};    // guarded view: flag set once the reward is taken
     // Multi-item views: the close writes each position of the set it tries
-    // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows
-    // (nothing after the colon when none is placed).
+    // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows;
+    // with logsEmptySearch also the line alone when none is placed.
     bool logsSearch = false;
+    bool logsEmptySearch = false;
 };
 
 // ---- the level ----
