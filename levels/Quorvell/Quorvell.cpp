@@ -127,6 +127,43 @@ public:
         : SocketTarget({"green", "pink", "orange"}, EndState{{}, {}, {{"e1", "fun_e1"}, {"e2", "fun_e2"}, {"e3", "fun_e3"}}}) {}
 };
 
+// A plain egg in its view: cracked, it shows cracked on the board too (the
+// board cell's frame 2) until its view closes it off the board.
+class PlainEgg : public ClickOpener {
+public:
+    PlainEgg(std::string flower, bool handOffOnClick)
+        : ClickOpener(EndState{{}, std::move(flower)}, OpenerForm{{}, {}, handOffOnClick}) {
+        addFrameScript(2, [this] {
+            if (BoardLevel* lvl = levelOf(*this))
+                if (ql::Clip* cell = lvl->boardItem(name)) cell->gotoAndStop(2);
+        });
+    }
+};
+
+// Things drawn in the rooms that their close-ups change (frame 2 once the
+// flags are set); a "_" name lies inside the picture before it.
+const std::pair<const char*, Flags> kRoomPictures[] = {
+    {"RoomShedDoor", {"clue1_apply"}},       {"RoomBee", {"bee_taken"}},
+    {"RoomHammer", {"hammer_taken"}},        {"RoomCupboard", {"clue2_apply"}},
+    {"RoomPlank", {"hammer_hitted"}},        {"RoomPlank_n1", {"n1_hitted"}},
+    {"RoomPlank_n2", {"n2_hitted"}},         {"RoomPlank_n3", {"n3_hitted"}},
+    {"RoomTableNail", {"n1_taken"}},         {"RoomDrawer", {"clue3_apply"}},
+    {"RoomPot", {"m1_open"}},                {"RoomBasket", {"w1_open"}},
+    {"RoomTin", {"b111_open"}},              {"RoomNestBox", {"green_hitted", "pink_hitted", "orange_hitted"}},
+    {"RoomNestBox_e1", {"e1_taken"}},        {"RoomNestBox_e2", {"e2_taken"}},
+    {"RoomNestBox_e3", {"e3_taken"}},        {"RoomStrongbox", {"clue6_apply"}},
+    {"RoomChest", {"clue4_apply"}},          {"RoomPlanter_f1", {"f1_hitted"}},
+    {"RoomPlanter_f2", {"f2_hitted"}},       {"RoomPlanter_f3", {"f3_hitted"}},
+    {"RoomPlanterCrow", {"f1_hitted", "f2_hitted", "f3_hitted"}},
+    {"RoomPlanterCrow_crow", {"crow_taken"}}, {"RoomScarecrow", {"crow_hitted"}},
+    {"RoomScarecrow_clue", {"clue_taken"}},  {"RoomTreeNest", {"stone_hitted"}},
+    {"RoomTreeNest_feather", {"feather_taken"}}, {"RoomDog", {"feather_hitted"}},
+    {"RoomDog_b3", {"b3_taken"}},            {"RoomBenchBulb", {"b1_taken"}},
+    // The plain eggs' board cells: cracked once opened.
+    {"Cell_e1", {"e1_open"}},                {"Cell_e2", {"e2_open"}},
+    {"Cell_e3", {"e3_open"}},
+};
+
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x51525645;
 
@@ -160,12 +197,13 @@ void registerQuorvell(ql::ModuleRegistry& reg) {
     def.cls<ClickOpener>("Symbol24copy2_279", EndState{{}, "orange"}, OpenerForm{"m1_hitted", {"w1_hitted"}});
     def.cls<ClickOpener>("Symbol26copy5_277", EndState{{}, "green"}, OpenerForm{"w1_hitted"});
     def.cls<ClickOpener>("sprite9copy_317", EndState{{"clue5_seen"}});  // book, in its view
-    def.cls<ClickOpener>("Symbol30copy_320", EndState{{}, "f1"});       // plain eggs, in their views
-    def.cls<ClickOpener>("Symbol30copy3_323", EndState{{}, "f2"}, OpenerForm{{}, {}, true});
-    def.cls<ClickOpener>("Symbol30copy2_324", EndState{{}, "f3"});
+    def.cls<PlainEgg>("Symbol30copy_320", "f1", false);  // plain eggs, in their views
+    def.cls<PlainEgg>("Symbol30copy3_323", "f2", true);
+    def.cls<PlainEgg>("Symbol30copy2_324", "f3", false);
     // The signal lamp in z19 (rescue) and the same lamp seen from the hilltop.
     def.cls<SocketTarget>("Symbol42copy2_309", numbered("b", 1, 3), EndState{}, false);
     def.cls<SocketTarget>("Symbol42copy3_316", numbered("b", 1, 3), EndState{}, false);
     def.cls<Finale>("Symbol42copy4_315", 225, false);
+    for (auto& [cls, flags] : kRoomPictures) def.cls<RoomPicture>(cls, flags);
     reg.add(std::move(def));
 }

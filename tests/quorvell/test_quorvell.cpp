@@ -174,6 +174,8 @@ TEST_F(Quorvell, EggViewsCloseBackInReverseAndKeepAnEggUntilItsFlowerIsTaken) {
     EXPECT_TRUE(at("e1")->buttonMode) << "this egg keeps the hand cursor until its view is left";
     play("wait 700\nexpect label e1 end\nclick close_btn1\n");
     EXPECT_TRUE(shown("board.e1"));
+    EXPECT_EQ(frameOf("board.e1"), 2) << "the board shows the egg cracked, as its view does";
+    EXPECT_EQ(frameOf("board.e3"), 1);
     play("click board.e1\nexpect label e1 end\nexpect visible e1.f1\n");
 
     // e2 from inside the view of e1: closing returns into e1's view, then to z12.

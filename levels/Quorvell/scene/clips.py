@@ -2,7 +2,7 @@
 lamp, the finale and the board. Frame numbers of "end" (and the nail's
 "end1") are the ones Quorvell.cpp and the README name."""
 from items import BULBS, FLOWERS, ICONS, NAILS, PLAIN_EGGS, egg_marks, egg_shape
-from level import scene
+from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, span, text
 
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
@@ -57,11 +57,18 @@ def dials(scene):
         shp.art(shape(kind, 0, 0, 17, "#fff8e0"), frames=span(k + 1))
 
 
-def dial_lock(scene, name, dial, n, end, box, colour, label, item, icon, hint):
+LOCK_AT = (340, 235)  # where every dial lock stands in its view
+
+
+def dial_lock(scene, name, dial, n, end, box, colour, label, item, icon, hint, captions):
     """A lockable box centred on its origin: dials on its front, a lid that
-    lifts away from frame 2, the item inside on `end`."""
+    lifts away from frame 2, the item inside on `end`. The view's caption is
+    the lock's own: `captions` (shut, open), so it changes as the lock opens."""
     x, y, w, h = box
     s = scene.sym(name, frames=end).label(end, "end")
+    for frames, caption in zip(("1", span(2, end)), captions):
+        scene.sym(f"{name}_caption{frames[0]}").art(chrome.caption(caption))
+        s.place("", f"{name}_caption{frames[0]}", frames=frames, x=-LOCK_AT[0], y=-LOCK_AT[1])
     inside = [rrect(x, y, w, h, 12, fill="#2a1a10", stroke="#1a0e06", line=3), rect(x + 12, y + 12, w - 24, h - 24, fill="#3a2616")]
     s.art(*inside, frames=span(2, end))
     front = [rrect(x, y, w, h, 12, fill=colour, stroke="#2a1a10", line=4),
@@ -99,15 +106,20 @@ def define(icons):
     dials(scene)
     # Dial locks. Each hint says where its answer is, never the answer.
     dial_lock(scene, "Symbol4copy7_282", "DialDigit", 3, 14, (-150, -100, 300, 200), "#6a7a4a", "SHED LOCK",
-              "n2", icons["n2"], "the window pots know")
+              "n2", icons["n2"], "the window pots know",
+              ("The shed door has a lock of three number dials.", "The shed door is unlocked."))
     dial_lock(scene, "Symbol4copy8_222", "DialColour", 4, 13, (-170, -100, 340, 200), "#4a6a8a", "CUPBOARD",
-              "n3", icons["n3"], "colours of a garden creature")
+              "n3", icons["n3"], "colours of a garden creature",
+              ("The kitchen cupboard has four colour dials.", "The kitchen cupboard is open."))
     dial_lock(scene, "Symbol21copy4_225", "DialDigit", 3, 13, (-150, -100, 300, 200), "#8a5a32", "DRAWER",
-              "b2", icons["b2"], "see the wall behind the plank")
+              "b2", icons["b2"], "see the wall behind the plank",
+              ("The dresser drawer has three number dials.", "The dresser drawer is open."))
     dial_lock(scene, "Symbol22copy_227", "DialShape", 3, 13, (-150, -100, 300, 200), "#7a3a3a", "CHEST",
-              "book", icons["book"], "see the wall behind the plank")
+              "book", icons["book"], "see the wall behind the plank",
+              ("An old chest with three picture dials.", "The old chest is open."))
     dial_lock(scene, "Symbol22copy2_263", "DialDigit", 4, 11, (-170, -100, 340, 200), "#5a5f66", "STRONGBOX",
-              "stone", icons["stone"], "a crow knows the code")
+              "stone", icons["stone"], "a crow knows the code",
+              ("A strongbox with four number dials.", "The strongbox is open."))
 
     # The three boxes on the dresser: the pot (m1) waits for the book, the
     # basket (w1) for the pot, the tin (b111) for the basket.
@@ -195,7 +207,9 @@ def define(icons):
     plank = [rect(-250, -50, 500, 100, fill="#a0703f", stroke="#4a2a10", line=4),
              *[line([(-240, y), (240, y)], stroke="#7a5028", width=2) for y in (-20, 20)],
              *[circle(x, y, 13, fill="#2a1a0a") for x, y in holes]]
-    nail.art(*plank, text(-250, -90, 500, 30, "three nail holes", size=18, color="#3a2a1a"), frames="1-2")
+    nail.art(*plank, frames="1-2")
+    nail.art(text(-250, -90, 500, 30, "three nail holes", size=18, color="#3a2a1a"), frames="1")
+    nail.art(text(-250, -90, 500, 30, "The nails stick out. Knock them in.", size=18, color="#3a2a1a", bold=True), frames="2")
     for f, t in steps(3, 40, 6):
         nail.art(*plank, frames=f)
     for f, t in steps(41, 62, 6):
@@ -217,7 +231,8 @@ def define(icons):
     bird.place("", "BirdShape", frames="2-46", x=320, y=-200,
                keys=[dict(frame=2, x=320, y=-200), dict(frame=25, x=0, y=-110), dict(frame=46, x=0, y=-110)])
     for i, egg in enumerate(PLAIN_EGGS):
-        bird.place(egg, icons[egg], frames="46", x=-100 + i * 100, y=-6, scale=1.8)
+        chrome.pickup(f"NestEgg_{egg}", icons[egg])
+        bird.place(egg, f"NestEgg_{egg}", frames="46", x=-100 + i * 100, y=-6, scale=1.8)
     scene.sym("BirdShape").art(ell(-50, -30, 100, 60, fill="#4a6aa8", stroke="#1a2a4a", line=3), circle(44, -30, 24, fill="#4a6aa8", stroke="#1a2a4a", line=3),
                                poly([(64, -32), (86, -26), (64, -20)], fill="#e0a020"), circle(50, -36, 4, fill="#fff"),
                                poly([(-50, -10), (-90, -30), (-84, 10)], fill="#3a5a98"))
@@ -245,10 +260,13 @@ def define(icons):
     sc.art(text(-200, 150, 400, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1")
     sc.place("", "IconCrow", frames="2-39", x=330, y=-220, scale=2.5,
              keys=[dict(frame=2, x=330, y=-220), dict(frame=22, x=140, y=-100), dict(frame=39, x=140, y=-100)])
+    on_head = [(-60, -160), (60, -160), (30, -220), (-30, -220)]
+    at_feet = [(60, 188), (150, 194), (146, 164), (76, 156)]
     for f, t in steps(25, 38, 5):
-        sc.art(poly([(-60 - t * 60, -160 + t * 40), (60 - t * 60, -160 + t * 60), (30 - t * 80, -220 + t * 70), (-30 - t * 80, -220 + t * 40)],
+        sc.art(poly([(hx + (fx - hx) * t, hy + (fy - hy) * t) for (hx, hy), (fx, fy) in zip(on_head, at_feet)],
                     fill="#4a3a2a", stroke="#222", line=2), frames=f)
-    sc.art(poly([(-180, -60), (-80, -80), (-90, -10), (-190, -20)], fill="#4a3a2a", stroke="#222", line=2), frames="39")
+    sc.art(poly(at_feet, fill="#4a3a2a", stroke="#222", line=2),
+           rect(40, 184, 130, 10, fill="#4a3a2a", stroke="#222", line=1.5), frames="39")
     sc.place("clue", icons["clue"], frames="39", x=-120, y=170, scale=2.2)
 
     # nest: high in the tree (z16); the stone knocks it and a feather drifts
@@ -298,18 +316,23 @@ def define(icons):
     fin = scene.sym("Symbol42copy4_315", frames=225)
     fin.art(rect(0, 0, 680, 480, fill="#101a34"), *[circle(x, y, 1.8, fill="#fff") for x, y in [(60, 80), (140, 40), (520, 60), (610, 120), (300, 30), (420, 110)]],
             rect(0, 330, 680, 150, fill="#1a3a5a"), poly([(0, 340), (180, 230), (340, 340)], fill="#2a4a2a", stroke="#142414", line=2))
+    # The beam ends short of the panel, fading out over the sea.
     for f, t in steps(20, 225, 12):
-        fin.art(poly([(170, 200), (680, 120 - t * 80), (680, 220 - t * 60)], fill="#ffe680", alpha=0.4 + 0.3 * t), frames=f)
+        fin.art(poly([(170, 200), (640, 130 - t * 80), (640, 220 - t * 60)], fill="#ffe680", alpha=0.4 + 0.3 * t), frames=f)
     # The glow lies behind the lamp, so the three lit bulbs stay in view.
     fin.place("", "Glow", frames="10-225", x=170, y=200, keys=[dict(frame=10, alpha=0, scale=0.3), dict(frame=40, alpha=1, scale=1), dict(frame=225, alpha=1, scale=1)])
-    fin.place("", "FinaleLamp", x=170, y=200, scale=0.45)
-    lamp = scene.sym("FinaleLamp")
-    lamp.art(rect(-20, 80, 40, 150, fill="#5a5f66", stroke="#222", line=3), rrect(-180, -90, 360, 180, 24, fill="#3a4048", stroke="#111", line=4),
-             poly([(-140, -90), (0, -170), (140, -90)], fill="#2a3038", stroke="#111", line=3))
+    # The lamp's body, and over it the three bulbs as the finale's own children.
+    lamp_scale = 0.45
+    fin.place("", "FinaleLamp", x=170, y=200, scale=lamp_scale)
+    scene.sym("FinaleLamp").art(rect(-20, 80, 40, 150, fill="#5a5f66", stroke="#222", line=3),
+                                rrect(-180, -90, 360, 180, 24, fill="#3a4048", stroke="#111", line=4),
+                                poly([(-140, -90), (0, -170), (140, -90)], fill="#2a3038", stroke="#111", line=3))
     for i, b in enumerate(BULBS):
-        lamp.place(b, icons[b], x=-110 + i * 110, y=0, scale=2.2)
+        fin.place(b, icons[b], x=170 + (-110 + i * 110) * lamp_scale, y=200, scale=2.2 * lamp_scale)
     scene.sym("Glow").art(circle(0, 0, 90, fill="#fff6a0", alpha=0.35), circle(0, 0, 50, fill="#fffbd0", alpha=0.5))
-    fin.place("", "Boat", frames="60-225", x=760, y=360, keys=[dict(frame=60, x=760, y=360), dict(frame=170, x=420, y=370), dict(frame=225, x=420, y=370)])
+    # The boat comes in from the horizon, growing as it nears: never past the room's edge.
+    fin.place("", "Boat", frames="60-225", x=600, y=340, keys=[dict(frame=60, x=600, y=340, scale=0.3, alpha=0), dict(frame=80, x=580, y=344, scale=0.4, alpha=1),
+                                                               dict(frame=170, x=420, y=370, scale=1), dict(frame=225, x=420, y=370, scale=1)])
     scene.sym("Boat").art(poly([(-90, 0), (90, 0), (70, 36), (-70, 36)], fill="#d84a3a", stroke="#5a1a10", line=3),
                           rect(-30, -40, 60, 40, fill="#f6f6f6", stroke="#555", line=2), rect(-4, -70, 8, 30, fill="#555"),
                           circle(0, -74, 7, fill="#ffe680"))

@@ -86,6 +86,12 @@ def define():
     for egg, kind in PLAIN_EGGS.items():
         sym(f"Icon_{egg}").art(egg_shape(0, 0, 26, 34, "#f6efdc"), egg_marks(kind, 0, 0, 26, 34))
         icons[egg] = f"Icon_{egg}"
+        # Its lower shell, open at a jagged edge, with its flower's stem still in it.
+        sym(f"Icon_{egg}_cracked").art(
+            line([(0, 2), (0, -14)], stroke="#3a8a3a", width=2.5), circle(0, -15, 5, fill=FLOWERS["f" + egg[1]], stroke="#00000055", line=1),
+            poly([(-14, 2), (-13, 10), (-6, 16), (6, 16), (13, 10), (14, 2), (8, 6), (3, -1), (-2, 6), (-8, -1)],
+                 fill="#f6efdc", stroke="#6a5a40", line=1.5),
+            egg_marks(kind, 0, 10, 26, 12))
     sym("IconClue").art(
         poly([(-15, -16), (13, -18), (16, 14), (-13, 17)], fill="#f3ead2", stroke="#7a6a4a", line=1.5),
         *[line([(-10, y), (10, y - 1)], stroke="#5a4a3a", width=1.5) for y in (-9, -3, 3, 9)])
@@ -118,5 +124,9 @@ BOARD_ITEMS = ["n1", "n2", "n3", "bee", "book", "hammer", "feather", "b1", "b2",
                "clue", "crow", "f1", "f2", "f3", "stone", "e1", "e2", "e3"]
 CELL_W, CELL_H = 37, 46
 for item in BOARD_ITEMS:
-    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.9)
+    cell = scene.sym(f"Cell_{item}", frames=2 if item in PLAIN_EGGS else 1).art(chrome.press_area(CELL_W - 4, CELL_H - 4))
+    if item in PLAIN_EGGS:  # whole, then cracked once its view opened it
+        cell.place("", ICONS[item], frames="1", scale=0.9).place("", f"{ICONS[item]}_cracked", frames="2", scale=0.9)
+    else:
+        cell.place("", ICONS[item], scale=0.9)
 chrome.board("Symbol25copy2_184", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))

@@ -17,5 +17,5 @@ scene = Scene("Quorvell")
 main = scene.sym("Quorvell", frames=76)
 chrome = BoardChrome(scene, main, Look(accent="#ffd84a", ink="#e8eef8", card="#1e2a48", arrow="#ffd84a", arrow_edge="#4a3a00",
                                        panel="#1e1828", panel_edge="#8a7a9a", tray="#2a2030", cell="#3e3248",
-                                       cell_edge="#1a1420", overlay="#20183a"),
+                                       cell_edge="#1a1420", overlay="#20183a", hotspot="#f0b030"),
                      panel_x=ROOM_W, play=(16, 75), win=76)

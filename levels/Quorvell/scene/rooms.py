@@ -1,7 +1,8 @@
 """Quorvell's main timeline: the title, help and win screens, the four rooms,
 the zoom and overlay views, and the placement of every clip."""
-from items import PICKUPS
-from level import ROOM_W, chrome, main
+from clips import LOCK_AT
+from items import ICONS, PICKUPS
+from level import ROOM_W, chrome, main, scene
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 # ------------------------------------------------------------ frame map
@@ -15,6 +16,25 @@ for k in range(1, 20):
 
 def zf(k):
     return Z0 + k - 1
+
+
+def room_picture(name, frame, x, y, before=(), after=(), scale=None, holder=None, on="1"):
+    """A thing drawn in a room that its close-up changes: frame 1 before, frame 2
+    after; Quorvell.cpp names the flags that turn it (kRoomPictures). Placed in
+    room page `frame`, or in frames `on` of another room picture, `holder` (a
+    state that needs two flags)."""
+    sym = scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
+    if holder is None:
+        main.place("", name, frames=str(frame), x=x, y=y, scale=scale)
+    else:
+        holder.place("", name, frames=on, x=x, y=y, scale=scale)
+    return sym
+
+
+def caption_by_state(name, frame, shut, opened):
+    """A view's caption that follows its lock: `shut` until the lock opens, then `opened`."""
+    scene.sym(name, frames=2).art(chrome.caption(shut), frames="1").art(chrome.caption(opened), frames="2")
+    main.place("", name, frames=str(frame))
 
 
 # ------------------------------------------------------------ title and help
@@ -72,39 +92,82 @@ garden = [*sky(300),
           rect(100, 90, 150, 90, fill="#a8d8f0", stroke="#5a4a30", line=3), rect(92, 178, 166, 12, fill="#8a6a4a"),
           pot(130, 140, size=0.8), pot(175, 140, size=0.8), pot(220, 140, size=0.8),
           rect(300, 90, 250, 210, fill="#8a6a4a", stroke="#3a2a1a", line=3), poly([(290, 95), (425, 40), (560, 95)], fill="#5a3a2a", stroke="#2a1a10", line=3),
-          rect(320, 130, 110, 170, fill="#6a4a2a", stroke="#2a1a10", line=2), rrect(395, 200, 26, 34, 4, fill="#c8b070", stroke="#3a2a10", line=2),
           rect(455, 130, 80, 90, fill="#5a3a1a", stroke="#2a1a10", line=2),
           rect(462, 140, 66, 5, fill="#3a2a10"), *[line([(472 + i * 22, 142), (472 + i * 22, 200)], stroke="#9a9a9a", width=3) for i in range(3)],
           rrect(60, 320, 200, 60, 20, fill="#5a3a1a"), *[petals_small(80 + i * 32, 330, 1.0) for i in range(6)],
           ell(440, 310, 200, 70, fill="#8a8a80", stroke="#4a4a44", line=3), ell(480, 300, 90, 24, fill="#5aa04a", stroke="#2a5a1a", line=2),
           chrome.room_title("Garden")]
 main.art(*garden, frames="17")
+room_picture("RoomShedDoor", 17, 320, 130,
+             [rect(0, 0, 110, 170, fill="#6a4a2a", stroke="#2a1a10", line=2), rrect(75, 70, 26, 34, 4, fill="#c8b070", stroke="#3a2a10", line=2)],
+             [rect(0, 0, 110, 170, fill="#1a1008", stroke="#2a1a10", line=2),
+              poly([(0, 0), (-18, 10), (-18, 160), (0, 170)], fill="#6a4a2a", stroke="#2a1a10", line=2)])
+room_picture("RoomBee", 17, 178, 318).place("", ICONS["bee"], frames="1", scale=0.55)
+room_picture("RoomHammer", 17, 516, 168).place("", ICONS["hammer"], frames="1", scale=0.5)
 
 kitchen = [rect(0, 0, ROOM_W, 480, fill="#efe2c4"), rect(0, 380, ROOM_W, 100, fill="#b08a5a"),
            *[line([(x, 380), (x, 480)], stroke="#8a6a40", width=1) for x in range(0, ROOM_W, 60)],
-           rect(80, 80, 130, 130, fill="#4a6a8a", stroke="#1a2a3a", line=3), line([(145, 80), (145, 210)], stroke="#1a2a3a", width=2),
-           *[circle(112 + i * 22, 150, 7, fill="#c89a3a", stroke="#5a3a0a", line=1.5) for i in range(4)],
-           rect(260, 100, 190, 50, fill="#a0703f", stroke="#4a2a10", line=3), *[circle(300 + i * 55, 125, 6, fill="#2a1a0a") for i in range(3)],
            rect(240, 300, 200, 16, fill="#8a5a30", stroke="#3a2a10", line=2), rect(255, 316, 12, 64, fill="#6a4a2a"), rect(413, 316, 12, 64, fill="#6a4a2a"),
            ell(318, 292, 44, 10, fill="#f6f6f6", stroke="#8a8a8a", line=1),
            rect(480, 210, 170, 170, fill="#8a5a32", stroke="#3a2a10", line=3), rect(470, 200, 190, 14, fill="#6a4a2a"),
-           rect(495, 290, 140, 60, fill="#7a4a28", stroke="#3a2a10", line=2), rrect(545, 315, 40, 12, 4, fill="#e0c060"),
            poly([(495, 200), (545, 200), (535, 160), (505, 160)], fill="#c8704a", stroke="#5a2a10", line=2),
            rrect(555, 165, 40, 35, 6, fill="#d8b070", stroke="#6a4a1a", line=2), rrect(605, 168, 40, 32, 3, fill="#6a9ab8", stroke="#1a3a4a", line=2),
            chrome.room_title("Kitchen")]
 main.art(*kitchen, frames="18")
+room_picture("RoomCupboard", 18, 80, 80,
+             [rect(0, 0, 130, 130, fill="#4a6a8a", stroke="#1a2a3a", line=3), line([(65, 0), (65, 130)], stroke="#1a2a3a", width=2),
+              *[circle(32 + i * 22, 70, 7, fill="#c89a3a", stroke="#5a3a0a", line=1.5) for i in range(4)]],
+             [rect(0, 0, 130, 130, fill="#141c24", stroke="#1a2a3a", line=3), rect(6, 64, 118, 5, fill="#2a3a4a"),
+              poly([(0, 0), (-22, 12), (-22, 118), (0, 130)], fill="#4a6a8a", stroke="#1a2a3a", line=2)])
+# The plank with its nails, and once the hammer has knocked it down, the two
+# signs behind it: too small here to read.
+plank = room_picture("RoomPlank", 18, 260, 100,
+                     [rect(0, 0, 190, 50, fill="#a0703f", stroke="#4a2a10", line=3), *[circle(40 + i * 55, 25, 6, fill="#2a1a0a") for i in range(3)]],
+                     [*[rrect(8 + i * 92, -14, 82, 78, 4, fill="#fff6e0", stroke="#5a3a1a", line=2) for i in range(2)],
+                      *[line([(16 + i * 92, y), (82 + i * 92, y)], stroke="#8a6a4a", width=2) for i in range(2) for y in (8, 26, 44)]])
+for i, n in enumerate(["n1", "n2", "n3"]):
+    room_picture(f"RoomPlank_{n}", None, 40 + i * 55, 22, holder=plank).place("", ICONS[n], frames="2", scale=0.55)
+room_picture("RoomTableNail", 18, 326, 288).place("", ICONS["n1"], frames="1", scale=0.45)
+room_picture("RoomDrawer", 18, 495, 290,
+             [rect(0, 0, 140, 60, fill="#7a4a28", stroke="#3a2a10", line=2), rrect(50, 25, 40, 12, 4, fill="#e0c060")],
+             [rect(0, 0, 140, 60, fill="#1e120a", stroke="#3a2a10", line=2), rect(-8, 44, 156, 26, fill="#7a4a28", stroke="#3a2a10", line=2),
+              rrect(50, 51, 40, 12, 4, fill="#e0c060")])
+room_picture("RoomPot", 18, 520, 160, [ell(-18, -6, 36, 10, fill="#b8603a", stroke="#5a2a10", line=1.5)], [ell(-15, -3, 30, 6, fill="#3a1a0a")])
+room_picture("RoomBasket", 18, 575, 165, [rrect(-22, -6, 44, 10, 4, fill="#c8a060", stroke="#6a4a1a", line=1.5)], [rect(-17, -1, 34, 4, fill="#3a2a10")])
+room_picture("RoomTin", 18, 625, 168, [rrect(-22, -6, 44, 9, 2, fill="#5a8aa8", stroke="#1a3a4a", line=1.5)], [rect(-17, -1, 34, 4, fill="#0a1a24")])
 
 barn = [rect(0, 0, ROOM_W, 480, fill="#8a4a30"), *[line([(x, 0), (x, 380)], stroke="#6a3a20", width=3) for x in range(0, ROOM_W, 48)],
         rect(0, 380, ROOM_W, 100, fill="#c8a860"), *[line([(x, 385), (x + 30, 470)], stroke="#a88840", width=2) for x in range(0, ROOM_W, 40)],
         rect(145, 160, 16, 200, fill="#6a4a2a"), rrect(90, 100, 130, 70, 12, fill="#8a6a3a", stroke="#3a2a10", line=3),
-        rect(290, 120, 130, 100, fill="#5a5f66", stroke="#222", line=3), *[circle(320 + i * 24, 170, 8, fill="#c89a3a") for i in range(4)],
-        rect(80, 310, 160, 70, fill="#7a3a3a", stroke="#2a1a10", line=3), rect(70, 300, 180, 16, fill="#6a2a2a", stroke="#2a1a10", line=2),
+        ell(100, 112, 110, 44, fill="#5a3a1a"),
+        rect(80, 310, 160, 70, fill="#7a3a3a", stroke="#2a1a10", line=3),
         poly([(300, 320), (420, 320), (405, 380), (315, 380)], fill="#b8603a", stroke="#5a2a10", line=3),
         rect(545, 60, 8, 300, fill="#7a5028"), rect(490, 110, 120, 8, fill="#7a5028"), circle(549, 60, 20, fill="#e8c880", stroke="#6a4a1a", line=2),
         poly([(525, 120), (575, 120), (585, 200), (515, 200)], fill="#a84a3a", stroke="#4a1a10", line=2),
-        poly([(525, 48), (573, 48), (561, 20), (537, 20)], fill="#4a3a2a"),
         chrome.room_title("Barn")]
 main.art(*barn, frames="19")
+EGG_RIMS = {"pink": "#f49ac2", "green": "#6cc46a", "orange": "#f59a3a"}
+nest_box = room_picture("RoomNestBox", 19, 155, 134, [*[ell(-52 + i * 38, -14, 24, 28, fill="#3a2210", stroke=c, line=2.5)
+                                                        for i, c in enumerate(EGG_RIMS.values())]], [])
+nest_box.place("", "BirdShape", frames="2", x=10, y=-24, scale=0.35)
+for i, egg in enumerate(["e1", "e2", "e3"]):
+    room_picture(f"RoomNestBox_{egg}", None, -40 + i * 38, 0, holder=nest_box, on="2").place("", ICONS[egg], frames="1", scale=0.7)
+room_picture("RoomStrongbox", 19, 290, 120,
+             [rect(0, 0, 130, 100, fill="#5a5f66", stroke="#222", line=3), *[circle(30 + i * 24, 50, 8, fill="#c89a3a") for i in range(4)]],
+             [rect(0, 0, 130, 100, fill="#16181c", stroke="#222", line=3),
+              poly([(130, 0), (150, 10), (150, 90), (130, 100)], fill="#5a5f66", stroke="#222", line=2)])
+room_picture("RoomChest", 19, 70, 300, [rect(0, 0, 180, 16, fill="#6a2a2a", stroke="#2a1a10", line=2)],
+             [poly([(0, 10), (180, 10), (168, -30), (12, -30)], fill="#6a2a2a", stroke="#2a1a10", line=2), rect(10, 10, 160, 8, fill="#1a0e06")])
+for i, f in enumerate(["f1", "f2", "f3"]):
+    room_picture(f"RoomPlanter_{f}", 19, 330 + i * 30, 312).place("", ICONS[f], frames="2", scale=0.6)
+crow_lands = room_picture("RoomPlanterCrow", 19, 360, 270)
+room_picture("RoomPlanterCrow_crow", None, 0, 0, holder=crow_lands, on="2").place("", ICONS["crow"], frames="1", scale=0.8)
+# The scarecrow's hat falls to its feet when the crow lands on its arm; the
+# crow's note lies there until it is taken.
+scarecrow = room_picture("RoomScarecrow", 19, 549, 60, [poly([(-24, -12), (24, -12), (12, -40), (-12, -40)], fill="#4a3a2a")],
+                         [poly([(-60, 294), (-14, 300), (-14, 284), (-48, 274)], fill="#4a3a2a")])
+scarecrow.place("", ICONS["crow"], frames="2", x=46, y=44, scale=0.7)
+room_picture("RoomScarecrow_clue", None, 30, 300, holder=scarecrow, on="2").place("", ICONS["clue"], frames="1", scale=0.5)
 
 hilltop = [rect(0, 0, ROOM_W, 480, fill="#f0c890"), rect(0, 0, ROOM_W, 170, fill="#a8c8e8"),
            poly([(0, 480), (0, 300), (300, 250), (680, 280), (680, 480)], fill="#5a9a4a"),
@@ -113,6 +176,14 @@ hilltop = [rect(0, 0, ROOM_W, 480, fill="#f0c890"), rect(0, 0, ROOM_W, 170, fill
            rect(430, 352, 10, 30, fill="#6a4a2a"),
            chrome.room_title("Hilltop")]
 main.art(*hilltop, frames="20")
+# The feather in the nest until the stone knocks it down; it lies below until taken.
+tree_nest = room_picture("RoomTreeNest", 20, 195, 112, [poly([(0, -2), (10, -16), (8, 0)], fill="#f2f6fa", stroke="#6a7a8a", line=1)], [])
+room_picture("RoomTreeNest_feather", None, -30, 200, holder=tree_nest, on="2").place("", ICONS["feather"], frames="1", scale=0.5)
+# The dog asleep on the bulb until the feather wakes it; the bulb lies there until taken.
+dog = room_picture("RoomDog", 20, 150, 360)
+room_picture("RoomDog_b3", None, 60, 52, holder=dog, on="1-2").place("", ICONS["b3"], frames="1", scale=0.6)
+dog.place("", "DogAway", frames="1", scale=0.4)
+room_picture("RoomBenchBulb", 20, 365, 328).place("", ICONS["b1"], frames="1", scale=0.5)
 
 # ------------------------------------------------------------ zoom views
 
@@ -128,26 +199,26 @@ ZOOM_ART = {
     1: [*bg("#d8c8a0"), rect(60, 80, 560, 260, fill="#a8d8f0", stroke="#5a4a30", line=6), rect(40, 330, 600, 30, fill="#8a6a4a", stroke="#4a3a2a", line=2),
         pot(180, 250, "4", 2.2), pot(340, 250, "1", 2.2), pot(500, 250, "7", 2.2),
         chrome.caption("Three flower pots on the window sill, each painted with a number.")],
-    2: [*bg("#8a6a4a"), rect(170, 40, 340, 400, fill="#6a4a2a", stroke="#2a1a10", line=4), chrome.caption("The shed door has a lock of three number dials.")],
+    2: [*bg("#8a6a4a"), rect(170, 40, 340, 400, fill="#6a4a2a", stroke="#2a1a10", line=4)],
     3: [*bg("#4a8a3a"), rrect(40, 260, 600, 160, 40, fill="#5a3a1a"), *[petals_small(90 + i * 100, 280, 2.5) for i in range(6)],
         chrome.caption("The flower bed.")],
     4: [*bg("#5a3a1a"), *[line([(x, 0), (x, 480)], stroke="#4a2a10", width=2) for x in range(0, ROOM_W, 40)],
         rect(120, 120, 440, 20, fill="#3a2a10"), *[line([(160 + i * 90, 130), (160 + i * 90, 300)], stroke="#9a9a9a", width=6) for i in (0, 1, 3)],
         chrome.caption("The tool rack on the shed wall.")],
     5: [*sky(200), chrome.caption("A flat warm rock in the sun.")],
-    6: [*bg("#efe2c4"), rect(130, 40, 420, 400, fill="#4a6a8a", stroke="#1a2a3a", line=4), chrome.caption("The kitchen cupboard has four colour dials.")],
+    6: [*bg("#efe2c4"), rect(130, 40, 420, 400, fill="#4a6a8a", stroke="#1a2a3a", line=4)],
     7: [*bg("#efe2c4"), rect(40, 280, 600, 40, fill="#8a5a30", stroke="#3a2a10", line=3), rect(80, 320, 24, 160, fill="#6a4a2a"),
         rect(576, 320, 24, 160, fill="#6a4a2a"), ell(380, 230, 160, 50, fill="#f6f6f6", stroke="#8a8a8a", line=2),
         chrome.caption("The kitchen table.")],
     8: [*bg("#e8dcc0"), chrome.caption("The kitchen wall.")],
     9: [*bg("#efe2c4"), rect(40, 320, 600, 30, fill="#6a4a2a", stroke="#3a2a10", line=3), rect(60, 350, 560, 130, fill="#8a5a32", stroke="#3a2a10", line=3),
         chrome.caption("Three boxes. Each plate shows what must open first.")],
-    10: [*bg("#8a5a32"), rect(110, 80, 460, 320, fill="#7a4a28", stroke="#3a2a10", line=4), chrome.caption("The dresser drawer has three number dials.")],
-    11: [*bg("#8a4a30", "#c8a860"), chrome.caption("An old chest with three picture dials.")],
+    10: [*bg("#8a5a32"), rect(110, 80, 460, 320, fill="#7a4a28", stroke="#3a2a10", line=4)],
+    11: [*bg("#8a4a30", "#c8a860")],
     12: [*bg("#8a4a30", "#c8a860"), chrome.caption("A nest box on a post.")],
     13: [*bg("#8a4a30", "#c8a860"), chrome.caption("A big planter.")],
     14: [*sky(380, "#c8a860"), chrome.caption("The scarecrow.")],
-    15: [*bg("#8a4a30", "#c8a860"), chrome.caption("A strongbox with four number dials.")],
+    15: [*bg("#8a4a30", "#c8a860")],
     16: [*sky(420, "#5a9a4a"), rect(0, 190, 90, 40, fill="#6a4a2a"), chrome.caption("High in the tree: a nest.")],
     17: [*sky(330, "#5a9a4a"), chrome.caption("The kennel.")],
     18: [*sky(330, "#5a9a4a"), rect(120, 300, 440, 24, fill="#8a5a30", stroke="#3a2a10", line=3), rect(150, 324, 20, 100, fill="#6a4a2a"),
@@ -195,11 +266,11 @@ main.place("n1", PICKUPS["n1"], frames=str(zf(7)), x=420, y=255, scale=1.3)
 main.place("bee", PICKUPS["bee"], frames=str(zf(3)), x=390, y=262, scale=1.4)
 main.place("hammer", PICKUPS["hammer"], frames=str(zf(4)), x=430, y=210, scale=1.6)
 main.place("b1", PICKUPS["b1"], frames=str(zf(18)), x=260, y=290, scale=1.3)
-main.place("lock1", "Symbol4copy7_282", frames=str(zf(2)), x=340, y=230)
-main.place("lock2", "Symbol4copy8_222", frames=str(zf(6)), x=340, y=230)
-main.place("lock3", "Symbol21copy4_225", frames=str(zf(10)), x=340, y=240)
-main.place("lock4", "Symbol22copy_227", frames=str(zf(11)), x=340, y=250)
-main.place("lock5", "Symbol22copy2_263", frames=str(zf(15)), x=340, y=240)
+main.place("lock1", "Symbol4copy7_282", frames=str(zf(2)), x=LOCK_AT[0], y=LOCK_AT[1])
+main.place("lock2", "Symbol4copy8_222", frames=str(zf(6)), x=LOCK_AT[0], y=LOCK_AT[1])
+main.place("lock3", "Symbol21copy4_225", frames=str(zf(10)), x=LOCK_AT[0], y=LOCK_AT[1])
+main.place("lock4", "Symbol22copy_227", frames=str(zf(11)), x=LOCK_AT[0], y=LOCK_AT[1])
+main.place("lock5", "Symbol22copy2_263", frames=str(zf(15)), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("lizard", "Symbol6copy5_234", frames=str(zf(5)), x=340, y=250)
 main.place("nail", "Symbol10copy4_265", frames=str(zf(8)), x=340, y=230)
 main.place("m1", "Symbol25copy3_278", frames=str(zf(9)), x=150, y=250)
