@@ -74,6 +74,16 @@ namespace {
 class Lorvane : public BoardLevel {
 public:
     Lorvane() : BoardLevel(boardSpec()) {}
+    // Once the laptop has taken its password the front door is open: closing
+    // its view during the closing animation ends the level there and then,
+    // rather than leaving a player in the rooms with the clock running.
+    void closeView(size_t view) override {
+        if (view < spec().views.size() && spec().views[view].label == "z17" && flag("clue4_apply")) {
+            removeAllFun();
+            return;
+        }
+        BoardLevel::closeView(view);
+    }
 };
 
 // The board: twelve items, each with its hover name.

@@ -109,7 +109,8 @@ TEST_F(Lorvane, PasswordFieldTakesOneShortLine) {
 }
 
 // Leaving the laptop's view during an animation: the opening is not played
-// again (the code screen at once, OK armed); the closing ends the level at once.
+// again (the code screen at once, OK armed); once the password is taken the
+// level ends at once, whether the view is closed or left for another view.
 TEST_F(Lorvane, LaptopLeftDuringItsAnimations) {
     give({"lapt"});
     play("click board.lapt\nexpect label . z17\nclick lapt\nwait 2000\n");
@@ -124,7 +125,18 @@ TEST_F(Lorvane, LaptopLeftDuringItsAnimations) {
     play("click lapt.ok_btn\nwait 1500\n");
     EXPECT_GT(frameOf("lapt"), 111);
     EXPECT_LT(frameOf("lapt"), 200);
-    play("click close_btn4\nexpect label . page1\nclick board.lapt\nexpect label . cong\n");
+    play("click close_btn4\nexpect label . cong\n");
+    const int stoppedAt = lvl().timerCount;
+    play("wait 3000\n");
+    EXPECT_EQ(lvl().timerCount, stoppedAt);  // the clock stopped with the level
+
+    // Left for the bag's view instead: closing that returns to the laptop, which ends it.
+    fresh(1);
+    lvl().setFlag("clue4_seen");
+    give({"bag"});
+    codeScreen();
+    rt().textInput("629");
+    play("click lapt.ok_btn\nwait 500\nclick board.bag\nexpect label . z13\nclick close_btn\nexpect label . cong\n");
 }
 
 // The camera pressed inside the bag's view opens its own view; closing runs

@@ -85,14 +85,15 @@ dial_lock("Symbol55_53", "LDialColour", 4, 10, 340, 210, "#4a5a3a", "KEY SAFE", 
 
 
 # ------------------------------------------------------------ click openers
-def opener(name, end, closed, opening, opened, item, item_at=(0, 0), item_scale=2.4, hint_text="Tap to open.", hint_y=120, w=None, h=None):
+def opener(name, end, closed, opening, opened, item, item_at=(0, 0), item_scale=2.4, hint_text="Tap to open.", hint_y=120, w=None, h=None,
+           hint_w=260):
     """A clip that opens at a click: `closed` on frame 1 (with its hint, over a
     press area as large as its picture), `opening(t)` from frame 2, `opened`
     on `end` with the item on it (or nothing: the clue is in `opened`)."""
     s = scene.sym(name, frames=end).label(end, "end")
     if w:
         s.art(chrome.press_area(w, h), frames="1")
-    s.art(*closed, *hint(hint_y, hint_text, 260), frames="1")
+    s.art(*closed, *hint(hint_y, hint_text, hint_w), frames="1")
     for f, t in steps(2, end - 1, 6):
         s.art(*opening(t), frames=f)
     s.art(*opened, frames=str(end))
@@ -129,7 +130,7 @@ def wall_clock(t):
 
 
 opener("Symbol46copy2_51", 23, wall_clock(0), wall_clock, wall_clock(1), "hammer", (0, 20), 2.8, hint_text="The clock has stopped. Tap it.",
-       hint_y=122, w=220, h=220)
+       hint_y=122, w=220, h=220, hint_w=300)
 
 
 def suitcase(t):
@@ -216,7 +217,7 @@ def big_pot(crack=0.0):
 
 
 pot_sym = scene.sym("Symbol2copy19_79", frames=28).label(28, "end")
-pot_sym.art(*big_pot(), *hint(150, "Its lid is sealed on. Something heavy would break it.", 480), frames="1")
+pot_sym.art(*big_pot(), *hint(150, "Its lid is sealed on. Something heavy would break it.", 510), frames="1")
 pot_sym.art(*big_pot(), frames="2-13")
 scene.sym("BigHammer").place("", ICONS["hammer"], scale=4)
 pot_sym.place("", "BigHammer", frames="2-13", x=260, y=-200, keys=[dict(frame=2, x=260, y=-200), dict(frame=13, x=60, y=-110)])
@@ -241,14 +242,14 @@ IRON_LOCK = [rrect(-24, -20, 48, 48, 6, fill="#c8ccd0", stroke="#2a2e34", line=3
 BRASS_LOCK = [rrect(-24, -20, 48, 48, 6, fill="#e0b040", stroke="#5a4010", line=3), rect(-7, -6, 14, 14, fill="#3a2a08")]
 
 box2 = scene.sym("Symbol78_59", frames=16).label(16, "end")
-box2.art(*chest(0, lock_art=IRON_LOCK), *hint(120, "An iron chest. Its lock has a round keyhole.", 400), frames="1")
+box2.art(*chest(0, lock_art=IRON_LOCK), *hint(-150, "An iron chest. Its lock has a round keyhole.", 430), frames="1")
 for f, t in steps(2, 15, 5):
     box2.art(*chest(t), frames=f)
 box2.art(*chest(1), rect(-138, -20, 276, 40, fill="#1a1e22"), frames="16")
 box2.place("key1", ICONS["key1"], frames="16", x=0, y=0, scale=2.8)
 
 box3 = scene.sym("Symbol84_70", frames=21).label(21, "end")
-box3.art(*chest(0, "#8a5a2a", BRASS_LOCK), *hint(120, "A wooden casket. Its lock has a square keyhole.", 420), frames="1")
+box3.art(*chest(0, "#8a5a2a", BRASS_LOCK), *hint(-150, "A wooden casket. Its lock has a square keyhole.", 470), frames="1")
 for f, t in steps(2, 9, 4):
     box3.art(*chest(t, "#8a5a2a"), frames=f)
 NOTE = [rect(-110, -150, 220, 130, fill="#fff8d8", stroke="#8a7a4a", line=2),
@@ -305,13 +306,13 @@ scene.sym("PowerButton", hand=True).art(chrome.press_area(60, 60), circle(0, 0, 
                                          line([(0, -12), (0, 0)], stroke="#7fe07f", width=4),
                                          poly([(-10, -6), (-14, 4), (-8, 12), (0, 14), (8, 12), (14, 4), (10, -6)], stroke="#7fe07f", line=3))
 compu.place("cpu", "PowerButton", frames="1", x=150, y=120)
-compu.art(*hint(170, "Its power button glows beside it.", 360), frames="1")
+compu.art(*hint(-196, "Its power button glows beside it.", 360), frames="1")
 for f, t in steps(2, 75, 6):
     compu.art(*monitor("#10243a"), text(-180, -80, 360, 30, "Starting up...", size=20, color="#c8e0f8"),
               rect(-120, -20, 240, 20, stroke="#c8e0f8", line=2), rect(-118, -18, 236 * t, 16, fill="#7fd6e8"), frames=f)
 compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Insert the disc", size=22, color="#c8e0f8", bold=True),
           rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="76")
-compu.art(*hint(170, "Its disc tray is open.", 360), frames="76")
+compu.art(*hint(-196, "Its disc tray is open.", 360), frames="76")
 compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Reading the disc...", size=22, color="#c8e0f8", bold=True),
           rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="77-160")
 scene.sym("BigCd").place("", ICONS["cd"], scale=2)
@@ -338,7 +339,7 @@ def big_laptop(open_t, screen="#0a0e14"):
 
 
 lapt = scene.sym("Symbol10copy6_81", frames=200).label(111, "end").label(200, "end1")
-lapt.art(chrome.press_area(520, 200), *big_laptop(0), rrect(-40, 60, 80, 20, 6, fill="#2a2e34"),
+lapt.art(chrome.press_area(520, 200), *big_laptop(0),
          *hint(-60, "A laptop, shut. Tap it to open it.", 340), frames="1")
 for f, t in steps(2, 40, 6):
     lapt.art(*big_laptop(t), frames=f)

@@ -73,7 +73,7 @@ def define():
     icon("book", "IconBook", *book())
     icon("cd", "IconCd", circle(0, 0, 17, fill="#d8dce4", stroke="#5a6070", line=1.5), circle(0, 0, 12, fill="#c0a0e0", alpha=0.6),
          circle(0, 0, 5, fill="#ffffff", stroke="#5a6070", line=1.5), line([(-10, -8), (-4, -12)], stroke="#ffffff", width=2))
-    icon("key", "IconKeyIron", *iron_key())
+    icon("key", "IconKeyIron", *iron_key(0.82))  # as wide as its board cell
     icon("key1", "IconKeyBrass", *brass_key())
     icon("lapt", "IconLaptop", *laptop())
     return icons

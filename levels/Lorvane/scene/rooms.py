@@ -1,6 +1,6 @@
 """Lorvane's main timeline: the title, help and win screens, the three rooms,
 the zoom and overlay views, and the placement of every clip."""
-from clips import bag_art, big_camera, big_laptop, big_pot, chest, cupboard, monitor, suitcase, wall_clock
+from clips import COLOUR, bag_art, big_camera, big_laptop, big_pot, chest, cupboard, monitor, suitcase, wall_clock
 from items import ICONS, PICKUPS, book, camera, laptop, pot
 from level import OVERLAYS, PAGES, ROOM_W, WIN, chrome, main, scene, zf
 from scenexml import circle, ell, line, poly, rect, rrect, text
@@ -25,7 +25,7 @@ chrome.title((1, 8), "Lorvane", ["Locked in a top-floor flat. The front door ope
                                  "from the laptop, if you find its password."], card=(90, 14, 620, None))
 chrome.help((9, 15), [
     "Tap the glowing frames to look closer; the down arrow goes back.",
-    "The side arrows walk between the living room, the study and the bedroom.",
+    "The side arrows walk between the three rooms.",
     "Tap things to pick them up: they go on the board on the right.",
     "Drag an item from the board onto the thing it belongs to.",
     "Press the bag, camera, pot, book or laptop on the board to look at it.",
@@ -53,12 +53,20 @@ def on_room(name, frame, x, y, item, scale=1.0):
 WOOD, WOOD_EDGE = "#8a5a34", "#3a1a08"
 
 
-def safe_small(colour, open_):
+def safe_small(colour, open_, faces):
+    """A wall safe seen from the room: its close-up's dials (`faces`, one
+    colour each), too small to read; open, its door swung to the left."""
     if open_:
         return [rect(0, 0, 130, 90, fill="#140c10", stroke="#111", line=2),
                 poly([(0, 0), (-20, 10), (-20, 80), (0, 90)], fill=colour, stroke="#111", line=2)]
-    return [rect(0, 0, 130, 90, fill=colour, stroke="#111", line=3), *[circle(22 + i * 28, 50, 9, fill="#e0e0e0", stroke="#333", line=1)
-                                                                        for i in range(4)]]
+    gap = 26
+    x0 = 65 - (len(faces) - 1) * gap / 2
+    return [rect(0, 0, 130, 90, fill=colour, stroke="#111", line=3), rect(36, 12, 58, 8, fill="#fff6e8", alpha=0.6),
+            *[rrect(x0 + i * gap - 10, 36, 20, 24, 3, fill="#30303a", stroke="#0a0a10", line=1.5) for i in range(len(faces))],
+            *[rect(x0 + i * gap - 7, 39, 14, 18, fill=f) for i, f in enumerate(faces)]]
+
+
+DIAL_FACE = "#f4ecd4"
 
 
 def living():
@@ -69,7 +77,9 @@ def living():
             rrect(420, 240, 230, 60, 16, fill="#5a7a9a", stroke="#1a2a3a", line=3), rrect(410, 290, 250, 70, 16, fill="#6a8aaa", stroke="#1a2a3a", line=3),
             rect(430, 360, 16, 20, fill="#2a1a10"), rect(624, 360, 16, 20, fill="#2a1a10"),
             # the window and the lamp
-            rect(480, 50, 150, 130, fill="#9ad0f0", stroke="#f4ece6", line=8), line([(555, 50), (555, 180)], stroke="#f4ece6", width=6),
+            rect(480, 50, 150, 130, fill="#2a3a6a", stroke="#f4ece6", line=8),
+            *[circle(x, y, 2, fill="#fff2c0") for x, y in [(500, 70), (530, 95), (590, 72), (612, 140), (505, 150)]],
+            line([(555, 50), (555, 180)], stroke="#f4ece6", width=6),
             line([(480, 115), (630, 115)], stroke="#f4ece6", width=6), rect(470, 180, 170, 10, fill="#e8dcd0"),
             ell(80, 400, 300, 60, fill="#8a3a3a", stroke="#5a1a1a", line=3),
             # the side table
@@ -101,9 +111,9 @@ def study():
 
 
 main.art(*study(), frames=str(PAGES[2]))
-room_picture("RoomPotSafe", PAGES[2], 60, 70, safe_small("#3a5a7a", False), safe_small("#3a5a7a", True))
-room_picture("RoomCdSafe", PAGES[2], 230, 70, safe_small("#6a3a5a", False), safe_small("#6a3a5a", True))
-on_room("RoomBattery2", PAGES[2], 120, 248, "b2", 0.8)
+room_picture("RoomPotSafe", PAGES[2], 60, 70, safe_small("#3a5a7a", False, [DIAL_FACE] * 4), safe_small("#3a5a7a", True, []))
+room_picture("RoomCdSafe", PAGES[2], 230, 70, safe_small("#6a3a5a", False, [DIAL_FACE] * 3), safe_small("#6a3a5a", True, []))
+on_room("RoomBattery2", PAGES[2], 126, 312, "b2", 0.8)  # on the cabinet's left door, as in its close-up
 room_picture("RoomComputer", PAGES[2], 515, 225, monitor(), monitor("#10243a"), scale=0.38)
 
 
@@ -122,7 +132,7 @@ def bedroom():
 
 
 main.art(*bedroom(), frames=str(PAGES[3]))
-room_picture("RoomKeySafe", PAGES[3], 190, 70, safe_small("#4a5a3a", False), safe_small("#4a5a3a", True))
+room_picture("RoomKeySafe", PAGES[3], 190, 70, safe_small("#4a5a3a", False, [COLOUR["red"]] * 4), safe_small("#4a5a3a", True, []))
 room_picture("RoomChest", PAGES[3], 210, 370, chest(0, lock_art=[]), chest(1), scale=0.4)
 room_picture("RoomCasket", PAGES[3], 450, 166, chest(0, "#8a5a2a"), chest(1, "#8a5a2a"), scale=0.3)
 room_picture("RoomSuitcase", PAGES[3], 520, 390, suitcase(0), suitcase(1), scale=0.4)
