@@ -103,6 +103,11 @@ const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
     {"RoomChest", {"box_open"}},        {"RoomWardrobe", {"door1_open"}},   {"RoomLockHall", {"clue1_apply"}},
     {"RoomLockDesk", {"clue2_apply"}},  {"RoomLockTrunk", {"clue3_apply"}}, {"RoomLockCabinet", {"clue4_apply"}},
     {"RoomLockLectern", {"clue5_apply"}},
+    // What the close-ups hold, drawn small in the rooms until taken.
+    {"RoomItems1", {"s1_taken"}},       {"RoomItemt1", {"t1_taken"}},       {"RoomItems2", {"s2_taken"}},
+    {"RoomItemchair", {"chair_taken"}}, {"RoomIteml1", {"l1_taken"}},       {"RoomItemt2", {"t2_taken"}},
+    {"RoomItems3", {"s3_taken"}},       {"RoomItems4", {"s4_taken"}},       {"RoomIteml2", {"l2_taken"}},
+    {"RoomItems5", {"s5_taken"}},       {"RoomItemt3", {"t3_taken"}},       {"RoomItems6", {"s6_taken"}},
 };
 
 // Pickups of this level alone (s1..s3, s4, l1, l2 are shared classes).

@@ -183,7 +183,7 @@ room_picture("RoomLockHall", *small_box(70, 50, "#6a4a2a"))
 room_picture("RoomLockDesk", *small_box(80, 40, "#4a5a3a"))
 room_picture("RoomLockTrunk", *small_box(120, 60, "#3a3a5a"))
 room_picture("RoomLockCabinet", *small_box(70, 50, "#5a3a4a"))
-room_picture("RoomLockLectern", *small_box(90, 40, "#4a3a2a"))
+room_picture("RoomLockLectern", *small_box(60, 34, "#4a3a2a"))
 room_picture("RoomWardrobe",
              [rrect(0, 0, 110, 200, 6, fill=WOOD_DARK, stroke=WOOD_EDGE, line=3), line([(55, 6), (55, 194)], stroke=WOOD_EDGE, width=2),
               circle(49, 100, 3, fill="#c9a040"), circle(61, 100, 3, fill="#c9a040")],
@@ -204,8 +204,11 @@ for k, x in enumerate((140, 260, 420, 540)):
     start = 20 + k * 25
     finale.place("", "Spirit", frames=f"{start}-220", keys=[dict(frame=start, x=x, y=400, alpha=0), dict(frame=start + 40, x=x, y=300, alpha=1),
                                                             dict(frame=start + 140, x=x + 30, y=-60, alpha=0), dict(frame=220, x=x + 30, y=-60, alpha=0)])
-for s, (x, y) in list(HOOKS.items())[::2]:
-    finale.place("", ICON[s], frames="1-220", x=200 + x * 0.6, y=170, scale=0.9)
+# The altar as the player left it: every cross and every gift, at 0.6 of its size.
+for s, (x, y) in HOOKS.items():
+    finale.place("", ICON[s], frames="1-220", x=200 + x * 0.6, y=150 + y * 0.6, scale=0.6)
+for item, (x, y) in STAGE_AT.items():
+    finale.place("", ICON[item], frames="1-220", x=200 + x * 0.6, y=150 + (y - 14) * 0.6, scale=1.08)
 scene.sym("FinaleWords").art(rrect(120, 396, 440, 50, 14, fill="#000", alpha=0.5),
                              text(120, 404, 440, 34, "The spirits of Wyvelin are at rest.", size=22, color="#fff4d0", bold=True))
 finale.place("", "FinaleWords", frames="110-220", keys=[dict(frame=110, x=0, y=0, alpha=0), dict(frame=150, x=0, y=0, alpha=1),

@@ -80,6 +80,11 @@ icon("Icondoll", poly([(-11, 16), (-12, -2), (-8, -12), (0, -16), (8, -12), (12,
 ITEMS = [*CROSSES, *TAROT, "l1", "l2", "chair", "cross", "cross1", "bible", "doll"]
 ICON = {i: f"Icon{i}" for i in ITEMS}
 
+
+def room_item(item):
+    """The room picture of an item lying in a close-up (Wyvelin.cpp names the same)."""
+    return f"RoomItem{item}"
+
 # ------------------------------------------------------------- pickups
 PICKUP_CLASSES = {
     "s1": "Symbol3copy3_69", "s2": "Symbol3copy4_93", "s3": "Symbol3copy5_94", "s4": "Symbol49_89",

@@ -2,7 +2,7 @@
 the 25 zoom views (five of them clue views), the placements, the final page, the
 win screen and the panel."""
 from clips import CLIP_AT, CLIP_CLASS, COLOURS, ROMAN, STONE, STONE_EDGE, WOOD, WOOD_DARK, WOOD_EDGE
-from items import PICKUP_CLASSES
+from items import ICON, PICKUP_CLASSES, room_item
 from level import FINAL, PAGE, ROOM_W, WIN, chrome, main, scene, zf
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
@@ -89,7 +89,7 @@ HOTSPOTS = {  # zoom view: (room, x, y, w, h)
 }
 
 hall = [*room_bg("#2a3a32", "#4a3a2a"),
-        *table(70, 250, 150, 90), rect(90, 236, 40, 14, fill="#6a6a7a"),
+        *table(70, 250, 150, 90),
         rect(420, 80, 120, 150, fill="#8a6a2a", stroke="#3a2a0a", line=4), rect(432, 92, 96, 126, fill="#3a3048"),
         ell(460, 112, 40, 50, fill="#c8a888"), poly([(448, 218), (456, 160), (504, 160), (512, 218)], fill="#4a2a4a"),
         rrect(570, 100, 80, 270, 6, fill=WOOD_DARK, stroke=WOOD_EDGE, line=3), circle(610, 150, 28, fill="#f4ecd8", stroke=WOOD_EDGE, line=2),
@@ -141,9 +141,16 @@ for k, art in ROOMS.items():
 # Pictures in the rooms that follow their close-ups.
 ROOM_PICTURES = [("RoomChest", 1, 260, 290), ("RoomLockHall", 1, 575, 300), ("RoomLockCabinet", 2, 450, 240),
                  ("RoomLockDesk", 3, 255, 222), ("RoomWardrobe", 4, 460, 110), ("RoomLockTrunk", 5, 90, 270),
-                 ("RoomLockLectern", 6, 585, 180)]
+                 ("RoomLockLectern", 6, 600, 112)]
 for sym, room, x, y in ROOM_PICTURES:
     main.place("", sym, frames=str(PAGE[room]), x=x, y=y)
+# What the close-ups hold, small where it lies in the room, gone once taken.
+ROOM_ITEMS = {"s1": (1, 110, 238, 0.5), "t1": (1, 522, 210, 0.55), "s2": (2, 84, 128, 0.45), "chair": (2, 390, 326, 0.6),
+              "l1": (2, 610, 198, 0.5), "t2": (3, 162, 206, 0.45), "s3": (3, 452, 334, 0.45), "s4": (4, 122, 256, 0.45),
+              "l2": (4, 375, 248, 0.5), "s5": (5, 325, 248, 0.45), "t3": (5, 478, 246, 0.45), "s6": (6, 638, 306, 0.45)}
+for item, (room, x, y, scale) in ROOM_ITEMS.items():
+    scene.sym(room_item(item), frames=2).place("", ICON[item], frames="1", scale=scale)
+    main.place("", room_item(item), frames=str(PAGE[room]), x=x, y=y)
 main.place("crosses", CLIP_CLASS["crosses"], frames=str(PAGE[6]), x=CLIP_AT["crosses"][0], y=CLIP_AT["crosses"][1])
 
 # --------------------------------------------------------------- zoom views
@@ -264,5 +271,5 @@ main.place("s7", PICKUP_CLASSES["s7"], frames=str(PAGE[3]), x=300, y=150, scale=
 main.place("finale", "Symbol22_125", frames=str(FINAL))
 main.art(rect(0, 0, 800, 480, fill=NIGHT),
          poly([(230, 480), (230, 330), (400, 250), (570, 330), (570, 480)], fill="#2e2840"), frames=str(WIN))
-chrome.win(WIN, "Well done!", "The spirits of Wyvelin are at rest.")
+chrome.win(WIN, "Well done!", "The spirits of Wyvelin are at rest.", card=(150, 90, 500, 230))  # no time line
 chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
