@@ -70,6 +70,42 @@ class BoardChromeLayout(unittest.TestCase):
         self.assertIn('<place name="btnMute" symbol="MuteButton" frames="2-19"', xml)
 
 
+class DialLocks(unittest.TestCase):
+    FILLS = ["#a00", "#0a0", "#00a"]
+
+    def lock_xml(self, order):
+        scene = Scene("Lvl")
+        chrome = board_chrome.BoardChrome(scene, scene.sym("Lvl", frames=20), board_chrome.Look(accent="#fc0"))
+        chrome.dial_symbol("Dial", 3, lambda k, cx, cy, r: board_chrome.rect(cx - r, cy - r, 2 * r, 2 * r, fill=self.FILLS[k]),
+                           order=order)
+        chrome.dial_lock("Lock", 2, 9, "#333", "BOX", "on the wall", "key",
+                         lambda: chrome.offered("key", scene.sym("Key").name, 2, 40), dial="Dial")
+        return scene, scene.get("Lock").xml()
+
+    def test_faces_that_are_not_digits_show_their_order_while_the_dials_do(self):
+        for order in (True, False):
+            with self.subTest(order=order):
+                scene, xml = self.lock_xml(order)
+                strips = [line for line in xml.splitlines() if line.startswith('  <art frames="1">') and "#a00" in line]
+                if not order:
+                    self.assertEqual(strips, [])
+                    continue
+                self.assertEqual(len(strips), 1, xml)
+                at = [strips[0].index(f) for f in self.FILLS]
+                self.assertEqual(at, sorted(at), "the strip shows the faces in the order taps bring them")
+                self.assertIn('<place name="c1" symbol="Dial" frames="1"', xml)
+                self.assertIn('<place name="c2" symbol="Dial" frames="1"', xml)
+                self.assertIn('<place name="key" symbol="Offer_key" frames="9"', xml)
+                self.assertIn('<label frame="9" name="end"/>', xml)
+                names = list(scene.symbols)
+                self.assertLess(names.index("Lock"), names.index("Offer_key"), "the lock comes first in the file")
+
+    def test_an_unknown_shape_is_refused_by_name(self):
+        with self.assertRaises(ValueError) as e:
+            board_chrome.scenexml.shape_glyph("hexagon", 0, 0, 10, "#fff", "#000")
+        self.assertIn("hexagon", str(e.exception))
+
+
 class Writer(unittest.TestCase):
     def test_scales_keep_their_precision(self):
         # One decimal turned 800/660 into 1.2 and left an 8 px bare strip on a stretched picture.

@@ -30,7 +30,8 @@ win screen) or reach into the panel.
 """
 from dataclasses import dataclass
 
-from scenexml import HOME_BUTTON, boxes_meet, circle, line, poly, rect, rrect, span, steps, text
+import scenexml
+from scenexml import HOME_BUTTON, boxes_meet, circle, hint, line, poly, rect, rrect, span, steps, text
 
 STAGE_W, STAGE_H = 800, 480
 
@@ -80,6 +81,7 @@ class BoardChrome:
         self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
         self.win_time_at = None  # where win() shows the stopped timer
         self.board_symbol = None  # written by board()
+        self.z0 = None  # the first zoom view's frame (zoom_views)
         self.win_card = None  # the win screen's card (the home button shows over the win screen)
         self._symbols(hotspots, pause_text)
 
@@ -144,37 +146,53 @@ class BoardChrome:
         return self.scene.sym(cls, hand=True, children=False, **kw).art(
             circle(0, 0, 24, fill=self.look.halo, alpha=0.28)).place("", art)
 
+    def offered(self, item, picture, scale, below, w=240):
+        """The symbol `Offer_<item>` of an item a lock or target offers: its `picture` and,
+        `below` px under it, the line that says to take it; both go when it is taken."""
+        name = f"Offer_{item}"
+        self.scene.sym(name).art(hint("tap it to take it", below, -w / 2, w, 15)).place("", picture, scale=scale)
+        return name
+
     # ------------------------------------------------------------ dial locks
 
     def dial_faces(self, ring, face_edge, ink, name="DialDigit"):
         """A dial's ten faces, 0 to 9 on frames 1 to 10, centred on the origin."""
-        dial = self.scene.sym(name, frames=10).art(circle(0, 0, 28, fill=ring, stroke=ink, line=3),
-                                                   circle(0, 0, 21, fill="#f4fbff", stroke=face_edge, line=1.5))
-        for k in range(10):
-            dial.art(text(-21, -19, 42, 38, str(k), size=30, color=ink, bold=True), frames=span(k + 1))
-        return dial
+        return scenexml.dial_symbol(
+            self.scene, name, 10, lambda k, cx, cy, r: text(cx - 21, cy - 19, 42, 38, str(k), size=30, color=ink, bold=True),
+            back=[circle(0, 0, 28, fill=ring, stroke=ink, line=3), circle(0, 0, 21, fill="#f4fbff", stroke=face_edge, line=1.5)],
+            order=False)
 
-    def dial_lock(self, name, n, end, colour, label, where, item, offered, dial="DialDigit"):
-        """A lockable box centred on its origin: n dials c1..cn on its front, a door that
-        swings away from frame 2, and on `end` the offered `item`, placed from the symbol that
-        `offered()` defines (after the lock's own, so the file keeps the lock first)."""
-        w = max(260, 80 * n + 60)
-        h = 210
+    def dial_symbol(self, name, count, face, back=(), r=20, plate="#f4ecd4", order=True, **kw):
+        """A dial of `count` faces drawn by face(k, cx, cy, r) (scenexml.dial_symbol)."""
+        return scenexml.dial_symbol(self.scene, name, count, face, back, r, plate, order, **kw)
+
+    @staticmethod
+    def lock_box(n, end, colour, label, where):
+        """The art layers of the chrome's lock: a box with its label, "tap a dial to turn it"
+        and where its code is, whose door swings away from frame 2 onto a dark inside."""
+        w, h = max(260, 80 * n + 60), 210
         x, y = -w / 2, -h / 2
-        s = self.scene.sym(name, frames=end).label(end, "end")
-        s.art(rrect(x, y, w, h, 14, fill="#1e1a16", stroke="#0a0806", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#2e2620"),
-              frames=span(2, end))
-        s.art(rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
-              text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
-              text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
-              text(x, y + h - 22, w, 20, where, size=13, color="#ffffffcc"), frames="1")
-        for f, t in steps(2, end - 1, 6):
-            s.art(rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4), frames=f)
-        gap = 80
-        for i in range(n):
-            s.place(f"c{i + 1}", dial, frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
-        s.place(item, offered(), frames=str(end), x=0, y=-4)
-        return s
+        layers = [(span(2, end), [rrect(x, y, w, h, 14, fill="#1e1a16", stroke="#0a0806", line=4),
+                                  rect(x + 14, y + 14, w - 28, h - 28, fill="#2e2620")]),
+                  ("1", [rrect(x, y, w, h, 14, fill=colour, stroke="#101010", line=4),
+                         rrect(x + 10, y + 10, w - 20, h - 20, 10, stroke="#00000055", line=2),
+                         text(x, y + 16, w, 26, label, size=20, color="#ffffff", bold=True),
+                         text(x, y + h - 48, w, 22, "tap a dial to turn it", size=14, color="#ffffffcc"),
+                         text(x, y + h - 22, w, 20, where, size=13, color="#ffffffcc")])]
+        layers += [(f, rrect(x, y, w * (1 - t * 0.85), h, 14, fill=colour, stroke="#101010", line=4))
+                   for f, t in steps(2, end - 1, 6)]
+        return layers
+
+    def dial_lock(self, name, n, end, colour=None, label=None, where=None, item=None, offered=None, dial="DialDigit",
+                  art=None, gap=80, dial_y=4, item_at=(0, -4), **kw):
+        """A dial lock centred on its origin (scenexml.dial_lock): n dials c1..cn, and on `end`
+        the offered `item` (`offered`: its symbol, or a function that defines it). Its art is
+        the chrome's box (`lock_box`: `colour`, `label`, `where` its code is) unless `art`
+        gives the level's own layers. Where the faces are not digits, the strip of their order
+        shows below the dials."""
+        layers = self.lock_box(n, end, colour, label, where) if art is None else art
+        return scenexml.dial_lock(self.scene, name, n, end, layers, dial, gap=gap, dial_y=dial_y, item=item,
+                                  picture=offered, item_at=item_at, **kw)
 
     # ------------------------------------------------------------ screens
 
@@ -276,6 +294,36 @@ class BoardChrome:
                                    sx=w / 100, sy=h / 100)
         if owner is None:
             self.hotspots.append((name, frame, (x, y, w, h)))
+
+    def hot(self, k, frame, x, y, w, h):
+        """The hotspot `btnK` (leading to zK) framing x, y, w, h on `frame`."""
+        self.hotspot(f"btn{k}", frame, x, y, w, h)
+
+    def zoom_views(self, first, count):
+        """Labels frames first.. as the zoom views z1..z<count>; `zf(k)` is zK's frame."""
+        self.z0 = first
+        for k in range(1, count + 1):
+            self.main.label(self.zf(k), f"z{k}")
+
+    def zf(self, k):
+        """The frame of zoom view zK (the frames that zoom_views labelled)."""
+        return self.z0 + k - 1
+
+    def bg(self, colour, floor=None, floor_y=380):
+        """A room's wall across the room area, and its floor from `floor_y` down."""
+        out = [rect(0, 0, self.panel_x, STAGE_H, fill=colour)]
+        if floor:
+            out.append(rect(0, floor_y, self.panel_x, STAGE_H - floor_y, fill=floor))
+        return out
+
+    def room_picture(self, name, before, after, frame=None, x=0, y=0, scale=None, instance=""):
+        """A room's picture of something its close-up changes: frame 1 `before`, frame 2
+        `after` (the board engine's room-picture role shows the second once its flag is
+        set); placed on the main timeline's `frame` when given."""
+        self.scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
+        if frame is not None:
+            self.main.place(instance, name, frames=str(frame), x=x, y=y, scale=scale)
+        return name
 
     def close_button(self, name, frame):
         """An overlay view's close button, top right of the room area."""

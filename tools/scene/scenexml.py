@@ -107,6 +107,106 @@ def star_pts(cx, cy, r, inner=0.45, n=5):
     return pts
 
 
+SHAPE_KINDS = ("circle", "triangle", "square", "star", "moon", "heart")
+
+
+def shape_glyph(kind, cx, cy, r, fill, bg, stroke=None, line=None):
+    """One of SHAPE_KINDS filling about a circle of radius r around cx, cy; `bg` is the
+    ground, which the moon's bite shows."""
+    edge = dict(stroke=stroke, line=line)
+    if kind == "circle":
+        return circle(cx, cy, r * 0.8, fill=fill, **edge)
+    if kind == "triangle":
+        return poly([(cx, cy - r), (cx + r * 0.95, cy + r * 0.75), (cx - r * 0.95, cy + r * 0.75)], fill=fill, **edge)
+    if kind == "square":
+        return rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, fill=fill, **edge)
+    if kind == "star":
+        return poly(star_pts(cx, cy, r), fill=fill, **edge)
+    if kind == "moon":
+        return circle(cx, cy, r * 0.85, fill=fill, **edge) + circle(cx + r * 0.42, cy - r * 0.22, r * 0.68, fill=bg)
+    if kind == "heart":
+        return (circle(cx - r * 0.45, cy - r * 0.25, r * 0.5, fill=fill) + circle(cx + r * 0.45, cy - r * 0.25, r * 0.5, fill=fill)
+                + poly([(cx - r * 0.93, cy - r * 0.05), (cx + r * 0.93, cy - r * 0.05), (cx, cy + r * 0.9)], fill=fill))
+    raise ValueError(f"no shape {kind!r}; the shapes are {', '.join(SHAPE_KINDS)}")
+
+
+def digits_row(ds, cx, cy, size=56, colour="#1a3a8a", gap=None, boxed=False):
+    """The digits (or characters) of `ds` side by side, centred on cx, cy; `boxed`: each on a card."""
+    gap = gap or size * 0.9
+    x0 = cx - gap * (len(ds) - 1) / 2
+    out = []
+    for i, d in enumerate(ds):
+        x = x0 + i * gap
+        if boxed:
+            out.append(rrect(x - gap * 0.42, cy - size * 0.62, gap * 0.84, size * 1.24, 8, fill="#fff8e0", stroke=colour, line=2))
+        out.append(text(x - gap / 2, cy - size * 0.62, gap, size * 1.24, str(d), size=size, color=colour, bold=True))
+    return "".join(out)
+
+
+def hint(s, y, x=-250, w=500, size=16, colour="#ffffff", bold=False):
+    """A line of text on a dark band from x to x + w, its top at y (a caption that tells what a
+    thing wants, or how to use it)."""
+    return rrect(x, y, w, size + 12, 8, fill="#000", alpha=0.5) + text(x, y + 4, w, size + 4, s, size=size, color=colour,
+                                                                        bold=bold)
+
+
+# ------------------------------------------------------------ dials and dial locks
+def dial_symbol(scene, name, count, face, back=(), r=20, plate="#f4ecd4", order=True, **kw):
+    """A dial of `count` faces: frame k + 1 shows face(k, 0, 0, r) over the `back` shapes.
+    A tap shows the next face and the last one holds, so a dial lock whose faces are not
+    digits shows their order, drawn by face() on a strip of `plate`; `order=False` for digits."""
+    s = scene.sym(name, frames=count, **kw)
+    if back:
+        s.art(*back)
+    for k in range(count):
+        s.art(face(k, 0, 0, r), frames=span(k + 1))
+    scene.dials[name] = (count, face, plate, order)
+    return s
+
+
+def face_order(scene, dial, y, r=11):
+    """The strip that shows a dial's faces in the order taps bring them, centred on 0, y;
+    empty for a dial that needs none (digits, or not made by dial_symbol)."""
+    count, face, plate, order = scene.dials.get(dial, (0, None, None, False))
+    if not order:
+        return []
+    pitch = 2 * r + 14
+    w = count * pitch + 4
+    x0 = -(count - 1) * pitch / 2
+    out = [rrect(-w / 2, y - r - 6, w, 2 * r + 12, 8, fill=plate, stroke="#333", line=1.5)]
+    for k in range(count):
+        cx = x0 + k * pitch
+        out.append(face(k, cx, y, r))
+        if k + 1 < count:
+            ax = cx + pitch / 2
+            out.append(poly([(ax - 3, y - 5), (ax + 3, y), (ax - 3, y + 5)], fill="#333"))
+    return out
+
+
+def dial_lock(scene, name, n, end, layers, dial, gap=80, dial_y=4, dial_x=None, prefix="c", dial_frames="1",
+              dial_keys=(), item=None, picture=None, item_at=(0, 0), item_scale=None, strip_y=None):
+    """A dial lock's symbol, labelled "end" on its last frame `end`: its art `layers`, each
+    (frames, shapes) in depth order; n dials `c1`..`cn` (`prefix`) of the symbol `dial`, `gap`
+    apart at `dial_y` (the row centred on x 0, or starting at `dial_x`), on `dial_frames`, with
+    `dial_keys`; the faces' order at `strip_y` (default below the dials) where the faces are
+    not digits; on `end` the offered `item`: `picture` is its symbol's name, or a function
+    that defines it and returns the name (called after the lock, so the file keeps the lock
+    first)."""
+    s = scene.sym(name, frames=end).label(end, "end")
+    for frames, shapes in layers:
+        s.art(shapes, frames=frames)
+    strip = face_order(scene, dial, dial_y + 64 if strip_y is None else strip_y)
+    if strip:
+        s.art(*strip, frames=dial_frames)
+    x0 = -(n - 1) * gap / 2 if dial_x is None else dial_x
+    for i in range(n):
+        s.place(f"{prefix}{i + 1}", dial, frames=dial_frames, x=x0 + i * gap, y=dial_y, keys=dial_keys)
+    if item:
+        s.place(item, picture() if callable(picture) else picture, frames=str(end), x=item_at[0], y=item_at[1],
+                scale=item_scale)
+    return s
+
+
 class Sym:
     def __init__(self, name, frames=1, w=None, h=None, hand=False, children=True):
         self.name, self.frames, self.w, self.h = name, frames, w, h
@@ -176,6 +276,7 @@ class Scene:
         self.module, self.root = module, root or module
         self.fps, self.width, self.height = fps, width, height
         self.symbols = {}
+        self.dials = {}  # dial symbol -> (faces, face(k, cx, cy, r), strip colour, whether its order is shown)
 
     def sym(self, name, *a, **kw):
         if name in self.symbols:
