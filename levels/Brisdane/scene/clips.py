@@ -2,9 +2,14 @@
 
 Frame numbers here are the ones Brisdane.cpp names (input off/on, waiting
 labels, last frames); change both together."""
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from functools import partial
+
 from items import key, stick
-from rooms import W, boulder_shapes, hint
+from rooms import W, boulder_shapes
+from scenexml import circle, ell, hint, line, poly, rect, rrect, text
+
+# A line across the view that tells what a thing needs.
+need = partial(hint, x=60, w=W - 120, size=15, colour="#ffe9a8")
 
 PICKUPS = {"Symbol2_64": 1, "Symbol36_59": 2, "Symbol37_7": 3, "Symbol39_41": 5, "Symbol40_43": 6,
            "Symbol13_71": 7, "Symbol19_72": 9, "Symbol21_73": 10, "Symbol22_74": 11}
@@ -55,7 +60,7 @@ def barrel(sc):
     (sc.sym("Symbol1copy10_57", frames=45)
         .art(body)
         .art([ell(244, 132, 196, 36, "#1e120a")], frames="15-45")
-        .art(hint("The barrel lid is nailed shut."), frames="1")
+        .art(need("The barrel lid is nailed shut.", 48), frames="1")
         .place(None, "BarrelLid", frames="1-30", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 30, "y": -120, "alpha": 0}])
         .place(None, **chop(item(3), (2, 26), 520, 40, 360, 130, 2.2))
         .place(None, item(4), frames="28-44", scale=1.6, keys=[{"frame": 28, "x": 342, "y": 170, "alpha": 0},
@@ -71,7 +76,7 @@ def stone(sc):
         sc.sym(name).art(poly([(x * 1.9 + 160, y * 1.9 + 110) for x, y in pts], fill, stroke="#3d4146", line=4))
     (sc.sym("Symbol14_58", frames=45)
         .art(boulder_shapes(160, 110, 1.9), frames="1-14")
-        .art(hint("A cracked boulder. Something glints in the crack."), frames="1")
+        .art(need("A cracked boulder. Something glints in the crack.", 48), frames="1")
         .art([circle(352, 250, 5, "#fff6a0"), circle(344, 300, 3, "#fff6a0")], frames="1-14")
         .place(None, **chop(item(7), (2, 14), 540, 30, 380, 170, 2.4, hits=1))
         .place(None, "BoulderLeft", frames="15-45", keys=[{"frame": 15, "x": 0}, {"frame": 36, "x": -120}])
@@ -96,7 +101,7 @@ def ironbackect(sc):
         .art(wire))
     (sc.sym("Symbol42_81", frames=32)
         .art(bracket)
-        .art(hint("An iron rod, bound to the bracket with stiff wire.", 84), frames="1")
+        .art(need("An iron rod, bound to the bracket with stiff wire.", 84), frames="1")
         .place(None, item(13), frames="1-31", x=300, y=220, scale=2.4)
         .place(None, "IronWire", frames="1-16")
         .place(None, "IronWire", frames="17-31", keys=[{"frame": 17, "y": 0, "alpha": 1}, {"frame": 31, "y": 120, "alpha": 0}])
@@ -136,14 +141,14 @@ def firestick(sc):
         .label(21, "s3")
         .label(22, "s4")
         .place(None, item(5), frames="1-20", x=sx, y=sy, scale=k)
-        .art(hint("A bare stick. Wrap something around its tip to make a torch.", 84), frames="1")
+        .art(need("A bare stick. Wrap something around its tip to make a torch.", 84), frames="1")
         .place(None, item(4), frames="2-20", keys=[{"frame": 2, "x": 120, "y": 400, "scale": 2.0},
                                            {"frame": 20, "x": wrap[0], "y": wrap[1], "scale": 0.9}])
         .place(None, "StickWrapped", frames="21-48", x=sx, y=sy, scale=k)
         .art([circle(200, 150, 42, None, stroke="#ffe9a8", line=3, alpha=0.7), circle(560, 320, 42, None, stroke="#ffe9a8", line=3, alpha=0.7),
              text(170, 134, 60, 34, "?", 28, "#ffe9a8", bold=True), text(530, 304, 60, 34, "?", 28, "#ffe9a8", bold=True)],
             frames="21")
-        .art(hint("Strike two stones together by the cloth to light it.", 84), frames="21")
+        .art(need("Strike two stones together by the cloth to light it.", 84), frames="21")
         .place("i1", item(1), frames="21", x=200, y=150)
         .place("i2", item(2), frames="21", x=560, y=320)
         .place(None, item(1), frames="22-40", keys=[{"frame": 22, "x": 200, "y": 150}, {"frame": 28, "x": wrap[0] - 40, "y": wrap[1] - 30},
@@ -190,13 +195,13 @@ def keybox(sc):
         .label(176, "s8")
         .art(body)
         .art(inside, frames="28-218")
-        .art(hint("A metal box, its lid rusted shut. Pry it open with something long.", 84), frames="1")
+        .art(need("A metal box, its lid rusted shut. Pry it open with something long.", 84), frames="1")
         .place(None, "BoxLid", frames="1-39", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 39, "y": -150, "alpha": 0}])
         .place(None, item(13), frames="2-38", scale=2.2, keys=[{"frame": 2, "x": 640, "y": 420, "alpha": 1}, {"frame": 12, "x": 560, "y": 200},
                                                        {"frame": 24, "x": 560, "y": 150}, {"frame": 38, "x": 660, "y": 60, "alpha": 0}])
         .place(None, "Wax", frames="28-170", keys=[{"frame": 28, "alpha": 0}, {"frame": 38, "alpha": 1}, {"frame": 120, "alpha": 1},
                                             {"frame": 170, "alpha": 0}])
-        .art(hint("The key is sealed in hard wax. Wax burns well once oiled.", 84), frames="40")
+        .art(need("The key is sealed in hard wax. Wax burns well once oiled.", 84), frames="40")
         .place(None, item(6), frames="41-91", scale=2.2, keys=[{"frame": 41, "x": 640, "y": 120, "alpha": 1}, {"frame": 55, "x": 400, "y": 150},
                                                        {"frame": 80, "x": 300, "y": 150}, {"frame": 91, "x": 640, "y": 80, "alpha": 0}])
         .place(None, "OilDrop", frames="55-86", keys=[{"frame": 55, "x": 400, "y": 200, "alpha": 1}, {"frame": 62, "x": 400, "y": 290},
@@ -204,13 +209,13 @@ def keybox(sc):
                                                 {"frame": 71, "x": 320, "y": 200}, {"frame": 78, "x": 320, "y": 290},
                                                 {"frame": 86, "x": 300, "y": 290, "alpha": 0}])
         .art([ell(236, 300, 208, 54, "#8a6a1a", alpha=0.55), ell(270, 306, 60, 12, "#fff3c4", alpha=0.8)], frames="60-120")
-        .art(hint("Oil-soaked wax. Now it needs a flame.", 84), frames="92")
+        .art(need("Oil-soaked wax. Now it needs a flame.", 84), frames="92")
         .place(None, item(12), frames="93-174", scale=2.2, keys=[{"frame": 93, "x": 660, "y": 140, "alpha": 1}, {"frame": 108, "x": 470, "y": 230},
                                                          {"frame": 150, "x": 470, "y": 230}, {"frame": 174, "x": 660, "y": 90, "alpha": 0}])
         .place(None, "Flame", frames="108-165", keys=flicker(108, 165, 340, 290, 1.1, 1.8))
         .place(None, "HotKey", frames="120-217", x=340, y=300, scale=2.2, keys=[{"frame": 120, "alpha": 0}, {"frame": 168, "alpha": 1}, {"frame": 195, "alpha": 1},
                                                 {"frame": 215, "alpha": 0}])
-        .art(hint("The key glows red hot. Cool it down before touching it.", 84), frames="175")
+        .art(need("The key glows red hot. Cool it down before touching it.", 84), frames="175")
         .place(None, item(14), frames="176-217", x=340, y=300, scale=2.2)
         .place(None, item(11), frames="176-210", keys=[{"frame": 176, "x": 640, "y": 120, "scale": 1.8, "alpha": 1},
                                                {"frame": 190, "x": 340, "y": 270, "scale": 1.8},
@@ -250,7 +255,7 @@ def cockpit(sc):
         .art(panel)
         .art(needles_off + [circle(564, 380, 14, "#ff3b2b", stroke="#fff", line=2), text(472, 400, 184, 22, "NO KEY", 15, "#ff8a7a", bold=True)],
             frames="1-30")
-        .art(hint("The helicopter needs its ignition key.", 210), frames="1")
+        .art(need("The helicopter needs its ignition key.", 210), frames="1")
         .place(None, item(14), frames="2-30", keys=[{"frame": 2, "x": 620, "y": 460, "scale": 1.4}, {"frame": 30, "x": 342, "y": 288, "scale": 0.9}])
         .art([circle(342, 288, 20, "#e8bf2e", stroke="#7a5a08", line=3), rect(354, 282, 40, 12, "#e8bf2e", stroke="#7a5a08", line=2)] + needles_on
             + [circle(564, 380, 14, "#3bdc4b", stroke="#fff", line=2), text(452, 400, 224, 22, "ENGINE ON", 15, "#8aff96", bold=True)],

@@ -7,15 +7,6 @@ items and clips."""
 import os
 import sys
 
-sys.dont_write_bytecode = True  # keep the source folder clean
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
-
-import clips  # noqa: E402
-import rooms  # noqa: E402
-from inventory_chrome import InventoryLevel  # noqa: E402
-from items import ICONS  # noqa: E402
-from scenexml import circle, poly, rect  # noqa: E402
-
 VIEWS = {"main1": 22, "main2": 23, "main3": 24, "iner1": 38, "iner2": 39, "iner3": 40}
 VIEWS.update({"zoom%d" % n: 25 + n for n in range(1, 13)})
 
@@ -30,23 +21,18 @@ HOW_TO = ["Tap a thing in a room to look closer; the down arrow steps back.",
           "fly out, the higher your score."]
 
 
-def start_art():
-    s = [rect(0, 0, 800, 480, "#8dbbe0"),
-         poly([(0, 360), (140, 220), (260, 300), (420, 176), (580, 310), (680, 230), (800, 310), (800, 480), (0, 480)], "#e7eef5",
-              stroke="#9fb0c0", line=3),
-         poly([(386, 204), (420, 176), (454, 204), (430, 196)], "#ffffff"), rect(0, 390, 800, 90, "#f4f8fb")]
-    return s + rooms.pine(90, 320, 1.1) + rooms.pine(720, 310, 1.2)
-
-
-def cong_art():
-    s = [rect(0, 0, 800, 480, "#6fa3d2"), poly([(0, 400), (200, 320), (420, 380), (640, 300), (800, 360), (800, 480), (0, 480)], "#e7eef5")]
-    return s + rooms.pine(80, 330, 1.0)
-
-
 def main():
+    sys.dont_write_bytecode = True  # keep the source folder clean
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
+    import clips
+    import rooms
+    from inventory_chrome import InventoryLevel
+    from items import ICONS
+    from scenexml import circle, poly
+
     lv = InventoryLevel("Brisdane", VIEWS, cong=46, items=ICONS, title="Brisdane",
                         subtitle="Snowed in at a mountain outpost. Start the helicopter and fly out.",
-                        how_to=HOW_TO, win_line="You flew out of Brisdane.", start_art=start_art(), cong_art=cong_art(),
+                        how_to=HOW_TO, win_line="You flew out of Brisdane.", start_art=rooms.start_art(), cong_art=rooms.cong_art(),
                         play_caption="Symbol59copy2_268")
     sc = lv.scene
     sc.sym("Symbol41_39").art(circle(0, 0, 26, "#000000aa", stroke="#ffffff", line=3), poly([(-10, -14), (14, 0), (-10, 14)], "#ffffff"))

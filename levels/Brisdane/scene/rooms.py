@@ -13,11 +13,6 @@ def tag(s):
     return [rrect(W / 2 - 70, 6, 140, 26, 8, "#00000088"), text(W / 2 - 70, 9, 140, 22, s, 16, bold=True)]
 
 
-def hint(s, y=48):
-    """A one-line caption that tells what a thing needs."""
-    return [rrect(60, y, W - 120, 28, 8, "#000000aa"), text(60, y + 4, W - 120, 22, s, 15, "#ffe9a8")]
-
-
 def logs(x0, y0, w, h, base, dark):
     out = [rect(x0, y0, w, h, base)]
     for y in range(y0 + 30, y0 + h, 34):
@@ -44,6 +39,21 @@ def pine(x, y, s=1.0):
     return [rect(x - 6 * s, y + 60 * s, 12 * s, 24 * s, "#5a3a1c"),
             poly([(x, y - 40 * s), (x + 40 * s, y + 64 * s), (x - 40 * s, y + 64 * s)], "#2f6b3a", stroke="#1d4424", line=2),
             poly([(x, y - 40 * s), (x + 18 * s, y + 6 * s), (x - 18 * s, y + 6 * s)], "#f4f8fb")]
+
+
+def start_art():
+    """The title screen's mountains."""
+    s = [rect(0, 0, 800, 480, "#8dbbe0"),
+         poly([(0, 360), (140, 220), (260, 300), (420, 176), (580, 310), (680, 230), (800, 310), (800, 480), (0, 480)], "#e7eef5",
+              stroke="#9fb0c0", line=3),
+         poly([(386, 204), (420, 176), (454, 204), (430, 196)], "#ffffff"), rect(0, 390, 800, 90, "#f4f8fb")]
+    return s + pine(90, 320, 1.1) + pine(720, 310, 1.2)
+
+
+def cong_art():
+    """The score screen's snowfield."""
+    s = [rect(0, 0, 800, 480, "#6fa3d2"), poly([(0, 400), (200, 320), (420, 380), (640, 300), (800, 360), (800, 480), (0, 480)], "#e7eef5")]
+    return s + pine(80, 330, 1.0)
 
 
 def arrow_caption(x, s):
