@@ -157,7 +157,8 @@ public:
 
 // Things drawn in the rooms that their close-ups change (board::RoomPicture).
 const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
-    {"RoomFridge", {"fridge_open"}},   {"RoomShelfBox", numbered("b", 1, 4, "_hitted")},
+    {"RoomFridge", {"fridge_open"}},   {"RoomFridgeDrawer", {"screw_hitted"}},
+    {"RoomFridgeHammer", {"hammer_taken"}}, {"RoomShelfBox", numbered("b", 1, 4, "_hitted")},
     {"RoomDeskBox", {"clue1_apply"}},  {"RoomIce", {"hammer_hitted"}},
     {"RoomChest", {"key_hitted"}},     {"RoomIronDoor", {"key2_hitted"}},
     {"RoomSmudge1", {"s1_hitted"}},    {"RoomSmudge2", {"s2_hitted"}},
@@ -167,6 +168,9 @@ const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
     {"RoomPearl5", {"p5_hitted"}},     {"RoomPearl6", {"p6_hitted"}},
     {"RoomPearl7", {"p7_hitted"}},
 };
+
+// Pickups drawn in their rooms too (RoomPickup_<item>), until taken.
+constexpr const char* kRoomPickups[] = {"b1", "b2", "b3", "b4", "p1", "p2", "p3", "p4", "p5", "s2", "s3", "s4"};
 
 // Pickups of this level alone, by symbol (b1, b2, p1, p2, s1..s4 are shared
 // classes that board::registerLevel brings).
@@ -203,5 +207,7 @@ void registerHollowmere(ql::ModuleRegistry& reg) {
     def.cls<Symbol8copy2_96>("Symbol8copy2_96");
     for (auto [cls, item] : kPickups) def.cls<board::Pickup>(cls, item);
     for (auto& [cls, flags] : kRoomPictures) def.cls<RoomPicture>(cls, flags);
+    for (std::string item : kRoomPickups)
+        def.cls<RoomPicture>("RoomPickup_" + item, std::vector<std::string>{item + "_taken"});
     reg.add(std::move(def));
 }

@@ -63,7 +63,7 @@ scene.sym("FreezerDrawer").art(rrect(FR_X + 14, 236, FR_W - 28, 150, 8, fill="#e
                                rrect(FR_X + FR_W / 2 - 30, 254, 60, 14, 6, fill=STEEL, stroke=STEEL_EDGE, line=2),
                                rect(FR_X + 30, 276, FR_W - 60, 100, fill="#bfe4f4"))
 fridge.place("", "Iconscrew", frames="7-8", keys=[dict(frame=7, x=FR_W / 2, y=200, scale=2), dict(frame=8, x=FR_W / 2, y=250, scale=2)])
-fridge.place("hammer", "Offerhammer", frames="54", x=FR_W / 2, y=316, scale=1.8)
+fridge.place("hammer", "Offerhammer", frames="54", x=FR_W / 2, y=346, scale=1.8)  # in the bin, below the handle
 door_art = [rrect(0, 0, FR_W, FR_H, 18, fill="#f4f8fa", stroke="#4a5a66", line=4), line([(0, 130), (FR_W, 130)], stroke="#4a5a66", width=3),
             rrect(FR_W - 30, 40, 12, 70, 6, fill=STEEL, stroke=STEEL_EDGE, line=2),
             rrect(FR_W - 30, 160, 12, 110, 6, fill=STEEL, stroke=STEEL_EDGE, line=2)]
@@ -111,8 +111,8 @@ clip_caption("box1", "An old chest with a keyhole.", "1")
 clip_caption("box1", "The chest stands open.", "29")
 
 # black (z18): the blackboard; each pencil draws its own picture on it.
-# Each drawing adds its things one by one; the last one appears on frame 56,
-# so the count can be read only once the drawing is done.
+# Each drawing shows all its things whole from its first frame, faint at first
+# and full on frame 56: no frame shows a wrong count.
 BB_W, BB_H = 520, 330
 black = scene.sym("Blackboard")  # still clip: stays on its frame 1
 black.art(rrect(-14, -14, BB_W + 28, BB_H + 28, 10, fill="#7a4c22", stroke="#3e2410", line=3),
@@ -144,18 +144,13 @@ DRAWINGS = [  # class, instance, pencil, quadrant origin, picture, places
 for cls, inst, pencil, (ox, oy), draw, spots in DRAWINGS:
     colour = PENCILS[pencil][0]
     d = scene.sym(cls, frames=56).label(56, "end")
-    n = len(spots)
-    # Thing i shows from frame start[i]; the last one from frame 56.
-    starts = [56 - (n - 1 - i) * 10 for i in range(n)]
-    for i, (sx, sy) in enumerate(spots):
-        d.art(draw(sx, sy, colour), frames=span(starts[i], 56))
-    # The pencil's tip scribbles from thing to thing while it draws.
-    path = [dict(frame=2, x=spots[0][0] + 20, y=spots[0][1] - 30, scale=1.6)]
-    for i, (sx, sy) in enumerate(spots):
-        f = starts[i] - 1
-        if f > path[-1]["frame"]:
-            path.append(dict(frame=f, x=sx + 24, y=sy - 16, scale=1.6))
-    d.place("", ICON[pencil], frames="2-55", keys=path)
+    marks = "".join(draw(sx, sy, colour) for sx, sy in spots)
+    d.place("", f"{cls}_marks", frames="2-56", keys=[dict(frame=2, alpha=0.45), dict(frame=40, alpha=1), dict(frame=56, alpha=1)])
+    scene.sym(f"{cls}_marks").art(marks)
+    # The pencil's tip goes over the things one by one while they brighten.
+    step = 53 // len(spots)
+    path = [dict(frame=2 + i * step, x=sx + 24, y=sy - 16, scale=1.6) for i, (sx, sy) in enumerate(spots)]
+    d.place("", ICON[pencil], frames="2-55", keys=path + [dict(frame=55, x=path[-1]["x"], y=path[-1]["y"], scale=1.6)])
     black.place(inst, cls, x=ox, y=oy)
 
 # The dial lock (z19): a desk box with four colour-framed number dials.
@@ -181,10 +176,13 @@ clip_caption("lock", "The desk box is open.", "15")
 # door (z20): a little iron door in the cellar wall; key2 opens it on the sixth pearl.
 door = scene.sym("Symbol21_92", frames=29).label(29, "end")
 door.art(rect(-20, -20, 300, 340, fill="#5a5650", stroke="#2a2824", line=4), rect(0, 0, 260, 300, fill="#151210"))
+# Behind the door from the first turn of the key, so the opening never shows empty.
+door.place("", ICON["p6"], frames="2-28", x=140, y=220, scale=1.8)
 door.place("", "IronDoor", frames="1-6")
 # It swings open on its left hinge, seen ever more edge on.
 for a, b, w in [(7, 12, 200), (13, 18, 130), (19, 24, 70), (25, 29, 34)]:
-    door.art(poly([(0, 0), (w, 24), (w, 276), (0, 300)], fill="#4a5058", stroke="#1a1e22", line=4), frames=span(a, b))
+    scene.sym(f"IronDoorSwing{w}").art(poly([(0, 0), (w, 24), (w, 276), (0, 300)], fill="#4a5058", stroke="#1a1e22", line=4))
+    door.place("", f"IronDoorSwing{w}", frames=span(a, b))
 scene.sym("IronDoor").art(rect(0, 0, 260, 300, fill="#4a5058", stroke="#1a1e22", line=4),
                           *[circle(x, y, 5, fill="#8a9098") for x in (20, 240) for y in (20, 150, 280)],
                           rrect(196, 130, 40, 50, 6, fill="#c8a040", stroke="#5a4010", line=2), circle(216, 148, 5, fill="#111"),
@@ -192,7 +190,7 @@ scene.sym("IronDoor").art(rect(0, 0, 260, 300, fill="#4a5058", stroke="#1a1e22",
 door.place("", "Iconkey2", frames="2-5", keys=[dict(frame=2, x=300, y=250, scale=2), dict(frame=5, x=250, y=156, scale=2)])
 door.place("p6", "Offerp6", frames="29", x=140, y=220, scale=1.8)
 clip_caption("door", "A small iron door, locked.", "1")
-clip_caption("door", "The iron door is open.", "29")
+clip_caption("door", "The iron door is open.", "2-29")
 
 # pearl (z21): a great shell with seven hollows, one for each pearl.
 SHELL_OUTLINE = [(-220, 90), (-200, 0), (-120, -80), (0, -110), (120, -80), (200, 0), (220, 90)]

@@ -2,7 +2,7 @@
 pictures, the zoom views, the bowl's view, the placements, the win screen and
 the panel."""
 from clips import CLIP_AT, CLIP_CLASS, DIAL_COLOURS, SHELL_HOLES, SHELL_OUTLINE
-from items import ICE, ICE_EDGE, PEARLS, PENCILS, PICKUP_CLASSES, STEEL, WOOD, WOOD_DARK, WOOD_EDGE
+from items import ICE, ICE_EDGE, ICON, PEARLS, PENCILS, PICKUP_CLASSES, STEEL, WOOD, WOOD_DARK, WOOD_EDGE
 from level import PAGE, ROOM_W, WIN, Z22, chrome, main, scene, zf
 from scenexml import circle, ell, line, poly, rect, rrect
 
@@ -81,8 +81,8 @@ main.art(*kitchen, frames=str(PAGE[1]))
 study = [*room_bg("#d8d0e8", "#7a6050", 350),
          rect(84, 74, 222, 142, fill="#7a4c22", stroke="#3e2410", line=3), rect(94, 84, 202, 122, fill="#1e2a26"),
          line([(195, 88), (195, 202)], stroke="#34443e", width=1.5), line([(98, 145), (292, 145)], stroke="#34443e", width=1.5),
-         *shelf(500, 60, 140, 290, rows=4),
-         *[rect(510 + k * 22, 76 + r * 70, 18, 50, fill=c, stroke="#222", line=1) for r in range(4) for k, c in
+         *shelf(500, 60, 140, 290, rows=3),
+         *[rect(510 + k * 18, 84 + r * 93, 15, 64, fill=c, stroke="#222", line=1) for r in range(3) for k, c in
            enumerate(BOOKS)],
          rect(330, 240, 170, 20, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(340, 260, 14, 90, fill=WOOD_DARK), rect(476, 260, 14, 90, fill=WOOD_DARK),
          line([(380, 236), (380, 130)], stroke="#333", width=4), poly([(350, 130), (410, 130), (395, 100), (365, 100)], fill="#e8c040", stroke="#5a4010", line=2),
@@ -112,12 +112,36 @@ main.art(*jetty, frames=str(PAGE[4]))
 # Changeable things in the rooms show as the flags say: frame 1 before, 2 after.
 
 
-def room_picture(name, page, x, y, before, after):
-    scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
-    main.place("", name, frames=str(PAGE[page]), x=x, y=y)
+def room_picture(name, page, x, y, before=(), after=(), scale=None, holder=None, on="1"):
+    """Placed in room page `page`, or in frames `on` of another room picture,
+    `holder` (a state that needs two flags)."""
+    sym = scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
+    if holder is None:
+        main.place("", name, frames=str(PAGE[page]), x=x, y=y, scale=scale)
+    else:
+        holder.place("", name, frames=on, x=x, y=y, scale=scale)
+    return sym
 
 
-room_picture("RoomFridge", 1, 490, 64, fridge_small(0, 0, False), fridge_small(0, 0, True))
+# The fridge: open, its shelves as the close-up has them; the screw brings the
+# freezer drawer out on its new handle, with the hammer in it until taken.
+fridge = room_picture("RoomFridge", 1, 490, 64, fridge_small(0, 0, False),
+                      [*fridge_small(0, 0, True), *[line([(10, y), (110, y)], stroke="#9ab8c8", width=2) for y in (72, 112)],
+                       ell(18, 32, 26, 18, fill="#f0a030", stroke="#8a5010", line=1), rrect(58, 26, 26, 24, 4, fill="#fff", stroke="#888", line=1),
+                       rect(66, 82, 14, 28, fill="#8ad06a", stroke="#3a6a2a", line=1)])
+drawer = room_picture("RoomFridgeDrawer", None, 0, 0, [rrect(10, 150, 100, 104, 6, fill="#dfe9ee", stroke="#4a5a66", line=2),
+                                                        circle(60, 164, 4, fill="#3a2a1a")],
+                      [rect(10, 150, 100, 104, fill="#1c2a34"), rrect(6, 158, 108, 104, 6, fill="#eaf2f6", stroke="#4a5a66", line=2),
+                       rrect(46, 164, 28, 8, 4, fill=STEEL), rect(14, 178, 92, 78, fill="#bfe4f4")], holder=fridge, on="2")
+room_picture("RoomFridgeHammer", None, 60, 216, holder=drawer, on="2").place("", ICON["hammer"], frames="1", scale=0.7)
+
+# Pickups seen from their rooms: each where its close-up has it, gone once
+# taken. (The table drawer's pencil lies in a shut drawer.)
+ROOM_PICKUPS = {"b1": (1, 222, 140, 0.6), "b2": (2, 620, 318, 0.5), "b3": (3, 534, 234, 0.6), "b4": (4, 545, 336, 0.6),
+                "p1": (1, 165, 194, 0.6), "p2": (2, 150, 284, 0.6), "p3": (3, 585, 112, 0.6), "p4": (4, 180, 370, 0.6),
+                "p5": (4, 545, 242, 0.6), "s2": (2, 440, 232, 0.6), "s3": (3, 212, 130, 0.5), "s4": (4, 185, 144, 0.6)}
+for item, (page, x, y, scale) in ROOM_PICKUPS.items():
+    room_picture(f"RoomPickup_{item}", page, x, y).place("", ICON[item], frames="1", scale=scale)
 room_picture("RoomShelfBox", 1, 292, 104, [rrect(0, 0, 126, 44, 6, fill=WOOD, stroke=WOOD_EDGE, line=2)],
              [rrect(0, 8, 126, 36, 6, fill=WOOD, stroke=WOOD_EDGE, line=2), rect(6, 8, 114, 8, fill="#3a2412"),
               rrect(0, -10, 126, 12, 4, fill=WOOD_DARK, stroke=WOOD_EDGE, line=2)])
