@@ -145,6 +145,13 @@ constexpr std::pair<const char*, const char*> kPickups[] = {
     {"Symbol13copy9_237", "y7"}, {"Symbol13copy10_393", "y8"}, {"Symbol1copy36_394", "w4"},
 };
 
+// Room pictures that follow their close-ups: symbol and the flag that changes it.
+constexpr std::pair<const char*, const char*> kRoomPictures[] = {
+    {"RoomStick", "stick_taken"},   {"RoomPrizeCase", "crown_hitted"}, {"RoomClown", "ballu_hitted"}, {"RoomWheel", "p1_hitted"},
+    {"RoomCrownSafe", "clue2_apply"}, {"RoomDiary", "pen_hitted"},     {"RoomGlobe", "sword_hitted"}, {"RoomGoal", "ball_hitted"},
+    {"RoomSnooker", "stick_hitted"},  {"RoomJack", "handle_hitted"},
+};
+
 }  // namespace
 }  // namespace nimblestead
 
@@ -174,6 +181,11 @@ void registerNimblestead(ql::ModuleRegistry& reg) {
         for (int d : l.digits) frames.push_back(d + 1);
         def.cls<DialLock>(l.symbol, DialLockSpec{frames, l.clues, {l.solved}, l.offers});
     }
+    // What the rooms show of their close-ups' state.
+    for (auto& l : locks()) def.cls<RoomPicture>("RoomLock_" + l.instance, Flags{l.solved});
+    for (auto& [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Flags{flag});
+    for (int k = 1; k <= 4; ++k) def.cls<RoomPicture>("RoomPin_w" + std::to_string(k), Flags{"w" + std::to_string(k) + "_hitted"});
+    def.cls<RoomPicture>("RoomCoinMachine", numbered("y", 1, 8, "_hitted"));
     def.cls<Symbol8_162>("Symbol8_162");
     def.cls<Finale>("Symbol3copy17_600", 147, false);  // page8: the ball rolls, the pins fall
     reg.add(std::move(def));

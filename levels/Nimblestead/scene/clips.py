@@ -44,12 +44,14 @@ def offered(item, scale, below):
 
 # ------------------------------------------------------------ target clips
 
+HINT_Y = 150  # below every target's art and above the view's caption
+
 
 def played(name, end, rest, moving, done, drop_hint, item=None, item_at=(0, 0), item_scale=2.6):
     """A target: frame 1 `rest` with the line that names what it wants, frames
     2..end-1 `moving(t)`, `end` `done` (its clue or its offered item)."""
     s = scene.sym(name, frames=end).label(end, "end")
-    s.art(*rest, hint(drop_hint, 118, -200, 400), frames="1")
+    s.art(*rest, hint(drop_hint, HINT_Y, -200, 400), frames="1")
     for f, t in steps(2, end - 1, 8):
         s.art(*moving(t), frames=f)
     s.art(*done, frames=str(end))
@@ -143,7 +145,7 @@ def clown(arms_up, juggle=None):
 
 
 played("Symbol4copy9_593", 21, clown(0), lambda t: clown(1, t), clown(0.4),
-       "a sad clown: he wants a ball to juggle", "bowling", (100, 60), 2.4)
+       "a sad clown: he wants a striped ball to juggle", "bowling", (100, 60), 2.4)
 
 # comp (z9): the coin machine takes eight coins, then prints pin lock 1's code.
 machine = [rrect(-210, -140, 420, 270, 16, fill="#3a5a7a", stroke="#0a1a2a", line=4), rect(-190, -120, 380, 140, fill="#1a2a3a"),
@@ -152,7 +154,7 @@ comp = scene.sym("Symbol1_138", frames=79).label(79, "end")
 slots = [(-150 + (i % 4) * 100, -85 + (i // 4) * 70) for i in range(8)]
 comp.art(*machine, *[circle(x, y, 22, fill="#0a141e", stroke=COIN_RIMS[i], line=3) for i, (x, y) in enumerate(slots)],
          *[text(x - 20, y - 12, 40, 24, str(i + 1), size=16, color=COIN_RIMS[i], bold=True) for i, (x, y) in enumerate(slots)],
-         hint("eight coin slots: drop the coins in", 118, -200, 400), frames="1")
+         hint("eight coin slots: drop the coins in", HINT_Y, -200, 400), frames="1")
 for f, t in steps(2, 78, 8):
     comp.art(*machine, rect(-190, -120, 380, 140, fill="#f2d02a", alpha=0.2 + 0.5 * t),
              rect(-60, 130, 120, 40 * t, fill="#fffaf0", stroke="#7a6a4a", line=2), frames=f)
@@ -181,7 +183,7 @@ DIAL_LOCKS = [
     ("Symbol9copy16_151", 2, 13, "#3a5a8a", "PEN BOX", "pen", "look at the calendar"),
     ("Symbol12_55", 3, 13, "#6a5a3a", "SWORD CHEST", "sword", "someone wrote it in a diary"),
     ("Symbol9_484", 2, 13, "#2a5ad8", "PIN LOCK 2", "w2", "score a goal"),
-    ("Symbol20_552", 3, 13, "#7a7a82", "HANDLE BOX", "handle", "snooker, and the trophy shelf"),
+    ("Symbol20_552", 3, 13, "#7a7a82", "HANDLE BOX", "handle", "snooker, and the cup shelf"),
     ("Symbol10copy4_157", 3, 15, "#2a8a4a", "PIN LOCK 3", "w3", "a jack-in-the-box knows"),
     ("Symbol7copy6_587", 3, 15, "#9a2a7a", "BALL BOX", "ballu", "the prize wheel, and the poster"),
 ]
@@ -227,11 +229,16 @@ chain.place("crown", offered("crown", 2.6, 50), frames="14", x=0, y=-10)
 fin = scene.sym("Symbol3copy17_600", frames=150)
 fin.art(rect(0, 0, 680, 480, fill="#1a2a4a"), poly([(240, 60), (440, 60), (620, 480), (60, 480)], fill="#eef4fa", stroke="#8aa0b8", line=4),
         text(90, 12, 500, 34, "Strike!", size=30, color="#f2d27a", bold=True))
-for f, t in steps(1, 100, 10):
-    fin.art(bowling_ball(340, 440 - t * 300, 2.4 - t), frames=f)
 for f, t in steps(101, 150, 5):
-    fin.art(text(90, 200, 500, 40, "The lodge door swings open...", size=24, color="#1a2a4a", bold=True), frames=f)
+    fin.art(rrect(150, 240, 380, 48, 24, fill="#1a2a4a", alpha=0.85),
+            text(150, 248, 380, 32, "The lodge door swings open...", size=24, color="#f2d27a", bold=True), frames=f)
 pin_spots = [(340, 160), (305, 125), (375, 125), (340, 95)]
-for (x, y), w in zip(pin_spots, PIN_BANDS):
+# Where each pin comes to rest, toppled aside but still on the lane and below the title.
+pin_rests = [(300, 205), (250, 150), (432, 152), (392, 92)]
+for (x, y), (rx, ry), w in zip(pin_spots, pin_rests, PIN_BANDS):
     fin.place(w, ICONS[w], frames="1-150", x=x, y=y, scale=1.6,
-              keys=[dict(frame=100, x=x, y=y), dict(frame=120, x=x + (x - 340) * 3 + 40, y=y - 60)])
+              keys=[dict(frame=100, x=x, y=y), dict(frame=120, x=rx, y=ry)])
+# The ball rolls over the pins, so it is placed after them.
+scene.sym("FinaleBall").art(bowling_ball())
+fin.place("", "FinaleBall", frames="1-100", x=340, y=440, scale=2.4, keys=[dict(frame=1, x=340, y=440, scale=2.4),
+                                                                           dict(frame=100, x=340, y=140, scale=1.4)])
