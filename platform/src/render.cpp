@@ -78,7 +78,6 @@ constexpr double kMaxCachedScreens = 4;       // larger art (a big zoom) is draw
 // Glyphs larger than this on the device put the font library in an error
 // that spoils every later text of the run: such text is not drawn.
 constexpr double kMaxGlyphPixels = 16384;
-constexpr double kFieldGutter = 2;            // keeps a field's text off its border
 
 const Color kDefaultFill = Color::rgb(0x34445e);
 const Color kDefaultStroke = Color::rgb(0x9fb3d6);
@@ -355,7 +354,7 @@ struct Renderer::Impl {
     void drawField(const TextField& f, double alpha) {
         cairo_rectangle(cr, 0, 0, f.w, f.h);
         paintPath(f.background, f.border, 1, alpha);
-        Rect box{kFieldGutter, kFieldGutter, f.w - 2 * kFieldGutter, f.h - 2 * kFieldGutter};
+        Rect box{kTextFieldGutter, kTextFieldGutter, f.w - 2 * kTextFieldGutter, f.h - 2 * kTextFieldGutter};
         const TextLayout& tl = layout(f.text, f.size, f.bold);
         drawText(tl, f.size, f.bold, box, f.align, f.color, {}, 0, alpha);
         if (&f != focus || tl.lines.empty()) return;
@@ -617,6 +616,21 @@ std::uint64_t Renderer::framesDrawn() const { return impl_->frame; }
 bool Renderer::screenshot(const Clip& stage, const std::string& path, Png png) {
     render(stage);
     return png == Png::Fast ? writeSurfacePngFast(impl_->surface, path) : writeSurfacePng(impl_->surface, path);
+}
+
+TextMetrics Renderer::measure(const std::string& text, double size, bool bold) {
+    const TextLayout& tl = impl_->layout(text, size, bold);
+    TextMetrics out;
+    for (const TextLine& line : tl.lines) out.lineWidths.push_back(line.width);
+    out.ascent = tl.ascent;
+    out.lineHeight = tl.lineHeight;
+    return out;
+}
+
+double TextMetrics::width() const {
+    double w = 0;
+    for (double l : lineWidths) w = std::max(w, l);
+    return w;
 }
 
 int Renderer::width() const { return impl_->width; }

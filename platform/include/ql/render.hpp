@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ql/art.hpp"
 #include "ql/geometry.hpp"
@@ -12,6 +13,18 @@
 namespace ql {
 
 class Clip;
+
+// A text field's text sits this far inside its box on every side.
+constexpr double kTextFieldGutter = 2;
+
+// A text as the renderer lays it out in the game's font: one width (the
+// advance) per line, lines lineHeight apart, the first baseline `ascent`
+// below the box's top. No wrapping: a line wider than its box spills over it.
+struct TextMetrics {
+    std::vector<double> lineWidths;  // empty when the text cannot be laid out
+    double ascent = 0, lineHeight = 0;
+    double width() const;
+};
 
 // Where the stage sits in a window: stage point p shows at
 // (offsetX + p.x * scale, offsetY + p.y * scale); the rest is bars.
@@ -53,6 +66,9 @@ public:
     // Fast: the fastest compression (bigger files), for test screenshots.
     enum class Png { Small, Fast };
     bool screenshot(const Clip& stage, const std::string& path, Png png = Png::Small);
+
+    // How a text shape or field of this size and weight is laid out.
+    TextMetrics measure(const std::string& text, double size, bool bold);
 
     int width() const;
     int height() const;
