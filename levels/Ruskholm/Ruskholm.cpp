@@ -144,8 +144,9 @@ public:
 
 // Things drawn in the rooms that their close-ups change (board::RoomPicture).
 constexpr std::pair<const char*, const char*> kRoomPictures[] = {
-    {"RoomFire", "spray_hitted"}, {"RoomFridge", "fridge_open"}, {"RoomTv", "remot_hitted"},
-    {"RoomLamp", "lightb_open"},
+    {"RoomFire", "spray_hitted"},  {"RoomFridge", "fridge_open"},    {"RoomTv", "remot_hitted"},
+    {"RoomLamp", "lightb_open"},   {"RoomSideBox", "box2_open"},     {"RoomPot", "pot_open"},
+    {"RoomKeyCabinet", "key_hitted"}, {"RoomSpeaker", "speaker_open"}, {"RoomToyChest", "clue5_apply"},
 };
 
 // Seeds the level's own music (key, tempo, tune).

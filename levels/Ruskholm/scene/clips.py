@@ -130,14 +130,16 @@ clue_opener("sprite9copy_121", 21, cover,
 
 
 def can_clue(name, end, colour, band, nth, digit):
+    """A can that turns round at a tap: its label, with the digit whole, shows
+    from the first frame of the turn (a glint runs across it meanwhile)."""
     big = can(colour, band, 0, 0, 7)
+    label = [rect(-77, -60, 154, 120, fill="#fff8e0", stroke="#1a1a1a", line=2),
+             text(-77, -56, 154, 26, "PANTRY", size=20, color="#1a1a1a", bold=True),
+             text(-77, -30, 154, 24, f"{nth} digit", size=18, color="#1a1a1a"),
+             text(-77, -8, 154, 64, str(digit), size=56, color="#c83a3a" if nth == "1st" else "#2a6ab8", bold=True)]
     return clue_opener(name, end, [big, text(-80, -20, 160, 40, "tap to turn", size=18, color="#1a1a1a", bold=True)],
-                       lambda t: [can(colour, band, 0, 0, 7 * (1 - 0.3 * abs(0.5 - t)))],
-                       [big, rect(-77, -60, 154, 120, fill="#fff8e0", stroke="#1a1a1a", line=2),
-                        text(-77, -56, 154, 26, "PANTRY", size=20, color="#1a1a1a", bold=True),
-                        text(-77, -30, 154, 24, f"{nth} digit", size=18, color="#1a1a1a"),
-                        text(-77, -8, 154, 64, str(digit), size=56, color="#c83a3a" if nth == "1st" else "#2a6ab8", bold=True)],
-                       "a can of beans: tap it", hint_y=130)
+                       lambda t: [big, *label, rect(-77 + 130 * t, -60, 24, 120, fill="#ffffff", alpha=0.45 * (1 - t))],
+                       [big, *label], "a can of beans: tap it", hint_y=130)
 
 
 can_clue("Symbol7copy_123", 56, "#c83a3a", "#f2e6c0", "1st", 3)
@@ -307,6 +309,24 @@ room_picture("RoomFridge", [rrect(-40, -80, 80, 160, 8, fill="#e8eef2", stroke="
              [rrect(-40, -80, 80, 160, 8, fill="#c8e0ec", stroke="#4a5a66", line=3), rrect(-40, -80, 16, 160, 4, fill="#dde6ec", stroke="#4a5a66", line=2)])
 room_picture("RoomTv", [rrect(-60, -40, 120, 80, 6, fill="#2a2a30"), rect(-52, -32, 104, 64, fill="#0a0a10")],
              [rrect(-60, -40, 120, 80, 6, fill="#2a2a30"), rect(-52, -32, 104, 64, fill="#2a4a7a")])
+# Things of the rooms drawn where they stand (placed at the room's origin), each
+# with the flag that opens it in Ruskholm.cpp.
+ROOM_THINGS = [("RoomSideBox", "page1"), ("RoomPot", "page2"), ("RoomKeyCabinet", "page3"),
+               ("RoomSpeaker", "page3"), ("RoomToyChest", "page3")]
+room_picture("RoomSideBox", [rect(336, 300, 40, 20, fill="#a0703f", stroke="#3a2a10", line=2), rect(352, 306, 8, 5, fill="#d8b030")],
+             [rect(336, 300, 40, 20, fill="#a0703f", stroke="#3a2a10", line=2), rect(339, 302, 34, 6, fill="#3a2a10"),
+              rect(334, 286, 44, 8, fill="#8a5a30", stroke="#3a2a10", line=1.5, alpha=0.8)])
+pot_room = [ell(253, 222, 64, 12, fill="#3a3a40"), rrect(255, 226, 60, 26, 6, fill="#5a5f6a", stroke="#1a1a22", line=2)]
+room_picture("RoomPot", [*pot_room, ell(251, 216, 68, 12, fill="#7a808a", stroke="#1a1a22", line=1.5), circle(285, 216, 3, fill="#2a2a30")],
+             [*pot_room, ell(322, 236, 40, 10, fill="#7a808a", stroke="#1a1a22", line=1.5)])
+room_picture("RoomKeyCabinet", [rect(80, 90, 140, 170, fill="#6a4a2a", stroke="#2a1a0a", line=3), circle(150, 175, 8, fill="#d8b030")],
+             [rect(80, 90, 140, 170, fill="#1a120a", stroke="#2a1a0a", line=3), rect(80, 90, 22, 170, fill="#7a5a3a", stroke="#2a1a0a", line=2)])
+sp_room = [rect(450, 110, 80, 170, fill="#2a2a30", stroke="#0a0a0e", line=3)]
+room_picture("RoomSpeaker", [*sp_room, rect(456, 116, 68, 158, fill="#3a3a42"), circle(490, 160, 20, fill="#4a4a52"), circle(490, 230, 26, fill="#4a4a52")],
+             [*sp_room, rect(456, 116, 68, 158, fill="#101014")])
+chest_room = [rect(80, 300, 160, 70, fill="#c85a2a", stroke="#4a1a0a", line=3)]
+room_picture("RoomToyChest", [*chest_room, rect(75, 290, 170, 16, fill="#a84a2a", stroke="#4a1a0a", line=2), rect(150, 300, 20, 14, fill="#e0e0e0")],
+             [*chest_room, rect(86, 302, 148, 14, fill="#3a1a0a"), poly([(75, 296), (245, 296), (237, 278), (83, 278)], fill="#a84a2a", stroke="#4a1a0a", line=2)])
 room_picture("RoomLamp", [rect(-3, 0, 6, 70, fill="#5a4a3a"), poly([(-30, 0), (30, 0), (18, -36), (-18, -36)], fill="#c8b890", stroke="#4a3a2a", line=2)],
              [circle(0, -18, 46, fill="#fff6b0", alpha=0.35), rect(-3, 0, 6, 70, fill="#5a4a3a"),
               poly([(-30, 0), (30, 0), (18, -36), (-18, -36)], fill="#fff2b0", stroke="#4a3a2a", line=2)])

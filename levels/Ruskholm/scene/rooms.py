@@ -1,6 +1,6 @@
 """Ruskholm's main timeline: the title, help and win screens, the four rooms,
 the zoom and overlay views, and the placement of every clip."""
-from clips import digits_row
+from clips import ROOM_THINGS, digits_row
 from items import PICKUPS, bottle
 from level import ROOM_W, chrome, main
 from scenexml import circle, ell, line, poly, rect, rrect, text
@@ -26,7 +26,7 @@ harbour = [rect(0, 0, 800, 480, fill="#8ac8e8"), rect(0, 300, 800, 180, fill="#2
            rect(520, 220, 60, 90, fill="#5a3a24", stroke="#1a0e06", line=2),
            *[circle(535 + (i % 3) * 15, 240 + (i // 3) * 22, 5, fill=c) for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
            rect(440, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2), rect(610, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2),
-           rect(0, 300, 300, 30, fill="#7a5a3a"), *[rect(20 + i * 60, 330, 10, 60, fill="#5a3a24") for i in range(5)],
+           rect(0, 300, 300, 30, fill="#7a5a3a"), *[rect(20 + i * 60, 330, 10, 20, fill="#5a3a24") for i in range(5)],
            rect(168, 250, 4, 100, fill="#5a3a24"), poly([(92, 346), (170, 276), (248, 346)], fill="#f6f6f6", stroke="#8a8a8a", line=2),
            poly([(80, 350), (262, 350), (242, 376), (100, 376)], fill="#8a4a2a", stroke="#3a1a0a", line=2)]
 main.art(*harbour, frames="1-8")
@@ -37,7 +37,7 @@ chrome.help((9, 15), [
     "The side arrows walk between the living room, kitchen, den and hall.",
     "Tap things to pick them up: they go on the board on the right.",
     "Drag an item from the board onto the place where it belongs.",
-    "Tap a book, a can, a box, a game or a paper on the board to look at it.",
+    "Tap a book, can, box, game or paper on the board to look at it.",
     "Dials turn one number per tap. Every code is shown somewhere.",
     "Set the six bottles into the front door, then tap each one.",
 ])
@@ -61,38 +61,38 @@ living = [*wall("#c8a880", "#7a5a3a"),
           rect(290, 150, 160, 160, fill="#8a6a5a", stroke="#3a2a1a", line=4), rect(280, 140, 180, 18, fill="#5a3a2a"),
           rrect(80, 260, 200, 100, 20, fill="#4a6a9a", stroke="#1a2a4a", line=3), rrect(90, 240, 180, 40, 14, fill="#5a7aaa", stroke="#1a2a4a", line=2),
           rect(310, 320, 100, 12, fill="#8a5a30", stroke="#3a2a10", line=2), rect(320, 332, 8, 38, fill="#6a4a2a"), rect(392, 332, 8, 38, fill="#6a4a2a"),
-          rect(336, 300, 40, 20, fill="#a0703f", stroke="#3a2a10", line=2),
           rect(470, 285, 130, 85, fill="#8a5a32", stroke="#3a2a10", line=3), rect(485, 300, 100, 22, fill="#7a4a28", stroke="#3a2a10", line=2),
           rect(485, 332, 100, 22, fill="#7a4a28", stroke="#3a2a10", line=2), rrect(525, 307, 20, 8, 3, fill="#d8b030"),
           chrome.room_title("Living room")]
 main.art(*living, frames="19")
 
+# the fish tank: its close-up's four pebbles, too small to read, and its two fish
+fish_tank = [rect(80, 100, 130, 90, fill="#6ab8d8", stroke="#2a4a5a", line=4), rect(84, 164, 122, 22, fill="#c8b890"),
+             *[line([(100 + i * 28, 164), (98 + i * 28, 132)], stroke="#3a8a3a", width=2) for i in range(4)],
+             *[ell(88 + i * 30, 168, 24, 14, fill="#e8e0d0", stroke="#5a5040", line=1) for i in range(4)],
+             ell(104, 118, 16, 9, fill="#f28a2a"), poly([(104, 122), (98, 117), (98, 127)], fill="#f28a2a"),
+             ell(160, 136, 13, 8, fill="#f28a2a"), poly([(160, 140), (155, 136), (155, 144)], fill="#f28a2a")]
 kitchen = [*wall("#e8e0c8", "#a08a6a"),
            *[line([(x, 370), (x, 480)], stroke="#8a7050", width=1) for x in range(0, ROOM_W, 60)],
            rect(70, 220, 300, 150, fill="#8a5a32", stroke="#3a2a10", line=3), rect(60, 210, 320, 14, fill="#d8d0c0", stroke="#5a5040", line=2),
            rect(110, 236, 60, 44, fill="#f6f2a0", stroke="#7a7a2a", line=2),
            rect(230, 260, 140, 110, fill="#3a3a40", stroke="#1a1a1e", line=3), *[circle(260 + i * 40, 250, 12, fill="#1a1a1e") for i in range(3)],
-           rrect(255, 226, 60, 26, 6, fill="#5a5f6a", stroke="#1a1a22", line=2),
            rect(220, 60, 160, 100, fill="#4a7a5a", stroke="#1a3a2a", line=3), line([(300, 60), (300, 160)], stroke="#1a3a2a", width=2),
            rect(400, 80, 100, 230, fill="#8a7a4a", stroke="#3a3010", line=3), circle(485, 200, 6, fill="#d8b030"),
-           rect(80, 100, 130, 90, fill="#6ab8d8", stroke="#2a4a5a", line=4), *[ell(95 + i * 36, 170, 24, 10, fill="#c8b890") for i in range(3)],
-           chrome.room_title("Kitchen")]
+           *fish_tank, chrome.room_title("Kitchen")]
 main.art(*kitchen, frames="20")
 
 den = [*wall("#a8b8c8", "#5a4a3a"),
-       rect(80, 90, 140, 170, fill="#6a4a2a", stroke="#2a1a0a", line=3), circle(150, 175, 8, fill="#d8b030"),
        rect(250, 230, 180, 20, fill="#5a3a24"), rect(255, 250, 12, 120, fill="#4a2a14"), rect(413, 250, 12, 120, fill="#4a2a14"),
-       rect(450, 110, 80, 170, fill="#2a2a30", stroke="#0a0a0e", line=3), circle(490, 160, 20, fill="#4a4a52"), circle(490, 230, 26, fill="#4a4a52"),
        rect(545, 70, 90, 200, fill="#6a4a7a", stroke="#2a1a3a", line=3), line([(590, 70), (590, 270)], stroke="#2a1a3a", width=2),
-       rect(80, 300, 160, 70, fill="#c85a2a", stroke="#4a1a0a", line=3), rect(75, 290, 170, 16, fill="#a84a2a", stroke="#4a1a0a", line=2),
        rect(450, 295, 170, 20, fill="#3a5a8a", stroke="#0a1a2a", line=2), rect(460, 315, 150, 55, fill="#2a4a7a", stroke="#0a1a2a", line=2),
        chrome.room_title("Den")]
 main.art(*den, frames="21")
 
 hall = [*wall("#d8c8a8", "#6a5a4a"),
-        rect(80, 80, 110, 120, fill="#c8a060", stroke="#5a3a1a", line=4), *[rect(92 + i * 30, 96 + (i % 2) * 30, 24, 30, fill="#f6eed6") for i in range(3)],
+        rect(80, 80, 104, 120, fill="#c8a060", stroke="#5a3a1a", line=4), *[rect(90 + i * 30, 96 + (i % 2) * 30, 24, 30, fill="#f6eed6") for i in range(3)],
         poly([(115, 260), (145, 260), (140, 280), (160, 320), (150, 370), (110, 370), (100, 320), (120, 280)], fill="#4a8ac8", stroke="#0a2a4a", line=3),
-        rect(310, 270, 110, 100, fill="#3a7a7a", stroke="#0a2a2a", line=3), *[line([(330 + i * 20, 270), (335 + i * 20, 220)], stroke="#2a2a30", width=4) for i in range(4)],
+        rect(320, 270, 100, 100, fill="#3a7a7a", stroke="#0a2a2a", line=3), *[line([(338 + i * 20, 270), (343 + i * 20, 220)], stroke="#2a2a30", width=4) for i in range(4)],
         rect(440, 60, 150, 210, fill="#5a3a24", stroke="#1a0e06", line=4),
         *[rrect(462 + (i % 3) * 38, 90 + (i // 3) * 60, 30, 44, 5, fill="#2a1a10", stroke=c, line=2)
           for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
@@ -176,16 +176,18 @@ def hot(k, frame, x, y, w, h):
 main.place("roomFire", "RoomFire", frames="19", x=370, y=260)
 main.place("roomFridge", "RoomFridge", frames="20", x=575, y=190, scale=1.4)
 main.place("roomTv", "RoomTv", frames="21", x=340, y=170, scale=1.2)
-main.place("roomLamp", "RoomLamp", frames="22", x=245, y=230, scale=1.6)
+main.place("roomLamp", "RoomLamp", frames="22", x=252, y=230, scale=1.6)
+for name, page in ROOM_THINGS:
+    main.place("", name, frames=str(PAGES[page]))
 for i, b in enumerate(["b1", "b2", "b3", "b4", "b5", "b6"]):
     main.place(f"roomBottle{i + 1}", f"RoomBottle_{b}", frames="22", x=477 + (i % 3) * 38, y=112 + (i // 3) * 60)
 
 HOTSPOTS = [
-    (19, [(1, 75, 235, 210, 130), (2, 465, 55, 140, 210), (3, 285, 135, 170, 152), (4, 300, 294, 120, 78), (5, 465, 280, 140, 95), (6, 92, 72, 156, 126)]),
+    (19, [(1, 75, 235, 210, 130), (2, 465, 55, 140, 210), (3, 285, 135, 170, 146), (4, 300, 294, 120, 78), (5, 465, 280, 140, 95), (6, 92, 72, 156, 126)]),
     (20, [(7, 100, 226, 80, 64), (8, 505, 70, 140, 240), (9, 215, 55, 170, 110), (10, 395, 75, 105, 240), (11, 72, 92, 146, 106), (12, 228, 215, 150, 155)]),
     (21, [(13, 260, 115, 160, 110), (14, 72, 285, 176, 88), (15, 445, 105, 90, 180), (16, 445, 290, 180, 85), (17, 72, 84, 156, 182),
           (18, 540, 65, 100, 210)]),
-    (22, [(19, 92, 250, 78, 124), (20, 190, 150, 110, 155), (21, 305, 215, 120, 158), (22, 440, 282, 150, 90), (23, 72, 72, 126, 136),
+    (22, [(19, 92, 250, 78, 124), (20, 202, 150, 100, 158), (21, 312, 215, 116, 158), (22, 440, 282, 150, 90), (23, 72, 72, 120, 136),
           (24, 435, 55, 160, 220)]),
 ]
 for frame, boxes in HOTSPOTS:
