@@ -243,5 +243,49 @@ TEST(Inventory, ScrollbarMovesTheContainer) {
     EXPECT_EQ(box->y, 0);
 }
 
+// The fixture's window shows slots 1 to 4 whole; slot 5 (400 to 480) is cut.
+TEST(Inventory, AMarkShowsWhileItemsLieBelowTheWindow) {
+    struct Case {
+        const char* what;
+        std::vector<S> pattern;
+        double scroll;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"four in view", std::vector<S>(4, S{2, 'o'}), 0, false},
+        {"a fifth, cut by the window", std::vector<S>(5, S{2, 'o'}), 0, true},
+        {"the fifth hidden by its inner view", {{2, 'o'}, {2, 'o'}, {2, 'o'}, {2, 'o'}, {5, 'h'}}, 0, false},
+        {"scrolled to the bottom", std::vector<S>(12, S{2, 'o'}), 1, false},
+        {"twelve from the top", std::vector<S>(12, S{2, 'o'}), 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level lv;
+        lv.play();
+        ql::Clip* mark = lv.at("moreBelow");
+        ASSERT_TRUE(mark);
+        EXPECT_FALSE(mark->visible);
+        EXPECT_FALSE(mark->mouseEnabled);  // taps reach the slot under it
+        lay(lv, c.pattern);
+        lv.game()->update(c.scroll);
+        EXPECT_EQ(mark->visible, c.shown);
+    }
+}
+
+TEST(Inventory, TheMarkFollowsPickupsAndRemovals) {
+    Level lv;
+    lv.play();
+    ql::Clip* mark = lv.at("moreBelow");
+    ASSERT_TRUE(mark);
+    lay(lv, std::vector<S>(4, S{2, 'o'}));
+    lv.game()->restore();
+    EXPECT_FALSE(mark->visible);
+    lv.take("pickA");  // lands in slot 5
+    EXPECT_EQ(lv.slot(5)->item(), 1);
+    EXPECT_TRUE(mark->visible);
+    lv.game()->visiblefalse(2);  // one spent: the rest close up into view
+    EXPECT_FALSE(mark->visible);
+}
+
 }  // namespace
 }  // namespace invtest

@@ -93,6 +93,8 @@ inline void registerFixture(ql::ModuleRegistry& reg, const std::function<void(Le
     def.cls<TargetClip>("HeldGate", TargetSpec{{{"", {"key_hit1"}}}, {2}, {}, {{}, "main1"}, true});
     def.cls<CaptionClip>("Caption");
     def.cls<PassThroughClip>("PassThrough");  // made in code by the tests
+    // Made in code by the tests: the zoom1 box's caption, waiting, playing, offering, emptied.
+    def.cls<StateCaption>("StateCap", CaptionSpec{"box", {{1, 1}, {2, 2}, {5, 3}, {5, 4, {"cloth_taken1"}}}});
     def.onCreate = [](ql::Module& m) {
         auto& lib = m.ext<ql::SoundLibrary>();
         lib.add("soundBg", ql::SoundRecipe::music(7));

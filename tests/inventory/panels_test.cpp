@@ -381,6 +381,36 @@ TEST(Roles, CaptionShowsTheLanguageFrame) {
     EXPECT_TRUE(log.contains("no frame for language 7"));
 }
 
+// A caption follows its clip frame by frame and its flags; it takes no input,
+// and one whose clip is not beside it hides and says so.
+TEST(Roles, AStateCaptionTellsTheStateOfItsClip) {
+    Level lv;
+    lv.play();
+    lv.hold({3});
+    lv.game()->goToView("zoom1");
+    auto caption = lv.module->make("StateCap");
+    lv.game()->addChild(caption);
+    lv.rt.advance(50);
+    EXPECT_EQ(caption->currentFrame(), 1);
+    EXPECT_TRUE(caption->visible);
+    EXPECT_FALSE(caption->mouseEnabled);
+    lv.drag(3, "box", 0);
+    lv.rt.advance(50);
+    EXPECT_EQ(caption->currentFrame(), 2);  // as the box starts to play
+    lv.rt.advance(300);
+    EXPECT_EQ(caption->currentFrame(), 3);  // the Cloth on offer
+    lv.take("box");
+    EXPECT_EQ(caption->currentFrame(), 4);
+    ql::LogCapture log;
+    lv.game()->goToView("main2");
+    auto lone = lv.module->make("StateCap");
+    lone->name = "lone";
+    lv.game()->addChild(lone);
+    lv.rt.advance(50);
+    EXPECT_FALSE(lone->visible);
+    EXPECT_TRUE(log.contains("caption lone: no clip box beside it"));
+}
+
 TEST(Roles, APassThroughClipLetsTouchesReachWhatLiesBelow) {
     Level lv;
     lv.play();

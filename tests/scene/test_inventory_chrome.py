@@ -12,7 +12,7 @@ from inventory_chrome import PANEL_X, SLOTS, InventoryLevel, SlotLayout  # noqa:
 from scenexml import HOME_BUTTON, rect  # noqa: E402
 
 ITEMS = {1: [rect(-10, -10, 20, 20, "#f00")], 2: [rect(-10, -10, 20, 20, "#0f0")]}
-HUD = ["InventoryBack", "mcContent", "mcScrollbar", "txtObject", "HudBar", "timeText", "btnMute", "pausebut", "pauseMc"]
+HUD = ["InventoryBack", "mcContent", "mcScrollbar", "moreBelow", "txtObject", "HudBar", "timeText", "btnMute", "pausebut", "pauseMc"]
 
 
 def level(views=None, cong=26, **kw):
@@ -79,6 +79,23 @@ class InventoryChrome(unittest.TestCase):
                     # inside the panel, clear of the scrollbar
                     self.assertGreaterEqual(cx - layout.cell / 2, layout.bar_x + layout.bar_w)
                     self.assertLessEqual(PANEL_X + cx + layout.cell / 2, 800)
+
+    def test_the_mark_for_items_below_sits_under_the_track_hidden_at_first(self):
+        for layout in (SlotLayout(), SlotLayout(bar_x=4, bar_y=4, bar_w=12, bar_h=442, mark_h=20)):
+            with self.subTest(bar_h=layout.bar_h, mark_h=layout.mark_h):
+                syms = written(level(slots=layout))
+                placed = dict(children(syms["GameMc"]))
+                bar, mark = placed["mcScrollbar"], placed["moreBelow"]
+                track = syms["ScrollTrack"].find("art/roundrect")
+                track_bottom = float(bar.get("y")) + float(track.get("h"))
+                shape = syms["MoreBelowMark"].find("art/roundrect")
+                top = float(mark.get("y")) + float(shape.get("y"))
+                self.assertEqual(mark.get("visible"), "0")
+                self.assertGreater(top, track_bottom)
+                self.assertLessEqual(top + float(shape.get("h")), layout.bar_y + layout.bar_h)
+                left = float(mark.get("x")) + float(shape.get("x"))
+                self.assertGreaterEqual(left, PANEL_X)
+                self.assertLessEqual(left + float(shape.get("w")), PANEL_X + layout.slot_x + 70 - layout.cell / 2)
 
     def test_hotspots_under_the_home_button_or_in_the_panel_are_refused(self):
         cases = [  # placement name, x, y, extra placement keys, the fault named (None: accepted)

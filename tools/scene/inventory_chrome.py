@@ -22,7 +22,8 @@ labels "start" (1-10), "inst" (11-20), "game" (21), the views and "cong"; the
 start, instructions and score screens; the buttons `playbtn`, `instbtn`,
 `backbtn`, `playagnbtn`; from "game" to the last view the inventory panel
 (`mcContent` > `mcContainer` > `i1`..`i49` of class `containermc`), the
-scrollbar `mcScrollbar`, the item name `txtObject`, the clock `timeText`,
+scrollbar `mcScrollbar` and below it `moreBelow`, the mark the engine shows
+while items lie below the slots in view; the item name `txtObject`, the clock `timeText`,
 `btnMute`, `pausebut` and `pauseMc`; the flying copy `tweenMc`; the down and
 close buttons `DownArrow`, `CloseButton`; the sound panel `soundMc`.
 
@@ -52,7 +53,7 @@ class Look:
                  help_bg="#1d2a3d", help_ink="#e6edf5", title_ink="#1d2a3d", band="#6fa3d2", cong_band=None, cong_ink=None,
                  ready_bg="#1d2430", panel="#3f2c1b", panel_edge="#2a1d12", panel_line="#1a120a",
                  cell="#3a2a1c", cell_edge="#6b5238", slot="#f2e6c9", slot_edge="#ffd36b",
-                 track="#2a1d12", thumb="#c8955a", thumb_edge="#f2e6c9", grip="#5a3a1c",
+                 track="#1a120a", thumb="#ffc94a", thumb_edge="#ffffff", grip="#5a3a1c",
                  name="#ffe9a8", gold="#ffe066", bar="#000000aa"):
         self.go, self.button, self.edge, self.dialog, self.dim = go, button, edge, dialog, dim
         self.help_bg, self.help_ink, self.title_ink = help_bg, help_ink, title_ink
@@ -69,9 +70,16 @@ class SlotLayout:
     of the slot clip: the point the flying copy lands on (engine kLanding)."""
 
     def __init__(self, cell=80, pitch=88, top=0, slot_x=0, item_scale=0.9,
-                 bar_x=5, bar_y=5, bar_w=16, bar_h=440, thumb_h=70):
+                 bar_x=5, bar_y=5, bar_w=16, bar_h=440, thumb_h=70, mark_h=26):
+        """The bar column (`bar_x`, `bar_y`, `bar_w`, `bar_h`) holds the track and, below
+        it, `mark_h` high, the mark that items lie below the slots in view."""
         self.cell, self.pitch, self.top, self.slot_x, self.item_scale = cell, pitch, top, slot_x, item_scale
         self.bar_x, self.bar_y, self.bar_w, self.bar_h, self.thumb_h = bar_x, bar_y, bar_w, bar_h, thumb_h
+        self.mark_h = mark_h
+
+    @property
+    def track_h(self):
+        return self.bar_h - self.mark_h - 4
 
     def slot_y(self, k):
         """The y of slot k (0-based) in the strip: its cell's top is top + k * pitch."""
@@ -282,12 +290,17 @@ class InventoryLevel:
         for k in range(SLOTS):
             strip.place("i%d" % (k + 1), "containermc", x=sl.slot_x, y=sl.slot_y(k))
         sc.sym("InventoryPanel").place("mcContainer", "InventoryStrip")
-        sc.sym("ScrollTrack").art(rrect(0, 0, sl.bar_w, sl.bar_h, sl.bar_w / 2, lk.track, stroke=lk.cell_edge, line=1.5))
-        w, g = sl.bar_w - 2, sl.thumb_h / 2
+        sc.sym("ScrollTrack").art(rrect(0, 0, sl.bar_w, sl.track_h, sl.bar_w / 2, lk.track, stroke=lk.cell_edge, line=1.5))
+        # The thumb is wider than its track and bright, so it reads as something to drag.
+        w, g = sl.bar_w + 2, sl.thumb_h / 2
         sc.sym("ScrollThumb", hand=True).art(
-            rrect(0, 0, w, sl.thumb_h, w / 2, lk.thumb, stroke=lk.thumb_edge, line=1.5),
-            *[line([(4, g + d), (w - 4, g + d)], lk.grip, 2) for d in (-5, 0, 5)])
-        sc.sym("InventoryScrollbar").place("track", "ScrollTrack").place("thumb", "ScrollThumb", x=1, y=1)
+            rrect(0, 0, w, sl.thumb_h, w / 2, lk.thumb, stroke=lk.thumb_edge, line=2),
+            *[line([(4, g + d), (w - 4, g + d)], lk.grip, 2) for d in (-6, 0, 6)])
+        sc.sym("InventoryScrollbar").place("track", "ScrollTrack").place("thumb", "ScrollThumb", x=-1, y=1)
+        mw, mh = sl.bar_w + 4, sl.mark_h
+        sc.sym("MoreBelowMark").art(
+            rrect(0, 0, mw, mh, 6, lk.thumb, stroke=lk.thumb_edge, line=1.5),
+            poly([(4, mh * 0.3), (mw - 4, mh * 0.3), (mw / 2, mh * 0.78)], lk.grip))
         # The panel's own backdrop: a clip, so that it covers whatever a view draws there.
         pw = STAGE_W - PANEL_X
         sc.sym("InventoryBack").art(rect(0, 0, pw, STAGE_H, lk.panel_edge), rect(2, 0, pw - 2, 450, lk.panel),
@@ -300,7 +313,10 @@ class InventoryLevel:
         g.place(None, "InventoryBack", frames=play, x=PANEL_X, y=0)
         g.place("mcContent", "InventoryPanel", frames=play, x=PANEL_X, y=0)
         g.place("mcScrollbar", "InventoryScrollbar", frames=play, x=PANEL_X + sl.bar_x, y=sl.bar_y)
-        g.textfield("txtObject", play, PANEL_X + 2, 453, STAGE_W - PANEL_X - 4, 24, 16, self.look.name, "center", True)
+        g.place("moreBelow", "MoreBelowMark", frames=play, x=PANEL_X + sl.bar_x - 2, y=sl.bar_y + sl.bar_h - sl.mark_h,
+                visible=False)
+        # Sized for the longest item names ("Rod With Hook") across the whole footer.
+        g.textfield("txtObject", play, PANEL_X + 1, 453, STAGE_W - PANEL_X - 2, 24, 13, self.look.name, "center", True)
         g.place(None, "HudBar", frames=play, x=bar_x, y=0)
         g.textfield("timeText", play, bar_x + 12, 11, 80, 24, 18, "#ffffff", "left", True, content="0:0")
         g.place("btnMute", "MuteButton", frames=play, x=bar_x + 96, y=8)

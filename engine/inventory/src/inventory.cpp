@@ -76,6 +76,8 @@ void GameMc::hideinventary() {
         s->on(ql::Ev::RollOver, this, &GameMc::mouseOver);
         s->on(ql::Ev::RollOut, this, &GameMc::mouseOut);
     }
+    if (ql::Clip* mark = child("moreBelow")) mark->mouseEnabled = mark->mouseChildren = false;
+    markHiddenSlots();
     registerPlayListeners(true);
 }
 
@@ -158,6 +160,7 @@ void GameMc::OncompleteFunction(int s, int item, ql::Clip* flying, const std::st
     setRecordedFlag(takenFlag);
     target->strName = itemId(item);
     sharedobj.markSaved();
+    markHiddenSlots();
 }
 
 void GameMc::OncompleteFunction1() { enabletrue(); }
@@ -190,6 +193,7 @@ void GameMc::visibletrue(int item) {
 
 void GameMc::showSlot(int n, bool shown) {
     if (auto* s = slot(n)) s->visible = shown;
+    markHiddenSlots();
 }
 
 void GameMc::freeSlot(int n) {
@@ -238,6 +242,7 @@ void GameMc::restore() {
             sharedobj.setSlotFree(n);
         }
     }
+    markHiddenSlots();
 }
 
 void GameMc::update(double p) {
@@ -258,6 +263,21 @@ void GameMc::update(double p) {
     scroll.ms = 500;
     scroll.ease = ql::Ease::ExpoOut;
     ql::tween(*box, std::move(scroll));
+    markHiddenSlots();
+}
+
+// `moreBelow` shows while an item lies wholly or partly below the slot window as it is
+// scrolled to: eight slots show, and a ninth item must not go unseen.
+void GameMc::markHiddenSlots() {
+    ql::Clip* mark = child("moreBelow");
+    if (!mark) return;
+    bool below = false;
+    for (int n = 1; n <= kSlots && !below; ++n) {
+        containermc* s = slot(n);
+        if (!placed[size_t(n)] || !s || !s->visible || size_t(n) >= posYarray.size()) continue;
+        below = posYarray[size_t(n)] + s->localBounds().bottom() + nums > kWindowH + 0.5;
+    }
+    mark->visible = below;
 }
 
 void GameMc::bindScrollbar() {

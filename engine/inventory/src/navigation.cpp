@@ -145,6 +145,7 @@ void GameMc::downFun(ql::Event& e) {
         if (startsWith(currentLabel(), "iner")) return;
         lastFrame = currentLabel();
         s->visible = false;
+        markHiddenSlots();
         lastobj = s->name;
         goToView(inner->second);
         return;

@@ -273,6 +273,35 @@ CaptionClip::CaptionClip() {
     });
 }
 
+StateCaption::StateCaption(CaptionSpec spec) : spec_(std::move(spec)) {
+    addFrameScript(1, [this] {
+        stop();
+        mouseEnabled = false;
+        mouseChildren = false;
+        on(ql::Ev::EnterFrame, this, &StateCaption::follow);
+        follow();
+    });
+}
+
+void StateCaption::follow(ql::Event&) { follow(); }
+
+void StateCaption::follow() {
+    ql::Clip* target = parent() ? parent()->child(spec_.follows) : nullptr;
+    if (!target && parent() && !missingLogged_) {
+        missingLogged_ = true;
+        ql::logLine("caption " + name + ": no clip " + spec_.follows + " beside it; hidden");
+    }
+    Data* d = Data::of(*this);
+    const CaptionLine* shown = nullptr;
+    if (target && d)
+        for (auto& line : spec_.lines)
+            if (target->currentFrame() >= line.from &&
+                std::all_of(line.when.begin(), line.when.end(), [d](const std::string& f) { return d->flag(f); }))
+                shown = &line;
+    visible = shown != nullptr;
+    if (shown && currentFrame() != shown->frame) gotoAndStop(shown->frame);
+}
+
 PassThroughClip::PassThroughClip() {
     addFrameScript(1, [this] {
         stop();
@@ -334,6 +363,13 @@ void DialLock::describe(ql::SceneRefs& r, const std::string& symbol, const DialS
     for (auto& c : spec.clues) r.reads(c);
     r.sets(spec.solvedFlag);
     describeEnding(r, symbol, spec.ending, what);
+}
+
+void StateCaption::describe(ql::SceneRefs& r, const std::string& symbol, const CaptionSpec& spec) {
+    for (auto& line : spec.lines) {
+        r.frame(symbol, line.frame, "", "caption " + symbol);
+        for (auto& f : line.when) r.reads(f);
+    }
 }
 
 void FinaleClip::describe(ql::SceneRefs& r, const std::string& symbol, const FinaleSpec& spec) {

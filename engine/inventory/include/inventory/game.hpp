@@ -134,6 +134,7 @@ private:
     ql::Clip* dragLayer();
     void collectSlots();
     void bindScrollbar();
+    void markHiddenSlots();
     void showSlot(int n, bool shown);
     void freeSlot(int n);
     void sendHome(int n);

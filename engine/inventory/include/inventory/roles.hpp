@@ -204,6 +204,39 @@ public:
     CaptionClip();
 };
 
+// One line of a caption that follows a clip of its view: shown from the
+// clip's frame `from` on, once every flag of `when` is set.
+struct CaptionLine {
+    CaptionLine(int from = 1, int frame = 1, std::vector<std::string> when = {})
+        : from(from), frame(frame), when(std::move(when)) {}
+    int from = 1;
+    int frame = 1;  // the caption's frame that holds the line
+    std::vector<std::string> when;
+};
+
+struct CaptionSpec {
+    CaptionSpec(std::string follows = {}, std::vector<CaptionLine> lines = {})
+        : follows(std::move(follows)), lines(std::move(lines)) {}
+    std::string follows;             // instance name of a sibling clip
+    std::vector<CaptionLine> lines;  // the last that holds is shown; none: hidden
+};
+
+// A view's caption that says what state its clip is in, frame by frame, so
+// that a change (a snake that rises, a lock that opens) is told as it happens.
+// It takes no input. Kept in the view, not in the clip, so a room's small copy
+// of the clip carries no text.
+class StateCaption : public ql::Clip {
+public:
+    explicit StateCaption(CaptionSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const CaptionSpec& spec);
+
+private:
+    void follow(ql::Event&);
+    void follow();
+    CaptionSpec spec_;
+    bool missingLogged_ = false;
+};
+
 // Stops on frame 1 and takes no input, so touches reach what lies under it.
 class PassThroughClip : public ql::Clip {
 public:
