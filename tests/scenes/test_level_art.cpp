@@ -188,7 +188,7 @@ bool shownOnStage(const Clip& c) {
 // Board levels place them on the root's timeline, inventory levels on the controller's.
 const std::set<std::string> kBoardHud = {"txt", "btnMute", "pausebut", "board", "BoardPanel"};
 const std::set<std::string> kInventoryHud = {"timeText", "btnMute", "pausebut", "InventoryBack", "HudBar"};
-const std::set<std::string> kOverHud = {"pauseMc", "soundMc", "tweenMc", "dragLayer", "mcContent", "mcScrollbar", "txtObject", "disptxt"};
+const std::set<std::string> kOverHud = {"pauseMc", "soundMc", "tweenMc", "dragLayer", "mcContent", "mcScrollbar", "moreBelow", "txtObject", "disptxt"};
 const std::set<std::string> kChromeButtons = {"ArrowLeft", "ArrowRight", "ArrowDown", "DownArrow", "CloseButton"};
 
 std::string symbolOf(const Clip& c) { return c.symbol() ? c.symbol()->name : c.name; }
