@@ -208,7 +208,7 @@ class InventoryLevel:
         g.art(*start_art, *self._title_band(lk.band, lk.title_ink, title, 72, subtitle), frames="1-10")
         step = min(34, 290 // max(1, len(how_to)))
         g.art(rect(0, 0, STAGE_W, STAGE_H, lk.help_bg), text(0, 30, STAGE_W, 50, "How to play", 40, bold=True),
-              *[text(70, 96 + k * step, 660, 28, t, 19, lk.help_ink, align="left") for k, t in enumerate(how_to)],
+              *[text(40, 96 + k * step, 720, 28, t, 19, lk.help_ink, align="left") for k, t in enumerate(how_to)],
               frames="11-20")
         g.art(rect(0, 0, PANEL_X, STAGE_H, lk.ready_bg), text(0, 220, PANEL_X, 40, "Getting ready...", 28), frames=str(GAME))
         g.art(*cong_art, *self._title_band(lk.cong_band, lk.cong_ink, "You escaped!", 60, win_line),
@@ -259,16 +259,16 @@ class InventoryLevel:
         lk, sc = self.look, self.scene
         for name, on, off in (("MusicSwitch", "Music on", "Music off"), ("EffectsSwitch", "Effects on", "Effects off")):
             sc.sym(name, frames=2, hand=True, children=False).art(
-                rrect(0, 0, 90, 34, 8, lk.go, stroke="#fff", line=2), text(0, 6, 90, 22, on, 16, bold=True), frames="1").art(
-                rrect(0, 0, 90, 34, 8, "#7a2e2e", stroke="#fff", line=2), text(0, 6, 90, 22, off, 16, bold=True), frames="2")
+                rrect(0, 0, 104, 34, 8, lk.go, stroke="#fff", line=2), text(0, 6, 104, 22, on, 16, bold=True), frames="1").art(
+                rrect(0, 0, 104, 34, 8, "#7a2e2e", stroke="#fff", line=2), text(0, 6, 104, 22, off, 16, bold=True), frames="2")
         sc.sym("SoundLamp", frames=2).art(circle(12, 12, 10, "#3bdc4b"), frames="1").art(circle(12, 12, 10, "#555"), frames="2")
         sc.sym("SliderKnob", hand=True).art(circle(0, 0, 12, lk.gold, stroke="#fff", line=2))
         sc.sym("VolumeSlider").art(rect(0, -3, 200, 6, "#8795a8")).place("mc", "SliderKnob")
         (sc.sym("soundMc")
          .art(rrect(0, 0, 320, 240, 16, lk.dialog, stroke="#fff", line=3), text(0, 12, 320, 30, "Sound", 24, bold=True),
               text(20, 166, 280, 20, "Effects volume", 14, lk.dim))
-         .place("bgsoundBtn", "MusicSwitch", x=40, y=60).place("musicMc", "SoundLamp", x=150, y=65)
-         .place("effectsoundBtn", "EffectsSwitch", x=40, y=110).place("effectMc", "SoundLamp", x=150, y=115)
+         .place("bgsoundBtn", "MusicSwitch", x=40, y=60).place("musicMc", "SoundLamp", x=156, y=65)
+         .place("effectsoundBtn", "EffectsSwitch", x=40, y=110).place("effectMc", "SoundLamp", x=156, y=115)
          .place("volumeslider", "VolumeSlider", x=60, y=200).place("_closeBtn", "CloseButton", x=296, y=24))
 
     # ---- the inventory -----------------------------------------------------------
