@@ -1,7 +1,6 @@
 """Nimblestead's item pictures, each centred on its origin (about 36 px across).
 Items that share a hover name look different: each coin carries its own number
 and rim colour, each bowling pin its own band colour and number."""
-from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 COIN_RIMS = ["#c8902a", "#a0a8b0", "#c86a3a", "#d8b030", "#8a9a4a", "#b87ad0", "#4aa0c8", "#d85a6a"]
@@ -58,16 +57,27 @@ def crown(cx=0.0, cy=0.0, s=1.0):
                     circle(cx + 9 * s, cy + 5 * s, 2.5 * s, fill="#2aa05a")])
 
 
-def define():
-    """Writes one Icon* symbol per item picture; returns {item: symbol}."""
-    sym = scene.sym
-    icons = {}
+# Each item's picture symbol (Icon*), by item.
+ICONS = {**{f"y{k}": f"IconCoin{k}" for k in range(1, 9)}, **{w: f"IconPin_{w}" for w in PIN_BANDS},
+         "crown": "IconCrown", "pen": "IconPen", "sword": "IconSword", "p1": "IconPinkBall", "ball": "IconFootBall",
+         "stick": "IconStick", "handle": "IconHandle", "ballu": "IconBeachBall", "bowling": "IconBowlingBall"}
+# The pickups on the main timeline: symbol per item (the stick's is the engine's shared one).
+PICKUPS = {"y1": "Symbol13copy3_53", "y2": "Symbol13copy4_54", "y3": "Symbol13copy5_153", "y4": "Symbol13copy6_154",
+           "y5": "Symbol13copy7_263", "y6": "Symbol13copy8_238", "y7": "Symbol13copy9_237", "y8": "Symbol13copy10_393",
+           "w4": "Symbol1copy36_394", "stick": "Symbol19_78"}
+# The board: three columns, in the hover order (fun_over1 .. fun_over23).
+BOARD_ITEMS = ["y1", "y2", "y3", "y4", "y5", "y6", "y7", "y8", "w1", "w2", "w3", "w4", "bowling", "handle", "sword", "p1",
+               "ballu", "stick", "pen", "crown", "ball"]
+CELL_W, CELL_H = 37, 46
+
+
+def draw(chrome):
+    """The item pictures, the pickups and the board."""
+    sym = chrome.scene.sym
     for k in range(1, 9):
-        sym(f"IconCoin{k}").art(coin(k))
-        icons[f"y{k}"] = f"IconCoin{k}"
+        sym(ICONS[f"y{k}"]).art(coin(k))
     for w in PIN_BANDS:
-        sym(f"IconPin_{w}").art(pin(w))
-        icons[w] = f"IconPin_{w}"
+        sym(ICONS[w]).art(pin(w))
     sym("IconCrown").art(crown())
     sym("IconPen").art(poly([(-14, 14), (10, -10), (14, -6), (-10, 18)], fill="#2a5ad8", stroke="#0a1a4a", line=1.5),
                        poly([(-14, 14), (-10, 18), (-17, 19)], fill="#1a1a1a"), rect(8, -16, 4, 10, fill="#d0d0d0"))
@@ -81,23 +91,8 @@ def define():
                           circle(0, 18, 4, fill="#d83a3a"))
     sym("IconBeachBall").art(beach_ball())
     sym("IconBowlingBall").art(bowling_ball())
-    icons.update(crown="IconCrown", pen="IconPen", sword="IconSword", p1="IconPinkBall", ball="IconFootBall", stick="IconStick",
-                 handle="IconHandle", ballu="IconBeachBall", bowling="IconBowlingBall")
-    return icons
-
-
-ICONS = define()
-# The pickups on the main timeline: symbol per item (the stick's is the engine's shared one).
-PICKUPS = {"y1": "Symbol13copy3_53", "y2": "Symbol13copy4_54", "y3": "Symbol13copy5_153", "y4": "Symbol13copy6_154",
-           "y5": "Symbol13copy7_263", "y6": "Symbol13copy8_238", "y7": "Symbol13copy9_237", "y8": "Symbol13copy10_393",
-           "w4": "Symbol1copy36_394", "stick": "Symbol19_78"}
-for item, cls in PICKUPS.items():
-    chrome.pickup(cls, ICONS[item])
-
-# The board: three columns, in the hover order (fun_over1 .. fun_over23).
-BOARD_ITEMS = ["y1", "y2", "y3", "y4", "y5", "y6", "y7", "y8", "w1", "w2", "w3", "w4", "bowling", "handle", "sword", "p1",
-               "ballu", "stick", "pen", "crown", "ball"]
-CELL_W, CELL_H = 37, 46
-for item in BOARD_ITEMS:
-    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
-chrome.board("Symbol25copy2_13", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
+    for item, cls in PICKUPS.items():
+        chrome.pickup(cls, ICONS[item])
+    for item in BOARD_ITEMS:
+        sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
+    chrome.board("Symbol25copy2_13", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
