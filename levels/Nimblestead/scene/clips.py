@@ -223,8 +223,8 @@ def finale(chrome):
     fin.art(rect(0, 0, 680, 480, fill="#1a2a4a"), poly([(240, 60), (440, 60), (620, 480), (60, 480)], fill="#eef4fa", stroke="#8aa0b8", line=4),
             text(90, 12, 500, 34, "Strike!", size=30, color="#f2d27a", bold=True))
     for f, t in steps(101, 150, 5):
-        fin.art(rrect(150, 240, 380, 48, 24, fill="#1a2a4a", alpha=0.85),
-                text(150, 248, 380, 32, "The lodge door swings open...", size=24, color="#f2d27a", bold=True), frames=f)
+        fin.art(rrect(110, 240, 460, 48, 24, fill="#1a2a4a", alpha=0.85),
+                text(110, 248, 460, 32, "The lodge door swings open...", size=24, color="#f2d27a", bold=True), frames=f)
     pin_spots = [(340, 160), (305, 125), (375, 125), (340, 95)]
     # Where each pin comes to rest, toppled aside but still on the lane and below the title.
     pin_rests = [(300, 205), (250, 150), (432, 152), (392, 92)]

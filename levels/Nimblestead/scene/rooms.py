@@ -7,8 +7,11 @@ from scenexml import circle, digits_row, ell, line, poly, rect, rrect, text
 
 PAGES = {f"page{k}": 16 + k for k in range(1, 9)}
 
+# The night sky's stars, none where the home button sits over the win screen.
+STARS = [(40 + (i * 97) % 760, 20 + (i * 53) % 300, 2 + i % 3) for i in range(40)]
+STARS = [(x, y, r) for x, y, r in STARS if x > 70 or y > 70]
 snowscape = [rect(0, 0, 800, 480, fill="#2a3a5a"), rect(0, 330, 800, 150, fill="#eef4fa"),
-             *[circle(40 + (i * 97) % 760, 20 + (i * 53) % 300, 2 + i % 3, fill="#ffffff") for i in range(40)],
+             *[circle(x, y, r, fill="#ffffff") for x, y, r in STARS],
              rect(470, 190, 240, 150, fill="#8a5a3a", stroke="#2a1a0a", line=3), poly([(450, 195), (590, 110), (730, 195)], fill="#eef4fa", stroke="#8aa0b8", line=3),
              rect(560, 260, 50, 80, fill="#4a2a14"), rect(490, 220, 44, 36, fill="#f7d774"), rect(640, 220, 44, 36, fill="#f7d774"),
              *[pin(w, 60 + i * 40, 362, 1.8) for i, w in enumerate(["w1", "w2", "w3", "w4"])], bowling_ball(250, 372, 1.5)]
