@@ -340,11 +340,12 @@ class BoardChrome:
         x, w, y = 72, self.panel_x - 144, self.caption_y if y is None else y
         return rrect(x, y, w, 34, 10, fill="#000", alpha=0.45) + text(x, y + 6, w, 24, s, size=16, color="#fff")
 
-    def hud(self, board_symbol=None, board_at=None, arrows=None, hover=True):
+    def hud(self, board_symbol=None, board_at=None, arrows=None, hover=True, hover_size=15):
         """The right-hand panel and the pause panel on the play frames; call it last.
         `arrows`: instance name ("prev", "nex", "down") to its position; leave a name
         out for a level without it (the arrow-only form has no "down"). `hover=False`:
-        no `disptxt` (a board without hover names)."""
+        no `disptxt` (a board without hover names); `hover_size`: its text size, smaller
+        where the longest hover name needs it."""
         a, b = self.play
         play = span(a, b)
         px, pw = self.panel_x, STAGE_W - self.panel_x
@@ -369,7 +370,7 @@ class BoardChrome:
             self.main.textfield("txt", span(a, end), px + 4, 4, pw - 8, 26, 20, lk.accent, bold=True, content="00:00",
                                 keys=keys)
         if hover:
-            self.main.textfield("disptxt", play, px + 2, 78, pw - 4, 22, 15, lk.hover, bold=True)
+            self.main.textfield("disptxt", play, px + 2, 78, pw - 4, 22, hover_size, lk.hover, bold=True)
         self.main.place("pauseMc", self.pause_symbol, frames=play, x=0, y=0)
         self.check(arrows or {})
 

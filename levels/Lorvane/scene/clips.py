@@ -272,7 +272,7 @@ def big_camera(screen="#10161c"):
 def battery_bay(filled):
     """The battery bay in the camera's side: two slots, filled in turn."""
     out = [rect(30, 64, 140, 50, fill="#101418", stroke="#5a6070", line=2)]
-    out += [text(30, 60, 70, 20, "1", size=14, color="#c8d0d8"), text(100, 60, 70, 20, "2", size=14, color="#c8d0d8")]
+    out += [text(30, 66, 70, 20, "1", size=14, color="#c8d0d8"), text(100, 66, 70, 20, "2", size=14, color="#c8d0d8")]
     return out
 
 

@@ -10,7 +10,8 @@ from scenexml import circle, ell, line, poly, rect, rrect, text
 def battery(body, cap, w, h, mark):
     return [rrect(-w / 2, -h / 2 + 3, w, h - 3, 3, fill=body, stroke="#111", line=1.5),
             rect(-w / 6, -h / 2, w / 3, 4, fill="#c8c8c8", stroke="#111", line=1),
-            rect(-w / 2, h / 2 - h / 4, w, h / 4, fill=cap), text(-w / 2, -h / 4, w, h / 3, mark, size=max(8, w * 0.6), color="#fff", bold=True)]
+            rect(-w / 2, h / 2 - h / 4, w, h / 4, fill=cap),
+            text(-w / 2, -h / 2 + 4, w, h * 0.5, mark, size=min(w * 0.6, h * 0.4), color="#fff", bold=True)]
 
 
 def iron_key(s=1.0):

@@ -334,17 +334,18 @@ room_picture("RoomLamp", [rect(-3, 0, 6, 70, fill="#5a4a3a"), poly([(-30, 0), (3
 # ------------------------------------------------------------ the finale (page5)
 
 fin = scene.sym("DoorFinale", frames=150)
-fin.art(rect(0, 0, 680, 480, fill="#6a4630"), rect(170, 30, 340, 430, fill="#8ac8e8"), rect(170, 300, 340, 160, fill="#2a6a9a"),
+fin.art(rect(0, 0, 680, 480, fill="#6a4630"), rect(170, 60, 340, 400, fill="#8ac8e8"), rect(170, 300, 340, 160, fill="#2a6a9a"),
         poly([(250, 296), (330, 236), (410, 296)], fill="#f6f6f6"), rect(328, 226, 4, 72, fill="#5a3a24"),
         poly([(236, 300), (424, 300), (404, 326), (256, 326)], fill="#8a4a2a", stroke="#3a1a0a", line=2), circle(440, 110, 30, fill="#ffe680"))
 # The door slides open onto the harbour, its bottles glowing.
-fin.place("", "FinaleDoor", frames="1-150", x=170, y=30,
-          keys=[dict(frame=1, x=170, y=30, alpha=1), dict(frame=20, x=170, y=30, alpha=1), dict(frame=70, x=-250, y=30, alpha=1),
-                dict(frame=150, x=-250, y=30, alpha=1)])
+# The door's top stays below the home button as it slides past it.
+fin.place("", "FinaleDoor", frames="1-150", x=170, y=60,
+          keys=[dict(frame=1, x=170, y=60, alpha=1), dict(frame=20, x=170, y=60, alpha=1), dict(frame=70, x=-250, y=60, alpha=1),
+                dict(frame=150, x=-250, y=60, alpha=1)])
 door_face = scene.sym("FinaleDoor")
-door_face.art(rect(0, 0, 340, 430, fill="#5a3a24", stroke="#1a0e06", line=6))
+door_face.art(rect(0, 0, 340, 400, fill="#5a3a24", stroke="#1a0e06", line=6))
 for b, (x, y) in SOCKETS.items():
-    door_face.art(bottle(b, 170 + x * 0.9, 215 + y * 0.9, 2.0, glow=True))
+    door_face.art(bottle(b, 170 + x * 0.9, 200 + y * 0.9, 2.0, glow=True))
 fin.place("", "FreeBanner", frames="90-150", x=340, y=90,
           keys=[dict(frame=90, alpha=0, scale=0.6), dict(frame=115, alpha=1, scale=1), dict(frame=150, alpha=1, scale=1)])
 scene.sym("FreeBanner").art(rrect(-220, -36, 440, 72, 16, fill="#1a3040", stroke="#7fd3e8", line=3),

@@ -22,10 +22,11 @@ def zf(k):
 # ------------------------------------------------------------ title and help
 harbour = [rect(0, 0, 800, 480, fill="#8ac8e8"), rect(0, 300, 800, 180, fill="#2a6a9a"),
            *[line([(x, 330 + (x % 7) * 12), (x + 60, 330 + (x % 7) * 12)], stroke="#8ac8e8", width=2) for x in range(20, 800, 110)],
-           rect(420, 150, 260, 160, fill="#e8dcc0", stroke="#3a2a1a", line=3), poly([(400, 155), (550, 70), (700, 155)], fill="#3a5a7a", stroke="#1a2a3a", line=3),
-           rect(520, 220, 60, 90, fill="#5a3a24", stroke="#1a0e06", line=2),
-           *[circle(535 + (i % 3) * 15, 240 + (i // 3) * 22, 5, fill=c) for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
-           rect(440, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2), rect(610, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2),
+           # the cottage, its roof clear of the win screen's mute button
+           rect(390, 150, 260, 160, fill="#e8dcc0", stroke="#3a2a1a", line=3), poly([(370, 155), (520, 70), (670, 155)], fill="#3a5a7a", stroke="#1a2a3a", line=3),
+           rect(490, 220, 60, 90, fill="#5a3a24", stroke="#1a0e06", line=2),
+           *[circle(505 + (i % 3) * 15, 240 + (i // 3) * 22, 5, fill=c) for i, c in enumerate(["#3aa65a", "#3a7ad8", "#e0982a", "#d8403a", "#9a5ad0", "#2ab8b0"])],
+           rect(410, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2), rect(580, 180, 50, 40, fill="#f7d774", stroke="#3a2a1a", line=2),
            rect(0, 300, 300, 30, fill="#7a5a3a"), *[rect(20 + i * 60, 330, 10, 20, fill="#5a3a24") for i in range(5)],
            rect(168, 250, 4, 100, fill="#5a3a24"), poly([(92, 346), (170, 276), (248, 346)], fill="#f6f6f6", stroke="#8a8a8a", line=2),
            poly([(80, 350), (262, 350), (242, 376), (100, 376)], fill="#8a4a2a", stroke="#3a1a0a", line=2)]

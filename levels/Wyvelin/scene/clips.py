@@ -196,7 +196,7 @@ finale.art(rect(0, 0, ROOM_W, 480, fill="#1a1428"), rect(0, 360, ROOM_W, 120, fi
            rect(200, 150, 280, 200, fill="#4a3a5a", stroke="#2a1e38", line=3))
 scene.sym("FinaleLight").art(circle(0, 0, 200, fill="#fff8e0", alpha=0.25), circle(0, 0, 110, fill="#fffbe8", alpha=0.4))
 finale.place("", "FinaleLight", keys=[dict(frame=1, x=340, y=200, scale=0.1, alpha=0), dict(frame=120, x=340, y=200, scale=1.3, alpha=1),
-                                      dict(frame=220, x=340, y=200, scale=1.6, alpha=1)])
+                                      dict(frame=220, x=340, y=200, scale=1.4, alpha=1)])
 scene.sym("Spirit").art(poly([(-24, 40), (-26, -6), (-16, -30), (0, -38), (16, -30), (26, -6), (24, 40), (12, 30), (4, 40), (-4, 30), (-12, 40)],
                              fill="#f4f4fa", stroke="#b0b0d0", line=1.5, alpha=0.8),
                         ell(-12, -20, 8, 11, fill="#3a3a5a"), ell(4, -20, 8, 11, fill="#3a3a5a"))

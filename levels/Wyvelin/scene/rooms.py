@@ -125,7 +125,7 @@ attic = [*room_bg("#3a3024", "#4a3a26"),
          circle(525, 115, 55, fill="#1e2440", stroke=WOOD_EDGE, line=6), line([(470, 115), (580, 115)], stroke=WOOD_EDGE, width=4),
          line([(525, 60), (525, 170)], stroke=WOOD_EDGE, width=4)]
 chapel = [*room_bg("#241e30", "#3a3440"),
-          *[rect(x, 0, 30, 480, fill="#2e2840") for x in (0, 650)],
+          *[rect(x, 60, 30, 420, fill="#2e2840") for x in (0, 650)],  # pillars, below the home button
           rect(24, 90, 70, 150, fill="#3a2a4a", stroke="#8a7aa8", line=3),
           *[rect(30 + (k % 2) * 30, 96 + (k // 2) * 28, 28, 26, fill=c, alpha=0.8)
             for k, c in enumerate(["#8a2a3a", "#2a4a8a", "#2a6a3a", "#a8803a", "#5a2a6a", "#2a4a8a", "#8a2a3a", "#2a6a3a", "#a8803a", "#5a2a6a"])],
@@ -272,4 +272,4 @@ main.place("finale", "Symbol22_125", frames=str(FINAL))
 main.art(rect(0, 0, 800, 480, fill=NIGHT),
          poly([(230, 480), (230, 330), (400, 250), (570, 330), (570, 480)], fill="#2e2840"), frames=str(WIN))
 chrome.win(WIN, "Well done!", "The spirits of Wyvelin are at rest.", card=(150, 90, 500, 230))  # no time line
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)}, hover_size=14)  # "Candle Stand" fits
