@@ -139,6 +139,17 @@ void addClips(ql::ModuleDef& def) {
     def.cls<ClickOpener>("Symbol36_90", OpenerSpec{"open2", {}, 2, 18, {{}, "", {"Clue5_Saw"}}});
     def.cls<ClickOpener>("Symbol36copy_91", OpenerSpec{"open3", {}, 2, 18, {{}, "", {"Clue6_Saw"}}});
 
+    // Captions that tell each state of their clip; the lines are in scene/places.py.
+    def.cls<StateCaption>("SnakeCaption", CaptionSpec{"snake", {{1, 1}, {2, 2}, {47, 3}, {48, 4}, {89, 5}, {89, 6, {"snake_taken1"}}}});
+    def.cls<StateCaption>("StickCaption", CaptionSpec{"magudi", {{1, 1}, {2, 2}, {54, 3}, {54, 4, {"magudi_taken1"}}}});
+    def.cls<StateCaption>("PipeCaption",
+                          CaptionSpec{"magudi", {{1, 1}, {2, 2}, {10, 3}, {11, 4}, {39, 5}, {39, 6, {"magudi_taken2"}}}});
+    def.cls<StateCaption>("LogCaption", CaptionSpec{"opener", {{1, 1}, {2, 2}, {28, 3}, {28, 4, {"ball_taken3"}}}});
+    def.cls<StateCaption>("SteelCaption",
+                          CaptionSpec{"hook", {{1, 1}, {2, 2}, {12, 3}, {13, 4}, {24, 5}, {24, 6, {"hook_taken2"}}}});
+    def.cls<StateCaption>("CageCaption", CaptionSpec{"house", {{1, 1}, {2, 2}, {30, 3}, {30, 4, {"house_taken2"}}}});
+    def.cls<StateCaption>("EggCaption", CaptionSpec{"egg", {{1, 1}, {2, 2}, {17, 3}, {17, 4, {"flower_taken1"}}}});
+
     def.cls<PickupClip>("Symbol9_5", Offer{1, "symbol_taken1"});
     def.cls<PickupClip>("Symbol10_79", Offer{2, "hammer_taken1"});
     def.cls<PickupClip>("Symbol61_17", Offer{6, "coconut_taken1"});

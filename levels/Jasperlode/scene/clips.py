@@ -59,13 +59,14 @@ def pickups(scene):
 # ---- one-stage targets ------------------------------------------------------------------------
 
 def tree(scene):
-    """tree (zoom3): a hollow in the trunk behind a thick creeper; the Axe cuts the creeper away."""
+    """tree (zoom3): a hollow in the trunk behind thick woody vines; the Axe cuts them away."""
     s = labels(scene.sym("Symbol6_63", frames=44), 44)
     s.art(rect(-50, -200, 100, 380, "#7a5230", stroke=INK, line=4), ell(-150, -260, 300, 140, LEAF, stroke=INK, line=3),
           ell(-34, -60, 68, 90, "#2a1a0e", stroke=INK, line=3))
     s.place(None, shape(scene, "TreeMoonSocket", circle(0, 0, 20, fill="#1a120a")), x=0, y=-14, scale=1.0)
-    vine = shape(scene, "TreeCreeper", line([(-60, -120), (-10, -60), (20, -20), (-20, 20), (10, 60)], "#2f6a1f", 14),
-                 line([(60, -110), (10, -50), (-20, -10), (30, 30)], "#2f6a1f", 12), *[ell(x, y, 22, 12, "#4fa43a") for x, y in ((-30, -80), (8, -30), (-10, 30))])
+    woody = [[(-60, -120), (-10, -60), (20, -20), (-20, 20), (10, 60)], [(60, -110), (10, -50), (-20, -10), (30, 30)]]
+    vine = shape(scene, "TreeCreeper", *[line(v, INK, 22) for v in woody], *[line(v, "#7a5a30", 17) for v in woody],
+                 *[line(v, "#9a7a48", 5) for v in woody], *[circle(x, y, 6, fill="#5a3a1c", stroke=INK, line=1.5) for x, y in ((-34, -90), (14, -34), (-4, 0), (40, -80))])
     move(s, vine, 1, 43, dict(x=0, y=0, alpha=1.0), dict(x=0, y=160, alpha=0.0), until=43)
     s.place(None, vine, frames="1", x=0, y=0)
     axe = shape(scene, "TreeAxe", *[p for p in items.axe()])
@@ -74,20 +75,22 @@ def tree(scene):
 
 
 def parrot_cage(scene):
-    """parrothome (zoom19): a bamboo cage bound shut to its branch with creepers; the Knife cuts it free."""
+    """parrothome (zoom19): a bamboo cage bound shut to its branch with thin leafy creepers; the Knife
+    cuts them, and the parrot beside it flutters to the far end of the branch."""
     s = labels(scene.sym("Symbol3_71", frames=36), 36)
     s.art(rect(-260, -180, 520, 22, WOODS, stroke=INK, line=3))
     s.place(None, items.item(15), frames="1-35", x=0, y=10, scale=4.0)
-    bind = shape(scene, "CageCreepers", *[line([(x, -170), (x + 20, -80), (x - 10, 40), (x + 14, 100)], "#2f6a1f", 9) for x in (-70, -20, 30, 80)],
-                 *[ell(x, y, 24, 12, "#4fa43a") for x, y in ((-66, -120), (36, -60), (-12, 20), (74, 70))])
+    strands = [[(x, -170), (x + 20, -80), (x - 10, 40), (x + 14, 100)] for x in (-80, -50, -20, 10, 40, 70)]
+    bind = shape(scene, "CageCreepers", *[line(v, "#3f9a2a", 3) for v in strands],
+                 *[ell(v[k][0] - 7 + d, v[k][1] - 4 + d * 3, 14, 8, "#6fc44a") for v in strands for k in (1, 2) for d in (-4, 6)])
     move(s, bind, 1, 34, dict(x=0, y=0, alpha=1.0), dict(x=0, y=140, alpha=0.0), until=34)
     knife = shape(scene, "CageKnife", *items.knife())
     move(s, knife, 2, 24, dict(x=220, y=-120, scale=2.2), dict(x=40, y=40, scale=2.2), until=26)
     parrot = shape(scene, "Parrot", ell(-20, -30, 40, 56, "#d83a34", stroke=INK, line=2), circle(4, -36, 14, fill="#d83a34", stroke=INK, line=2),
                    poly([(14, -40), (28, -32), (14, -28)], "#f2d03a", stroke=INK, line=1.5), circle(6, -40, 3, fill=INK),
                    poly([(-20, -10), (-40, 30), (-8, 14)], "#2f6fd0", stroke=INK, line=1.5))
-    s.place(None, parrot, frames="1-10", x=180, y=-210)
-    move(s, parrot, 11, 35, dict(x=180, y=-210, alpha=1.0), dict(x=320, y=-320, alpha=0.0), until=35)
+    s.place(None, parrot, frames="1-10", x=180, y=-190)
+    move(s, parrot, 11, 30, dict(x=180, y=-190), dict(x=-210, y=-190), until=36)
     offer(s, 15, 36, 0, 10, 4.0)
 
 
@@ -101,7 +104,7 @@ def birds(scene):
                  poly([(-30, -10), (-56, -20), (-30, 6)], "#4a6ab8", stroke=INK, line=1.5))
     for k, (x, d) in enumerate(((-70, -1), (70, 1))):
         s.place(None, bird, frames="1-17", x=x, y=-40, sx=-d, sy=1)
-        move(s, bird, 18, 35, dict(x=x, y=-40, alpha=1.0), dict(x=x + d * 260, y=-300, alpha=0.0), until=35)
+        move(s, bird, 18, 35, dict(x=x, y=-40, alpha=1.0), dict(x=x + d * 180, y=-150, alpha=0.0), until=35)
     cage = shape(scene, "BirdsCage", *items.cage(True))
     move(s, cage, 2, 16, dict(x=-320, y=-40, scale=2.2, alpha=0.4), dict(x=-190, y=-40, scale=2.2, alpha=1.0), until=36)
     s.place(None, items.item(17), frames="1-35", x=0, y=-14, scale=1.4)
@@ -117,7 +120,7 @@ def totem(scene):
                         circle(0, 0, 8, fill="#3a3632")), x=0, y=-30, scale=1.6)
     s.place(None, items.item(18), frames="14-32", x=0, y=-30, scale=1.6)
     move(s, items.item(18), 2, 13, dict(x=200, y=-200, scale=1.6), dict(x=0, y=-30, scale=1.6))
-    jaw = shape(scene, "TotemJaw", rect(-80, 0, 160, 90, "#7d7a76", stroke=INK, line=3), *[rect(-70 + k * 28, 0, 20, 14, "#f4ead2") for k in range(6)])
+    jaw = shape(scene, "TotemJaw", rect(-80, 0, 160, 90, "#7d7a76", stroke=INK, line=3), *[rect(-74 + k * 26, 0, 18, 14, "#f4ead2") for k in range(6)])
     s.place(None, jaw, frames="1-13", x=0, y=40)
     move(s, jaw, 14, 30, dict(x=0, y=40), dict(x=0, y=70, alpha=0.0), until=31)
     offer(s, 19, 32, 0, 84, 1.8)
@@ -137,9 +140,9 @@ def carve_stick(scene):
 def snake_cage(scene):
     """house (iner5): the empty Cage close up; the Snake slides in and the Cage shuts on it."""
     s = labels(scene.sym("Bird_Cage_89", frames=30), 30)
-    s.place(None, items.item(15), frames="1-29", scale=5.0)
-    move(s, items.item(16), 2, 24, dict(x=-300, y=90, scale=3.0), dict(x=0, y=60, scale=2.2), until=29)
-    offer(s, 24, 30, 0, 0, 5.0)
+    s.place(None, items.item(15), frames="1-29", scale=4.4)
+    move(s, items.item(16), 2, 24, dict(x=-300, y=90, scale=3.0), dict(x=0, y=50, scale=2.0), until=29)
+    offer(s, 24, 30, 0, 0, 4.4)
 
 
 # ---- two-stage targets --------------------------------------------------------------------------
@@ -161,7 +164,7 @@ def grapple_build(scene):
     s.place(None, items.item(8), frames="1-23", x=0, y=0, scale=5.0)
     move(s, items.item(13), 2, 11, dict(x=-260, y=140, scale=2.6), dict(x=-60, y=0, scale=2.6), until=23)
     move(s, items.item(12), 13, 22, dict(x=260, y=140, scale=3.2), dict(x=170, y=-10, scale=3.2), until=23)
-    offer(s, 23, 24, 0, 0, 5.0)
+    offer(s, 23, 24, 0, 0, 4.2)
 
 
 def snake_basket(scene):
@@ -180,7 +183,7 @@ def snake_basket(scene):
     pipe = shape(scene, "CharmPipe", *items.magudi())
     move(s, pipe, 2, 20, dict(x=-300, y=-60, scale=2.6), dict(x=-200, y=-40, scale=2.6), until=47)
     grapple = shape(scene, "CharmGrapple", *items.grapple())
-    move(s, grapple, 48, 70, dict(x=300, y=-200, scale=2.6), dict(x=60, y=-120, scale=2.6), until=88)
+    move(s, grapple, 48, 70, dict(x=220, y=-150, scale=2.6), dict(x=60, y=-120, scale=2.6), until=88)
     # ob: the Snake, taken; ob1: its tail still trailing out of the basket.
     s.place("ob1", shape(scene, "SnakeTail", line([(0, 0), (30, 20), (70, 10), (110, 40)], INK, 14), line([(0, 0), (30, 20), (70, 10), (110, 40)], items.SNAKE, 10)),
             frames="81-89", x=80, y=100)
@@ -213,8 +216,8 @@ def ball_box(scene):
     for k, n in enumerate((10, 11, 22)):
         s.place("c%d" % (k + 1), items.item(n), frames="1-16", x=-130 + k * 130, y=20, scale=1.5)
     drawer = shape(scene, "BallBoxDrawer", rrect(-120, 0, 240, 40, 8, "#6b4420", stroke=INK, line=3), rect(-20, 14, 40, 10, GOLD, stroke=INK, line=1))
-    move(s, drawer, 1, 15, dict(x=0, y=70), dict(x=0, y=140), until=16)
-    offer(s, 12, 16, 0, 150, 2.2)
+    move(s, drawer, 1, 15, dict(x=0, y=70), dict(x=0, y=110), until=16)
+    offer(s, 12, 16, 0, 96, 2.0)
 
 
 # ---- the gate and the finale -----------------------------------------------------------------------
@@ -291,7 +294,10 @@ def strongbox(scene):
     s.art(rect(-230, -60, 460, 220, "#4a4f55", stroke=INK, line=5), rect(-230, 130, 460, 30, "#33373c"))
     s.art(rect(-210, -40, 420, 60, "#15181b"), frames="6-17")
     lid = shape(scene, "StrongboxLid", rect(-240, -100, 480, 50, "#5a6068", stroke=INK, line=4), rect(-30, -60, 60, 12, STEEL))
-    move(s, lid, 1, 16, dict(x=0, y=0), dict(x=0, y=-80), until=17)
+    s.place(None, lid, frames="1-5")
+    # Open, the lid stands up on its hinge at the box's back edge.
+    s.place(None, shape(scene, "StrongboxLidOpen", poly([(-240, -60), (240, -60), (220, -150), (-220, -150)], "#5a6068", stroke=INK, line=4),
+                        poly([(-200, -70), (200, -70), (186, -134), (-186, -134)], "#4a4f55")), frames="6-17")
     for k in range(4):
         s.place("L%d" % (k + 1), "DigitDial%d" % (k + 1), frames="1-5", x=-150 + k * 100, y=70)
     offer(s, 8, 17, 0, 0, 3.0)
@@ -304,7 +310,7 @@ def egg_lock(scene):
     half = shape(scene, "EggShellTop", ell(-130, -180, 260, 200, "#f4ead2", stroke=INK, line=4), line([(-128, -70), (128, -70)], "#a87a40", 5))
     low = shape(scene, "EggShellLow", ell(-130, -100, 260, 260, "#f4ead2", stroke=INK, line=4))
     s.place(None, low, frames="1-17", x=0, y=0)
-    move(s, half, 1, 16, dict(x=0, y=0), dict(x=0, y=-120, alpha=0.3), until=16)
+    move(s, half, 1, 16, dict(x=0, y=0), dict(x=150, y=-40, alpha=0.2), until=16)
     s.art(ell(-100, -40, 200, 60, "#e8dcc0"), frames="17")
     for k in range(2):
         s.place("L%d" % (k + 1), "EggDial", frames="1-5", x=-60 + k * 120, y=40)
@@ -361,9 +367,9 @@ def basin(scene):
     s = labels(scene.sym("Symbol36_90", frames=19), 19)
     s.art(rrect(-200, -60, 400, 200, 30, "#8d8a86", stroke=INK, line=5), ell(-180, -80, 360, 60, "#5a5753", stroke=INK, line=3))
     tile, _ = clue_tile(scene, "ClueTileLeft", 0)
-    s.place(None, tile, frames="10-19", x=0, y=20, scale=1.25)
+    s.place(None, tile, frames="10-19", x=0, y=40, scale=0.85)
     lid = scene.sym("BasinLid", hand=True, children=False).art(ell(-200, -40, 400, 80, "#a8a39a", stroke=INK, line=4), rrect(-30, -70, 60, 40, 10, "#8d8a86", stroke=INK, line=3))
-    s.place("mv", lid.name, frames="1-18", x=0, y=-60, keys=[dict(frame=1, x=0, y=-60, alpha=1.0), dict(frame=2, x=0, y=-60, alpha=1.0), dict(frame=16, x=260, y=-120, alpha=0.0)])
+    s.place("mv", lid.name, frames="1-18", x=0, y=-60, keys=[dict(frame=1, x=0, y=-60, alpha=1.0), dict(frame=2, x=0, y=-60, alpha=1.0), dict(frame=16, x=0, y=-110, alpha=0.0)])
 
 
 def jar(scene):
@@ -372,10 +378,10 @@ def jar(scene):
     s.art(ell(-170, -120, 340, 300, "#b0603a", stroke=INK, line=5), rect(-90, -150, 180, 50, "#a0502a", stroke=INK, line=4),
           *[line([(-150, y), (150, y)], "#8a4020", 3) for y in (40, 80)])
     tile, _ = clue_tile(scene, "ClueTileRight", 1)
-    s.place(None, tile, frames="10-19", x=0, y=10, scale=1.25)
+    s.place(None, tile, frames="10-19", x=0, y=40, scale=0.9)
     cloth = scene.sym("JarCloth", hand=True, children=False).art(rrect(-110, -30, 220, 60, 12, "#e8d8a8", stroke=INK, line=3),
                                                                  line([(-100, 0), (100, 0)], "#a03a2a", 5))
-    s.place("mv", cloth.name, frames="1-18", x=0, y=-140, keys=[dict(frame=1, x=0, y=-140, alpha=1.0), dict(frame=2, x=0, y=-140, alpha=1.0), dict(frame=16, x=-260, y=-220, alpha=0.0)])
+    s.place("mv", cloth.name, frames="1-18", x=0, y=-140, keys=[dict(frame=1, x=0, y=-140, alpha=1.0), dict(frame=2, x=0, y=-140, alpha=1.0), dict(frame=16, x=150, y=-170, alpha=0.0)])
 
 
 def all_clips(scene):

@@ -3,7 +3,7 @@
 Items of one name look different: the Symbols are a gold sun and a silver
 moon; the Magudi parts a gourd and twin reeds; the Woods a hollow log and a
 carved pipe; the balls red and blue, the Ball gold with a star; the Hooks a
-plain hook and a grappling hook on a steel bar; the Cages empty and with the
+plain hook and a grappling hook with three tines and its rope; the Cages empty and with the
 Snake inside."""
 import math
 
@@ -57,7 +57,8 @@ def gourd():
 
 
 def reeds():
-    return [rrect(-14, -28, 10, 56, 4, "#d8c070", stroke=INK, line=2), rrect(4, -28, 10, 56, 4, "#d8c070", stroke=INK, line=2),
+    # An unseen backing between the two reeds, so a tap anywhere on the pair takes them.
+    return [rect(-16, -30, 32, 60, "#000000", alpha=0), rrect(-14, -28, 10, 56, 4, "#d8c070", stroke=INK, line=2), rrect(4, -28, 10, 56, 4, "#d8c070", stroke=INK, line=2),
             rect(-16, -4, 32, 8, "#a03a2a", stroke=INK, line=1.5),
             *[circle(-9, y, 2, fill=INK) for y in (10, 18)], *[circle(9, y, 2, fill=INK) for y in (10, 18)]]
 
@@ -90,10 +91,16 @@ def hook():
 
 
 def grapple():
-    """Hook 23: a hook bound to the steel bar, a rope coiled on the bar."""
-    return [rrect(-30, -26, 12, 52, 4, STEEL, stroke=INK, line=2),
-            *[line([(-34, y), (-14, y + 4)], "#c8a165", 3) for y in (-14, -6, 2)],
-            line([(-18, 14), (10, 14), (24, 6), (26, -8), (16, -14)], INK, 7), line([(-18, 14), (10, 14), (24, 6), (26, -8), (16, -14)], STEEL, 4)]
+    """Hook 23, the grappling hook: a steel shank with three barbed tines at its foot
+    and the Rope tied to its ring, so it reads as something to hook and lift with."""
+    tines = [[(0, 14), (-12, 20), (-22, 10), (-24, -2)], [(0, 14), (12, 20), (22, 10), (24, -2)], [(0, 14), (0, 26)]]
+    out = [line([(0, -30), (-10, -36), (-22, -30), (-28, -20), (-24, -10)], "#c8a165", 4),
+           rrect(-4, -24, 8, 40, 3, STEEL, stroke=INK, line=2), circle(0, -28, 5, stroke=INK, line=3)]
+    for t in tines:
+        out += [line(t, INK, 7), line(t, STEEL, 4)]
+    return out + [poly([(-28, -2), (-24, -10), (-20, -2)], STEEL, stroke=INK, line=1.5),
+                  poly([(20, -2), (24, -10), (28, -2)], STEEL, stroke=INK, line=1.5),
+                  poly([(-4, 24), (0, 32), (4, 24)], STEEL, stroke=INK, line=1.5)]
 
 
 def rope():

@@ -27,7 +27,8 @@ HOW_TO = ["Tap a thing in the camp to look closer; the down arrow steps back.",
           "The signs at the sides lead from one part of the camp to the next.",
           "Tap an item to pick it up: it flies into the inventory on the right.",
           "Drag an item from the inventory onto the thing you want to use it on.",
-          "Press the Stick, a Wood, the Steel, a Cage or the Egg to work on it; X closes it.",
+          "Press the Stick, a Wood, the Steel, a Cage or the Egg to work on it;",
+          "the X closes it.",
           "Locks have dials: each tap shows the next face. Clues around the camp",
           "give the codes. Roll the pointer over an item to see its name.",
           "The sooner you are out, the higher your score."]
@@ -80,6 +81,7 @@ def main():
                         look=Look(band="#c8e0a0", cong_band="#c8e0a0", panel="#3a2a14"),
                         slots=SlotLayout(cell=52, pitch=56, top=4, item_scale=0.72))
     clips.all_clips(lv.scene)
+    places.captions(lv.scene)
     views(lv)
     lv.main(sys.argv[1:] or [os.path.join(HERE, "..", "Jasperlode.scn")])
 

@@ -57,24 +57,35 @@ def arrow(scene, name, left, label):
 
 
 # ---- backdrops ---------------------------------------------------------------------------
+# Backdrops keep to the play area and leave the top bar's strip to full-width bands, so no
+# stroke or bush reaches under the home button, the timer or the inventory.
+
+TOP = 60                 # lines and posts start below the top bar
+
+
+def bush(x, y, w, h, fill):
+    """An ellipse cut to the play area's width (squeezed at its edges)."""
+    left, right = max(0, x), min(W, x + w)
+    return ell(left, y, right - left, h, fill)
+
 
 def jungle(sky="#8fc8e8", ground="#5a7a34"):
     p = [rect(0, 0, W, 300, sky), rect(0, 300, W, 180, ground)]
-    p += [ell(x - 60, 150 + (x * 37) % 60, 160, 140, "#2f6a1f") for x in range(0, W + 60, 110)]
-    p += [ell(x - 40, 230 + (x * 53) % 40, 120, 100, "#3f8a2a") for x in range(30, W + 60, 90)]
+    p += [bush(x - 60, 150 + (x * 37) % 60, 160, 140, "#2f6a1f") for x in range(0, W + 60, 110)]
+    p += [bush(x - 40, 230 + (x * 53) % 40, 120, 100, "#3f8a2a") for x in range(30, W + 60, 90)]
     return p + [rect(0, 296, W, 8, "#4a6a2a")]
 
 
 def river():
-    return [rect(0, 0, W, 220, "#8fc8e8"), *[ell(x - 60, 120 + (x * 29) % 50, 150, 130, "#2f6a1f") for x in range(0, W + 60, 100)],
+    return [rect(0, 0, W, 220, "#8fc8e8"), *[bush(x - 60, 120 + (x * 29) % 50, 150, 130, "#2f6a1f") for x in range(0, W + 60, 100)],
             rect(0, 220, W, 260, "#5a7a34"), poly([(0, 300), (W, 260), (W, 380), (0, 420)], "#3f7fb0"),
             *[line([(x, 330 - x * 0.05), (x + 60, 326 - x * 0.05)], "#8fc8f0", 3) for x in range(20, W, 120)]]
 
 
 def hut():
-    p = [rect(0, 0, W, 330, "#b08a5a"), *[line([(x, 0), (x, 330)], "#8a6a3a", 3) for x in range(0, W, 34)],
-         rect(0, 330, W, 150, "#7a5a34"), *[line([(0, y), (W, y)], "#6a4a24", 2) for y in (360, 400, 440)]]
-    return p + [rect(0, 0, W, 40, "#6b4420")]
+    p = [rect(0, 0, W, 330, "#b08a5a"), *[line([(x, TOP), (x, 330)], "#8a6a3a", 3) for x in range(34, W - 2, 34)],
+         rect(0, 330, W, 150, "#7a5a34"), *[line([(2, y), (W - 2, y)], "#6a4a24", 2) for y in (360, 400, 440)]]
+    return p + [rect(0, 0, W, TOP, "#6b4420")]
 
 
 def inner(fill="#1f2a22"):
@@ -94,7 +105,7 @@ def clearing(scene):
         (spot(scene, "TrayStump", 130, 110, rect(45, 50, 40, 60, "#7a5230", stroke=INK, line=2), clip="Symbol25_11", scale=0.28, at=(65, 40)),
          "zoom16", 50, 320),
         (covered(scene, spot(scene, "BasinSpot", 120, 70, clip="Symbol36_90", scale=0.28, at=(60, 34)), "BasinFront",
-                 rrect(-200, -40, 400, 180, 30, "#8d8a86", stroke=INK, line=5)), "zoom14", 196, 392),
+                 rrect(-200, -60, 400, 200, 30, "#8d8a86", stroke=INK, line=5)), "zoom14", 196, 392),
         (spot(scene, "TotemSpot", 90, 120, clip="Flower_Key_7", scale=0.3, at=(45, 60)), "zoom23", 480, 120),
         (spot(scene, "PaintedRock", 100, 70, ell(0, 10, 100, 60, "#8d8a86", stroke=INK, line=3), rect(30, 22, 36, 32, "#3fa34d", alpha=0.6)),
          "zoom10", 570, 300),
@@ -180,14 +191,14 @@ def clue(colour, word, digit):
 def zooms(scene):
     d = code()
     (r, rw), (y, yw), (g, gw), (b, bw) = clips.DIAL_RIMS
-    bark = [rect(0, 0, W, H, "#5a3a1c"), *[line([(x, 0), (x + 30, H)], "#4a2e14", 6) for x in range(0, W, 60)]]
+    bark = [rect(0, 0, W, H, "#5a3a1c"), *[line([(x, TOP), (x + 26, H - 4)], "#4a2e14", 6) for x in range(20, W - 30, 60)]]
     stone = jungle()[:2] + [ell(60, 110, 564, 340, "#8d8a86", stroke=INK, line=6)]
     riverstone = river()[:1] + [rect(0, 0, W, H, "#3f7fb0"), ell(60, 110, 564, 340, "#a8a39a", stroke=INK, line=6)]
-    mat = [rect(0, 0, W, H, "#c8a860"), *[line([(0, yy), (W, yy)], "#a08040", 3) for yy in range(20, H, 24)]]
+    mat = [rect(0, 0, W, H, "#c8a860"), *[line([(2, yy), (W - 2, yy)], "#a08040", 3) for yy in range(TOP + 8, H, 24)]]
     return [
         (1, "Rope post", jungle() + [rect(310, 60, 64, 420, clips.WOODS, stroke=INK, line=4)], [("Symbol72_67", "rope", 342, 230, 1.4)]),
         (2, "Basket", hut() + [ell(142, 220, 400, 220, "#a0804a", stroke=INK, line=5)], [("Symbol67_80", "ball2", 342, 290, 1.4)]),
-        (3, "Old tree", jungle(), [("Symbol6_63", "tree", 342, 270, 1.0)]),
+        (3, "Old tree", jungle(), [("Symbol6_63", "tree", 342, 310, 0.85)]),
         (4, "Stone chest", jungle() + [rect(242, 360, 200, 120, "#6a6763", stroke=INK, line=4)], [("Symbol8_60", "box", 342, 240, 1.0)]),
         (5, "Canoe", river() + [poly([(60, 300), (624, 300), (560, 420), (120, 420)], "#8a5a2b", stroke=INK, line=5)],
          [("Symbol39_41", "stick", 250, 320, 1.2), ("Symbol75_68", "knife", 450, 330, 1.2)]),
@@ -206,23 +217,83 @@ def zooms(scene):
         (15, "Clay jar", hut(), [("Symbol36copy_91", "jar", 342, 270, 1.0)]),
         (16, "Tray", jungle() + [rect(282, 320, 120, 160, "#7a5230", stroke=INK, line=4)], [("Symbol25_11", "box", 342, 240, 1.0)]),
         (17, "Bush", jungle() + [ell(100, 240, 484, 240, "#2f6a1f", stroke=INK, line=5)], [("Symbol9_5", "sun", 342, 330, 1.4)]),
-        (18, "Palm", jungle() + [rect(300, 0, 84, 380, "#8a6a3a", stroke=INK, line=4)], [("Symbol61_17", "gourd", 342, 400, 1.4)]),
-        (19, "Parrot cage", river(), [("Symbol3_71", "parrothome", 342, 260, 1.0)]),
-        (20, "Snake basket", hut(), [("green_Snake_74", "snake", 342, 250, 1.0)]),
+        (18, "Palm", jungle() + palm(), [("Symbol61_17", "gourd", 400, 352, 1.4)]),
+        (19, "Parrot cage", river(), [("Symbol3_71", "parrothome", 342, 310, 0.8)]),
+        (20, "Snake basket", hut(), [("green_Snake_74", "snake", 342, 250, 1.0), ("SnakeCaption", "caption", 342, 388, 1.0)]),
         (21, "Nest", river(), [("Bird_Cagecopy_69", "birds", 342, 250, 1.0)]),
         (22, "Strongbox", jungle(), [("Symbol19_76", "lock", 342, 240, 1.0)]),
-        (23, "Stone face", jungle(), [("Flower_Key_7", "box", 342, 260, 1.0)]),
-        (24, "Gate lock", jungle(), [("Symbol39copy_82", "door", 342, 250, 1.0)]),
+        (23, "Stone face", jungle(), [("Flower_Key_7", "box", 342, 272, 0.9)]),
+        (24, "Gate lock", jungle(), [("Symbol39copy_82", "door", 342, 270, 0.85)]),
     ]
 
 
+def palm():
+    """The palm whole: its trunk leaning a little, and its crown of fronds below the view's title."""
+    fronds = [poly([(342, 130), (342 + dx * 0.5, 130 + dy * 0.5 - 18), (342 + dx, 130 + dy), (342 + dx * 0.5, 130 + dy * 0.5 + 6)],
+                   "#3f8a2a", stroke=INK, line=2) for dx, dy in ((-170, 40), (170, 40), (-130, -30), (130, -30), (-60, 70), (60, 70))]
+    return [poly([(312, 400), (372, 400), (356, 130), (328, 130)], "#8a6a3a", stroke=INK, line=4),
+            *[line([(316 + k * 1.2, y), (368 - k * 1.2, y)], "#6a4a24", 3) for k, y in enumerate(range(370, 150, -36))],
+            *fronds, *[circle(342 + dx, 146, 12, fill="#6b4420", stroke=INK, line=2) for dx in (-14, 10)]]
+
+
+# The captions that follow a clip's state: each frame of the symbol holds one line,
+# in the order of the lines given for it in Jasperlode.cpp.
+CAPTIONS = {
+    "SnakeCaption": ["A cobra lies coiled in the basket, as if asleep.",
+                     "The pipe plays: the cobra rises up out of the basket!",
+                     "The charmed cobra sways up tall. It could be lifted out.",
+                     "The grappling hook catches the cobra and lifts it out.",
+                     "The cobra is out of its basket. Tap it to take it.",
+                     "The basket is empty now."],
+    "StickCaption": ["A plain Stick. Something could carve it.",
+                     "The Tool carves the Stick into a pipe body.",
+                     "Tap the carved Wood to take it.",
+                     "Taken. The X closes this view."],
+    "PipeCaption": ["The pipe body. Its gourd and reeds are missing.",
+                    "The gourd fits onto the pipe body.",
+                    "Now the reeds go on below the gourd.",
+                    "The reeds fit: the snake charmer's pipe is whole.",
+                    "Tap the pipe to take it.",
+                    "Taken. The X closes this view."],
+    "LogCaption": ["A hollow log, stopped with a wooden plug.",
+                   "The plug comes out, and a Ball rolls out.",
+                   "Tap the Ball to take it.",
+                   "Taken. The X closes this view."],
+    "SteelCaption": ["A steel bar. Bind something to it.",
+                     "The Rope is bound round the steel bar.",
+                     "The Rope holds. Now a hook for its end.",
+                     "The hook goes on: a grappling hook!",
+                     "Tap the grappling hook to take it.",
+                     "Taken. The X closes this view."],
+    "CageCaption": ["An empty cage. Something could go in it.",
+                    "The snake slides into the cage.",
+                    "Tap the cage with the snake to take it.",
+                    "Taken. The X closes this view."],
+    "EggCaption": ["The Egg has two picture dials. Tap a dial to turn it.",
+                   "The Egg splits open.",
+                   "Tap the Flower to take it.",
+                   "Taken. The X closes this view."],
+}
+CAPTION_W = 540
+
+
+def captions(scene):
+    for name, lines in CAPTIONS.items():
+        s = scene.sym(name, frames=len(lines))
+        for k, t in enumerate(lines, 1):
+            s.art(rrect(-CAPTION_W / 2, 0, CAPTION_W, 28, 10, "#000000bb"),
+                  text(-CAPTION_W / 2, 4, CAPTION_W, 22, t, 16, bold=True), frames=str(k))
+
+
 def inner_views():
-    """(label, title, art, [(symbol, instance, x, y, scale)])"""
+    """(label, title, art, [(symbol, instance, x, y, scale)]); each caption below its clip."""
+    def cap(name):
+        return (name, "caption", 342, 440, 1.0)
     return [
-        ("iner1", "The Stick", inner(), [("Symbol11_83", "magudi", 342, 250, 1.0)]),
-        ("iner2", "The carved Wood", inner(), [("Symbol14_85", "magudi", 342, 250, 1.0)]),
-        ("iner3", "The hollow Wood", inner(), [("Symbol22_86", "opener", 342, 240, 1.0)]),
-        ("iner4", "The Steel", inner(), [("Symbol30_88", "hook", 342, 250, 1.0)]),
-        ("iner5", "The Cage", inner(), [("Bird_Cage_89", "house", 342, 250, 1.0)]),
-        ("iner6", "The Egg", inner(), [("Symbol37_58", "egg", 342, 250, 1.0)]),
+        ("iner1", "The Stick", inner(), [("Symbol11_83", "magudi", 342, 250, 1.0), cap("StickCaption")]),
+        ("iner2", "The carved Wood", inner(), [("Symbol14_85", "magudi", 342, 250, 1.0), cap("PipeCaption")]),
+        ("iner3", "The hollow Wood", inner(), [("Symbol22_86", "opener", 342, 240, 1.0), cap("LogCaption")]),
+        ("iner4", "The Steel", inner(), [("Symbol30_88", "hook", 342, 250, 1.0), cap("SteelCaption")]),
+        ("iner5", "The Cage", inner(), [("Bird_Cage_89", "house", 342, 290, 1.0), cap("CageCaption")]),
+        ("iner6", "The Egg", inner(), [("Symbol37_58", "egg", 342, 250, 1.0), cap("EggCaption")]),
     ]
