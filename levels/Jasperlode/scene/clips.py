@@ -3,7 +3,7 @@ dial locks, click openers and pickups. Frame counts and labels match
 Jasperlode.cpp; each clip is drawn about its centre (0, 0)."""
 import items
 from items import GOLD, INK, STEEL
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 WOODS = "#6b4420"
 LEAF = "#3f8a2a"
@@ -270,9 +270,7 @@ def face(name, r=24):
     if name == "moon":
         return items.moon(r * 0.8)
     if name == "star":
-        pts = [(math.cos(math.radians(-90 + k * 36)) * (r if k % 2 == 0 else r * 0.4),
-                math.sin(math.radians(-90 + k * 36)) * (r if k % 2 == 0 else r * 0.4)) for k in range(10)]
-        return [poly(pts, "#f2d03a", stroke=INK, line=2)]
+        return [poly(star_pts(0, 0, r, inner=0.4), "#f2d03a", stroke=INK, line=2)]
     if name == "leaf":
         return [ell(-r * 0.5, -r, r, r * 2, "#3fa34d", stroke=INK, line=2), line([(0, -r), (0, r)], "#2a6a2a", 2)]
     if name == "fish":

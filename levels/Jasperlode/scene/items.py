@@ -7,7 +7,7 @@ plain hook and a grappling hook with three tines and its rope; the Cages empty a
 Snake inside."""
 import math
 
-from scenexml import circle, ell, line, poly, rect, rrect
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts
 
 INK = "#1e1408"
 GOLD = "#e8b830"
@@ -80,9 +80,7 @@ def ball(fill, mark="#ffffff"):
 
 
 def gold_ball():
-    star = [(math.cos(math.radians(-90 + k * 36)) * (10 if k % 2 == 0 else 4),
-             math.sin(math.radians(-90 + k * 36)) * (10 if k % 2 == 0 else 4)) for k in range(10)]
-    return ball(GOLD) + [poly(star, "#ffffff", stroke=INK, line=1)]
+    return ball(GOLD) + [poly(star_pts(0, 0, 10, inner=0.4), "#ffffff", stroke=INK, line=1)]
 
 
 def hook():

@@ -8,7 +8,7 @@ solved) and a touch anywhere on it reports the hotspot's name."""
 import clips
 import items
 from items import INK
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, hint, line, poly, rect, rrect, text
 
 W, H = 684, 480
 CLUE_DIGITS = None  # read from jasperlode.hpp by code()
@@ -281,8 +281,7 @@ def captions(scene):
     for name, lines in CAPTIONS.items():
         s = scene.sym(name, frames=len(lines))
         for k, t in enumerate(lines, 1):
-            s.art(rrect(-CAPTION_W / 2, 0, CAPTION_W, 28, 10, "#000000bb"),
-                  text(-CAPTION_W / 2, 4, CAPTION_W, 22, t, 16, bold=True), frames=str(k))
+            s.art(hint(t, 0, x=-CAPTION_W / 2, w=CAPTION_W, bold=True), frames=str(k))
 
 
 def inner_views():
@@ -297,3 +296,44 @@ def inner_views():
         ("iner5", "The Cage", inner(), [("Bird_Cage_89", "house", 342, 290, 1.0), cap("CageCaption")]),
         ("iner6", "The Egg", inner(), [("Symbol37_58", "egg", 342, 250, 1.0), cap("EggCaption")]),
     ]
+
+
+# ---- the title and score screens' scenery, and every view -----------------------------------
+
+def camp(x, y, s):
+    return [poly([(x, y + 60 * s), (x + 90 * s, y), (x + 180 * s, y + 60 * s)], "#a08040", stroke=INK, line=3),
+            rect(x + 20 * s, y + 60 * s, 140 * s, 80 * s, "#b08a5a", stroke=INK, line=3), rect(x + 75 * s, y + 90 * s, 30 * s, 50 * s, "#5a3a1c")]
+
+
+def start_art():
+    p = [rect(0, 0, 800, 480, "#2f6a1f"), rect(0, 380, 800, 100, "#5a7a34")]
+    p += [ell(x - 70, 170 + (x * 31) % 60, 180, 160, "#3f8a2a") for x in range(0, 860, 120)]
+    return p + camp(520, 250, 1.2)
+
+
+def cong_art():
+    return [rect(0, 0, 800, 480, "#f4e6a8"), rect(0, 340, 800, 140, "#c8a860"), circle(660, 230, 40, fill="#fff3a8"),
+            poly([(340, 480), (460, 480), (410, 340), (390, 340)], "#a88840")] + camp(60, 220, 1.0)
+
+
+def put_view(lv, label, title, art, placed):
+    frame = lv.frame(label)
+    view = "View%dArt" % frame
+    lv.scene.sym(view).art(*art)
+    lv.game.place(None, view, frames=str(frame))
+    for sym, name, x, y, scale in placed:
+        lv.game.place(name, sym, frames=str(frame), x=x, y=y, scale=scale if scale != 1.0 else None)
+    lv.scene.sym(view + "Tag").art(*tag(title))
+    lv.game.place(None, view + "Tag", frames=str(frame))
+
+
+def views(lv):
+    for label, title, build in ROOMS:
+        art, placed = build(lv.scene)
+        put_view(lv, label, title, art, [p if len(p) == 5 else (*p, 1.0) for p in placed])
+    for n, title, art, placed in zooms(lv.scene):
+        put_view(lv, "zoom%d" % n, title, art, placed)
+    for label, title, art, placed in inner_views():
+        put_view(lv, label, title, art, placed)
+    lv.down_button("zoom1", "zoom24")
+    lv.close_button("iner1", "iner6", x=640, y=100)
