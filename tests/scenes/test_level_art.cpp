@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "board/level.hpp"
+#include "inventory/level.hpp"
 #include "ql/clip.hpp"
 #include "ql/module.hpp"
 #include "ql/render.hpp"
@@ -172,6 +174,36 @@ void checkSceneTexts(const ql::SceneData& scene, Findings& out) {
                 }
             }
         }
+    }
+}
+
+// The field a scene places under this instance name, on any symbol.
+const ql::TextSpec* fieldNamed(const ql::SceneData& scene, const std::string& name) {
+    for (const auto& [_, sym] : scene.symbols)
+        for (const auto& p : sym->placements)
+            if (p.text && p.name == name) return &*p.text;
+    return nullptr;
+}
+
+// Texts the engines set while playing, against the field that shows them:
+// board items' hover names, inventory items' names.
+void checkPlayTexts(ql::Module& module, Findings& out) {
+    std::vector<std::string> texts;
+    std::string fieldName;
+    if (auto* level = dynamic_cast<board::BoardLevel*>(module.root())) {
+        fieldName = "disptxt";
+        for (const auto& item : level->spec().items) texts.push_back(item.hover);
+    } else if (const inventory::LevelDef* level = inventory::levelOf(module)) {
+        fieldName = "txtObject";
+        texts = level->itemNames;
+    }
+    const ql::TextSpec* field = fieldNamed(module.scene(), fieldName);
+    if (!field) return;
+    const double room = field->w - 2 * ql::kTextFieldGutter;
+    for (const std::string& t : texts) {
+        const double w = fonts().measure(t, field->size, field->bold).width();
+        if (!t.empty() && w > room + kSlack)
+            out.add("text-fits", quoted(t), "field " + fieldName + ": " + px(w) + " px wide in " + px(room));
     }
 }
 
@@ -473,6 +505,7 @@ TEST_P(LevelArt, ShowsNoDefectBeyondTheKnownOnes) {
         ASSERT_TRUE(p.session->module());
         ql::Module& module = *p.session->module();
         checkSceneTexts(module.scene(), found);
+        checkPlayTexts(module, found);
         Clip* root = module.root();
         Clip* controller = root->child("gameMc");
         checkHotspots(p.session->runtime(), controller ? *controller : *root, !controller, found);
