@@ -38,7 +38,9 @@ class BoardChromeLayout(unittest.TestCase):
             ([("btn5", (600, 54, 90, 100))], {}, "btn5 (600, 54, 90, 100) reaches into the panel at x 680"),
             ([], {"prev": (10, 40)}, "prev (10, 40, 52, 80) lies under the home button"),
             ([], {"nex": (640, 388)}, "nex (640, 388, 52, 80) reaches into the panel"),
-            ([], {"prev": (10, 388), "nex": (618, 388), "down": (12, 414)}, None),
+            ([], {"prev": (10, 388), "nex": (618, 388), "down": None}, None),  # the chrome's spot
+            ([], {"prev": (10, 388), "down": (12, 414)}, "the down arrow (12, 414, 80, 50) lies where prev (10, 388, 52, 80) is"),
+            ([], {"down": (300, 380)}, "the down arrow (300, 380, 80, 50) lies where the caption bar (72, 388, 536, 34) is"),
         ]
         for hotspots, arrows, fault in cases:
             with self.subTest(hotspots=hotspots, arrows=arrows):

@@ -209,6 +209,10 @@ void checkPlayTexts(ql::Module& module, Findings& out) {
 
 // ---------------------------------------------------------------- frames
 
+bool answersItself(const Clip& c) {
+    return c.buttonMode || c.hasAnyHandler(ql::Ev::Click) || c.hasAnyHandler(ql::Ev::Press) || c.hasAnyHandler(ql::Ev::Release);
+}
+
 bool shownOnStage(const Clip& c) {
     for (const Clip* p = &c; p; p = p->parent())
         if (!p->visible || !(p->alpha > 0)) return false;
@@ -254,7 +258,7 @@ struct TextSeen {
 
 struct Frame {
     Rect stage;
-    std::vector<Drawn> hud, art, buttons;
+    std::vector<Drawn> hud, art, buttons, answering;
     std::vector<TextSeen> texts;
 };
 
@@ -274,7 +278,9 @@ void walk(const Clip& c, const Clip& root, const ql::Transform& parent, std::opt
     const bool partOfHud = hudPart(c, root);
     const bool chrome = underChrome || partOfHud || overHud(c, root);
     if (partOfHud) out.hud.push_back({&c, onStage(t.apply(c.localBounds()), out.stage)});
-    if (c.symbol() && kChromeButtons.count(c.symbol()->name)) out.buttons.push_back({&c, t.apply(c.localBounds())});
+    const bool button = c.symbol() && kChromeButtons.count(c.symbol()->name);
+    if (button) out.buttons.push_back({&c, t.apply(c.localBounds())});
+    else if (!chrome && !timelineClip(c, root) && c.mouseEnabled && answersItself(c)) out.answering.push_back({&c, t.apply(c.localBounds())});
     std::vector<const Shape*> before;
     c.forEachArt([&](const Shape& s) {
         if (s.kind == ShapeKind::Text && !s.text.empty() && !(s.fill.none && s.stroke.none)) {
@@ -349,6 +355,10 @@ void checkFrame(const Clip& root, double stageW, double stageH, Findings& out) {
         for (size_t j = i + 1; j < f.buttons.size(); ++j)
             if (b.box.intersects(f.buttons[j].box))
                 out.add("chrome-overlap", b.clip->name + " " + f.buttons[j].clip->name, describe(b.box) + " meets " + describe(f.buttons[j].box));
+        for (const Drawn& a : f.answering)
+            if (overlaps(b.box, a.box) && !within(b.box, a.box))  // a view's whole backdrop is not covered
+                out.add("chrome-overlap", b.clip->name + " " + (a.clip->name.empty() ? symbolOf(*a.clip) : a.clip->name),
+                        describe(b.box) + " over " + a.clip->path() + " " + describe(a.box) + ", which answers a tap");
         for (const TextSeen& t : f.texts) {
             if (b.clip->contains(t.clip) || t.clip == b.clip) continue;
             // A caption's pill, not the panel of a whole view.
@@ -368,9 +378,7 @@ void checkFrame(const Clip& root, double stageW, double stageH, Findings& out) {
 // tap for their sounds: they do not count).
 bool answers(const Clip* c, const Clip& root) {
     for (; c && c != &root && !timelineClip(*c, root); c = c->parent())
-        if (c->buttonMode || c->hasAnyHandler(ql::Ev::Click) || c->hasAnyHandler(ql::Ev::Press) ||
-            c->hasAnyHandler(ql::Ev::Release))
-            return true;
+        if (answersItself(*c)) return true;
     return false;
 }
 

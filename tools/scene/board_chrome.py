@@ -42,6 +42,11 @@ ARROWS = {
     "ArrowDown": [(40, 50), (0, 18), (22, 18), (22, 0), (58, 0), (58, 18), (80, 18)],
 }
 ARROW_OF = {"prev": "ArrowLeft", "nex": "ArrowRight", "down": "ArrowDown"}
+# A close-up's down arrow sits at the bottom, in the middle of the room area: apart from the
+# side arrows, so a second tap on it after the room shows does not walk; captions sit above it.
+DOWN_Y = STAGE_H - 52
+CAPTION_H = 34
+CAPTION_Y = DOWN_Y - CAPTION_H - 6
 
 
 
@@ -71,7 +76,7 @@ class Look:
 
 class BoardChrome:
     def __init__(self, scene, main, look, *, panel_x=680, play=(16, 75), win=76, timed=True, hotspots=True,
-                 button_w=180, side_button_w=48, pause_text=None, caption_y=436):
+                 button_w=180, side_button_w=48, pause_text=None, caption_y=CAPTION_Y):
         """`play`: first and last play frame (the set-up frame "main" first); `win`: the
         win screen's frame (None: the level has none). `pause_text`: the pause card's
         line (default: whether the clock runs on)."""
@@ -224,12 +229,12 @@ class BoardChrome:
         self.main.place("play_btn", "PlayButton", frames=span(a, b), x=px, y=py)
         self.main.place("help_btn", "HelpButton", frames=span(a, b), x=hx, y=hy)
 
-    def help(self, frames, lines, title="How to play", size=19, label="help"):
+    def help(self, frames, lines, title="How to play", size=18, label="help"):
         """The help screen: the lines as bullets on a card, `back_btn` below it."""
         a, b = frames
         self.main.label(a, label)
         self.main.art(rect(0, 0, STAGE_W, STAGE_H, fill=self.look.screen), frames=span(a, b))
-        self._card("HelpCard", (30, 12, 740, 384), title, ["•  " + s for s in lines], size, 40, align="left",
+        self._card("HelpCard", (16, 12, 768, 384), title, ["•  " + s for s in lines], size, 40, align="left",
                    line_h=min(size + 17, (384 - 90) // max(1, len(lines))))
         self.main.place("", "HelpCard", frames=span(a, b))
         self.main.place("back_btn", "BackButton", frames=span(a, b), x=(STAGE_W - self.button_w) / 2, y=408)
@@ -337,21 +342,30 @@ class BoardChrome:
     def caption(self, s, y=None):
         """A view's caption across the room area between the side arrows (at `caption_y`,
         the bottom unless the level says otherwise)."""
-        x, w, y = 72, self.panel_x - 144, self.caption_y if y is None else y
-        return rrect(x, y, w, 34, 10, fill="#000", alpha=0.45) + text(x, y + 6, w, 24, s, size=16, color="#fff")
+        x, y, w, _ = self.caption_box(y)
+        return rrect(x, y, w, CAPTION_H, 10, fill="#000", alpha=0.45) + text(x, y + 6, w, 24, s, size=16, color="#fff")
+
+    def caption_box(self, y=None):
+        return 72, (self.caption_y if y is None else y), self.panel_x - 144, CAPTION_H
+
+    def down_at(self):
+        """Where a close-up's down arrow goes: the bottom middle of the room area."""
+        return self.panel_x / 2 - 40, DOWN_Y
 
     def hud(self, board_symbol=None, board_at=None, arrows=None, hover=True, hover_size=15):
         """The right-hand panel and the pause panel on the play frames; call it last.
-        `arrows`: instance name ("prev", "nex", "down") to its position; leave a name
-        out for a level without it (the arrow-only form has no "down"). `hover=False`:
-        no `disptxt` (a board without hover names); `hover_size`: its text size, smaller
-        where the longest hover name needs it."""
+        `arrows`: instance name ("prev", "nex", "down") to its position (None: the
+        chrome's, which for "down" is `down_at()`); leave a name out for a level without
+        it (the arrow-only form has no "down"). `hover=False`: no `disptxt` (a board
+        without hover names); `hover_size`: its text size, smaller where the longest
+        hover name needs it."""
         a, b = self.play
         play = span(a, b)
         px, pw = self.panel_x, STAGE_W - self.panel_x
         lk = self.look
         end = self.win_frame if self.win_frame else b
-        for name, (x, y) in (arrows or {}).items():
+        arrows = {n: at or self.down_at() for n, at in (arrows or {}).items()}
+        for name, (x, y) in arrows.items():
             self.main.place(name, ARROW_OF[name], frames=play, x=x, y=y)
         self.scene.sym("BoardPanel").art(rect(px, 0, pw, STAGE_H, fill=lk.panel),
                                          line([(px + 1, 0), (px + 1, STAGE_H)], stroke=lk.panel_edge, width=2))
@@ -372,17 +386,25 @@ class BoardChrome:
         if hover:
             self.main.textfield("disptxt", play, px + 2, 78, pw - 4, 22, hover_size, lk.hover, bold=True)
         self.main.place("pauseMc", self.pause_symbol, frames=play, x=0, y=0)
-        self.check(arrows or {})
+        self.check(arrows)
 
     def check(self, arrows=()):
-        """Refuses hotspots, arrows and the win card under the home button or reaching into the panel."""
+        """Refuses hotspots, arrows and the win card under the home button or reaching into the
+        panel, and a down arrow where a side arrow or the caption bar is."""
         faults = []
         boxes = [(n, box) for n, _, box in self.hotspots]
         if self.win_card:
             boxes.append(("the win card", self.win_card))
+        arrow_boxes = {}
         for n, (x, y) in dict(arrows).items():
             pts = ARROWS[ARROW_OF[n]]
-            boxes.append((n, (x, y, max(p[0] for p in pts), max(p[1] for p in pts))))
+            arrow_boxes[n] = (x, y, max(p[0] for p in pts), max(p[1] for p in pts))
+            boxes.append((n, arrow_boxes[n]))
+        if "down" in arrow_boxes:
+            down = arrow_boxes["down"]
+            for other, box in [(n, b) for n, b in arrow_boxes.items() if n != "down"] + [("the caption bar", self.caption_box())]:
+                if boxes_meet(down, box):
+                    faults.append(f"the down arrow {down} lies where {other} {box} is")
         for name, box in boxes:
             if boxes_meet(box, HOME_BUTTON):
                 faults.append(f"{name} {box} lies under the home button {HOME_BUTTON}")

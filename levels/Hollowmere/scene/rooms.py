@@ -273,4 +273,4 @@ chrome.overlay_view(Z22, "close_btn")  # the bowl's captions follow its state, i
 main.place("finale", "Symbol8copy2_96", frames=str(PAGE[5]))
 chrome.win(WIN, "Well done!", "The pearls are home. Your time:")
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

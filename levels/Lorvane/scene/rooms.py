@@ -218,4 +218,4 @@ chrome.overlay_view(OVERLAYS["z15"], "close_btn2", "The Pot.")
 chrome.overlay_view(OVERLAYS["z16"], "close_btn3", "The Book.")
 chrome.overlay_view(OVERLAYS["z17"], "close_btn4", "The Laptop.")
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 380)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

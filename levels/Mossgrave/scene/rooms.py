@@ -228,4 +228,4 @@ chrome.overlay_view(OVERLAYS["z28"], "close_btn5", "The casebook.")
 chrome.overlay_view(OVERLAYS["z29"], "close_btn6", "The Mobile.")
 main.place("finale", "Symbol1copy19_69", frames=str(FINAL_PAGE), x=0, y=0)
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 380)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

@@ -257,7 +257,7 @@ def placements(chrome):
         main.place(inst, cls, frames=str(chrome.zf(k)), x=CENTRE[0], y=CENTRE[1])
     main.place("finale", "Symbol3copy17_600", frames="24", x=0, y=0)
 
-    chrome.hud(arrows={"prev": (10, 388), "nex": (598, 388), "down": (12, 380)})
+    chrome.hud(arrows={"prev": (10, 388), "nex": (598, 388), "down": None})
 
 
 def draw(chrome):

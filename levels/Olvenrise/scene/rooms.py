@@ -244,7 +244,7 @@ HOTSPOTS = {
     8: (PAGE2, 374, 244, 182, 112), 9: (PAGE2, 194, 350, 172, 108), 11: (PAGE2, 92, 372, 86, 106),
     22: (PAGE2, 402, 384, 136, 84),
     21: (zf(8), 80, 140, 190, 90), 20: (zf(9), 140, 96, 130, 124), 24: (zf(9), 400, 100, 130, 90),
-    31: (zf(10), 240, 340, 200, 110), 19: (zf(12), 60, 160, 210, 150), 23: (zf(12), 400, 160, 140, 140),
+    31: (zf(10), 240, 340, 200, 86), 19: (zf(12), 60, 160, 210, 150), 23: (zf(12), 400, 160, 140, 140),
     18: (zf(13), 450, 90, 160, 190), 15: (zf(16), 400, 390, 160, 84), 14: (zf(16), 500, 170, 130, 130),
 }
 assert sorted(HOTSPOTS) == list(range(1, 36))
@@ -289,4 +289,4 @@ main.place("", "RiverBank", frames="78", sx=WIDE, sy=1).place("", "BridgeDeck", 
 main.place("", "LadderSide", frames="78", x=443 * WIDE, y=236, sx=WIDE, sy=1)
 chrome.win(78, "Well done!", "You crossed the river in", card=(64, 64, 450, 296))  # clear of the home button
 
-chrome.hud(arrows={"prev": (8, 392), "nex": (600, 392), "down": (10, 420)})
+chrome.hud(arrows={"prev": (8, 392), "nex": (600, 392), "down": None})

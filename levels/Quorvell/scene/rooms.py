@@ -297,4 +297,4 @@ chrome.overlay_view(58, "close_btn4", "A note the crow dropped.",
                     text(160, 320, 370, 30, "- the crow", size=22, color="#3a2a1a"))
 main.place("finale", "Symbol42copy4_315", frames="21", x=0, y=0)
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 380)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

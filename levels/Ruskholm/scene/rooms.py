@@ -233,4 +233,4 @@ for view, inst, cls, close, caption in OVERLAY_CLIPS:
 
 main.place("finale", "DoorFinale", frames="23", x=0, y=0)
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 380)})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

@@ -253,4 +253,4 @@ def draw(chrome):
     chrome.win(76, "Well done!", "You escaped from the house in")
 
     # The panel; the arrows stand in the floor corners, clear of the furniture.
-    chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)})
+    chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})

@@ -272,4 +272,4 @@ main.place("finale", "Symbol22_125", frames=str(FINAL))
 main.art(rect(0, 0, 800, 480, fill=NIGHT),
          poly([(230, 480), (230, 330), (400, 250), (570, 330), (570, 480)], fill="#2e2840"), frames=str(WIN))
 chrome.win(WIN, "Well done!", "The spirits of Wyvelin are at rest.", card=(150, 90, 500, 230))  # no time line
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": (12, 414)}, hover_size=14)  # "Candle Stand" fits
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None}, hover_size=14)  # "Candle Stand" fits
