@@ -2,6 +2,8 @@
 // Three rooms, twelve close-ups, fourteen items, three inner views. The level
 // is data on the inventory engine; the scene is Brisdane.scn (made by
 // scene/make_scene.py). See README.md for the map and the puzzle chain.
+#include "Brisdane.hpp"
+
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
 

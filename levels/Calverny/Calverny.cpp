@@ -3,7 +3,7 @@
 // is data on the inventory engine plus a few clips of its own (the candle
 // stands, the gate and door that open by themselves, the room pictures); the
 // scene is Calverny.scn (made by scene/make_scene.py). README.md has the map.
-#include "calverny.hpp"
+#include "Calverny.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/module.hpp"
 

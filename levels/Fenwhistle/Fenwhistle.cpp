@@ -6,7 +6,7 @@
 // scene/make_scene.py). README.md has the map.
 #include <algorithm>
 
-#include "fenwhistle.hpp"
+#include "Fenwhistle.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/log.hpp"
 #include "ql/module.hpp"

@@ -10,8 +10,6 @@
 
 namespace hollowmere {
 
-const std::vector<int> kLockCode = {3, 5, 2, 4};
-
 using namespace board;
 
 namespace {

@@ -15,7 +15,7 @@ board::BoardSpec boardSpec();
 // Target frames of the dial lock's dials c1..c4 (red, yellow, green, blue
 // frames; dial faces 1..9 on frames 1..9): how many things each colour
 // pencil draws on the blackboard.
-extern const std::vector<int> kLockCode;
+inline const std::vector<int> kLockCode = {3, 5, 2, 4};
 
 }  // namespace hollowmere
 

@@ -6,7 +6,7 @@
 // turns it on. The scene is Jasperlode.scn (made by scene/make_scene.py);
 // README.md has the map.
 #include "inventory/inventory.hpp"
-#include "jasperlode.hpp"
+#include "Jasperlode.hpp"
 #include "ql/module.hpp"
 
 namespace jasperlode {

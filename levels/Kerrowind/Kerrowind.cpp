@@ -11,12 +11,6 @@
 
 namespace kerrowind {
 
-const std::vector<int> kCabinetCode = {5, 3, 8};     // 4 2 7
-const std::vector<int> kSafeCode = {4, 1, 3, 5};     // green, red, yellow, blue
-const std::vector<int> kClueBoxCode = {7, 2, 10};    // 6 1 9
-const std::vector<int> kChestCode = {4, 1, 5, 2};    // star, circle, moon, triangle
-const std::vector<int> kRulerCode = {4, 9};          // 3 8
-
 using namespace board;
 
 BoardSpec boardSpec() {

@@ -16,11 +16,11 @@ board::BoardSpec boardSpec();
 // faces: number dials show 0..9 on frames 1..10, colour dials red, orange,
 // yellow, green, blue, purple, shape dials circle, triangle, square, star,
 // moon).
-extern const std::vector<int> kCabinetCode;    // Symbol29_57: the three hall paintings
-extern const std::vector<int> kSafeCode;       // Symbol8copy_59: the Clue
-extern const std::vector<int> kClueBoxCode;    // Symbol5copy3_74: the study notice board
-extern const std::vector<int> kChestCode;      // Symbol49_39: the study tapestry
-extern const std::vector<int> kRulerCode;      // Symbol7_68: the Ruler under the Lens
+inline const std::vector<int> kCabinetCode = {5, 3, 8};  // Symbol29_57: the three hall paintings
+inline const std::vector<int> kSafeCode = {4, 1, 3, 5};  // Symbol8copy_59: the Clue
+inline const std::vector<int> kClueBoxCode = {7, 2, 10};  // Symbol5copy3_74: the study notice board
+inline const std::vector<int> kChestCode = {4, 1, 5, 2};  // Symbol49_39: the study tapestry
+inline const std::vector<int> kRulerCode = {4, 9};  // Symbol7_68: the Ruler under the Lens
 
 }  // namespace kerrowind
 

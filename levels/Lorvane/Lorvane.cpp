@@ -11,12 +11,6 @@
 
 namespace lorvane {
 
-const std::vector<int> kPotCode = {4, 9, 2, 6};     // 3 8 1 5
-const std::vector<int> kCdCode = {4, 5, 2};         // star, moon, triangle
-const std::vector<int> kKeyCode = {5, 1, 4, 3};     // blue, red, green, yellow
-const std::string kLaptopCode = "629";
-const std::string kLaptopRefusal = "Please Enter Correct Password";
-
 using namespace board;
 
 BoardSpec boardSpec() {

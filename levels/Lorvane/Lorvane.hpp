@@ -17,13 +17,13 @@ board::BoardSpec boardSpec();
 // faces: digit dials show 0..9 on frames 1..10, shape dials circle,
 // triangle, square, star, moon, colour dials red, orange, yellow, green,
 // blue, purple).
-extern const std::vector<int> kPotCode;  // Symbol61copy_38: the camera's photo
-extern const std::vector<int> kCdCode;   // Symbol18copy4_41: the book's page
-extern const std::vector<int> kKeyCode;  // Symbol55_53: the computer's screen
+inline const std::vector<int> kPotCode = {4, 9, 2, 6};  // Symbol61copy_38: the camera's photo
+inline const std::vector<int> kCdCode = {4, 5, 2};  // Symbol18copy4_41: the book's page
+inline const std::vector<int> kKeyCode = {5, 1, 4, 3};  // Symbol55_53: the computer's screen
 
 // The laptop's password, compared whole with what is typed, and its refusal.
-extern const std::string kLaptopCode;
-extern const std::string kLaptopRefusal;
+inline const std::string kLaptopCode = "629";
+inline const std::string kLaptopRefusal = "Please Enter Correct Password";
 
 }  // namespace lorvane
 

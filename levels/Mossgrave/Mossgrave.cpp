@@ -10,17 +10,6 @@
 
 namespace mossgrave {
 
-// Digit d is frame d + 1.
-const std::vector<int> kDrawerCode = {4, 6, 3};      // 3 5 2
-const std::vector<int> kCabinetCode = {5, 2, 8};     // 4 1 7
-const std::vector<int> kSafeCode = {3, 10, 1, 7};    // 2 9 0 6
-const std::vector<int> kKeyBoxCode = {6, 4, 9, 2};   // 5 3 8 1
-
-const std::string kKeypadCode = "86";
-const std::string kKeypadMessage = "Enter Correct Password";
-const std::string kPhoneCode = "70918";
-const std::string kPhoneMessage = "Please Enter Correct Password";
-
 using namespace board;
 
 BoardSpec boardSpec() {

@@ -15,16 +15,16 @@ board::BoardSpec boardSpec();
 
 // Target frames of each dial lock's dials c1, c2, ...: the dials show the
 // digits 0..9 on frames 1..10, so digit d is frame d + 1.
-extern const std::vector<int> kDrawerCode;   // Symbol17copy4_36: the card box and the z6 notice
-extern const std::vector<int> kCabinetCode;  // Symbol4copy10_51: the map under the Lens
-extern const std::vector<int> kSafeCode;     // Symbol8copy7_55: the stamped paper
-extern const std::vector<int> kKeyBoxCode;   // Symbol4copy12_39: the phone's message
+inline const std::vector<int> kDrawerCode = {4, 6, 3};  // Symbol17copy4_36: the card box and the z6 notice
+inline const std::vector<int> kCabinetCode = {5, 2, 8};  // Symbol4copy10_51: the map under the Lens
+inline const std::vector<int> kSafeCode = {3, 10, 1, 7};  // Symbol8copy7_55: the stamped paper
+inline const std::vector<int> kKeyBoxCode = {6, 4, 9, 2};  // Symbol4copy12_39: the phone's message
 
 // The two typed codes and what a refused one shows.
-extern const std::string kKeypadCode;     // "86"
-extern const std::string kKeypadMessage;  // "Enter Correct Password"
-extern const std::string kPhoneCode;      // "70918"
-extern const std::string kPhoneMessage;   // "Please Enter Correct Password"
+inline const std::string kKeypadCode = "86";  // "86"
+inline const std::string kKeypadMessage = "Enter Correct Password";  // "Enter Correct Password"
+inline const std::string kPhoneCode = "70918";  // "70918"
+inline const std::string kPhoneMessage = "Please Enter Correct Password";  // "Please Enter Correct Password"
 
 }  // namespace mossgrave
 

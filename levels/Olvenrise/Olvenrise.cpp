@@ -9,11 +9,6 @@
 
 namespace olvenrise {
 
-const std::vector<int> kChestCode = {6, 5, 8, 3};
-const std::vector<int> kClockBoxCode = {3, 5, 6};
-const std::vector<int> kMailboxCode = {4, 5, 2};
-const std::vector<int> kWardrobeCode = {5, 2, 4};
-
 using namespace board;
 
 BoardSpec boardSpec() {

@@ -15,10 +15,10 @@ board::BoardSpec boardSpec();
 // Digit dials show 0..9 on frames 1..10; colour dials red, orange, yellow,
 // green, blue, purple on 1..6; shape dials circle, triangle, square, star,
 // moon, heart on 1..6.
-extern const std::vector<int> kChestCode;     // 5 4 7 2: four coloured numbers, ordered by the pillow
-extern const std::vector<int> kClockBoxCode;  // 2 4 5: the stopped clock shows 2:45
-extern const std::vector<int> kMailboxCode;   // green, blue, orange: the roll from the well
-extern const std::vector<int> kWardrobeCode;  // moon, triangle, star: the signpost
+inline const std::vector<int> kChestCode = {6, 5, 8, 3};  // 5 4 7 2: four coloured numbers, ordered by the pillow
+inline const std::vector<int> kClockBoxCode = {3, 5, 6};  // 2 4 5: the stopped clock shows 2:45
+inline const std::vector<int> kMailboxCode = {4, 5, 2};  // green, blue, orange: the roll from the well
+inline const std::vector<int> kWardrobeCode = {5, 2, 4};  // moon, triangle, star: the signpost
 
 }  // namespace olvenrise
 

@@ -9,12 +9,6 @@
 
 namespace quorvell {
 
-const std::vector<int> kShedCode = {5, 2, 8};
-const std::vector<int> kCupboardCode = {1, 5, 3, 4};
-const std::vector<int> kDrawerCode = {3, 10, 7};
-const std::vector<int> kChestCode = {5, 4, 1};
-const std::vector<int> kStrongboxCode = {9, 1, 4, 6};
-
 using namespace board;
 
 BoardSpec boardSpec() {

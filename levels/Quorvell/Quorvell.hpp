@@ -16,11 +16,11 @@ board::BoardSpec boardSpec();
 // Digit dials show 0..9 on frames 1..10; colour dials red, orange, yellow,
 // green, blue, purple on 1..6; shape dials circle, triangle, square, star,
 // moon on 1..5.
-extern const std::vector<int> kShedCode;     // 4 1 7: the numbers on the window-sill pots
-extern const std::vector<int> kCupboardCode; // red, blue, yellow, green: the lizard's spots
-extern const std::vector<int> kDrawerCode;   // 2 9 6: the plank behind the nail, left sign
-extern const std::vector<int> kChestCode;    // moon, star, circle: the plank, right sign
-extern const std::vector<int> kStrongboxCode;  // 8 0 3 5: the crow's note
+inline const std::vector<int> kShedCode = {5, 2, 8};  // 4 1 7: the numbers on the window-sill pots
+inline const std::vector<int> kCupboardCode = {1, 5, 3, 4};  // red, blue, yellow, green: the lizard's spots
+inline const std::vector<int> kDrawerCode = {3, 10, 7};  // 2 9 6: the plank behind the nail, left sign
+inline const std::vector<int> kChestCode = {5, 4, 1};  // moon, star, circle: the plank, right sign
+inline const std::vector<int> kStrongboxCode = {9, 1, 4, 6};  // 8 0 3 5: the crow's note
 
 }  // namespace quorvell
 

@@ -6,12 +6,6 @@
 
 namespace tarnwick {
 
-// Digit dials show 0..9 on frames 1..10; shape dials circle, triangle,
-// square, star, moon on 1..5; dice dials 1..6 pips on 1..6.
-const std::vector<int> kSafeCode = {4, 9, 2, 6};
-const std::vector<int> kTinCode = {4, 2, 5};
-const std::vector<int> kDiceCode = {2, 5, 3, 6};
-
 using namespace board;
 
 BoardSpec boardSpec() {

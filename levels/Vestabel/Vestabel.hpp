@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ql/clip.hpp"
+#include "ql/module.hpp"
 
 namespace vestabel {
 
@@ -54,3 +55,5 @@ public:
 };
 
 }  // namespace vestabel
+
+void registerVestabel(ql::ModuleRegistry& reg);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calverny.hpp"
+#include "Calverny.hpp"
 #include "inventory/inventory.hpp"
 #include "support/inventory_level_test.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fenwhistle.hpp"
+#include "Fenwhistle.hpp"
 #include "inventory/inventory.hpp"
 #include "support/inventory_level_test.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "inventory/inventory.hpp"
-#include "jasperlode.hpp"
+#include "Jasperlode.hpp"
 #include "support/inventory_level_test.hpp"
 
 void registerJasperlode(ql::ModuleRegistry&);

@@ -12,6 +12,7 @@ sys.path.insert(0, TOOLS)
 
 import board_chrome  # noqa: E402
 import check_scene  # noqa: E402
+import scenexml  # noqa: E402
 from scenexml import Scene  # noqa: E402
 
 
@@ -106,6 +107,28 @@ class DialLocks(unittest.TestCase):
         with self.assertRaises(ValueError) as e:
             board_chrome.scenexml.shape_glyph("hexagon", 0, 0, 10, "#fff", "#000")
         self.assertIn("hexagon", str(e.exception))
+
+
+class LevelNumbers(unittest.TestCase):
+    def test_reads_the_shared_forms_and_refuses_a_name_it_lacks(self):
+        header = "\n".join([
+            "inline constexpr int kChestCode[3] = {4, 2, 5};  // frames",
+            "inline const std::vector<int> kSafeCode = {4, 9, 2, 6};",
+            "    inline constexpr int kFaces = 9;",
+            'inline const std::string kWord = "6\\"29";',
+            "constexpr int kPrivate = 3;",  # not inline: not shared
+            "inline const std::array<Group, 2> kGroups = {{{'r', 1}, {'b', 2}}};",  # not numbers
+        ])
+        with tempfile.TemporaryDirectory() as d:
+            os.makedirs(os.path.join(d, "Lvl", "scene"))
+            with open(os.path.join(d, "Lvl", "Lvl.hpp"), "w") as f:
+                f.write(header + "\n")
+            numbers = scenexml.level_numbers(os.path.join(d, "Lvl", "scene", "make_scene.py"))
+            self.assertEqual(dict(numbers), {"kChestCode": [4, 2, 5], "kSafeCode": [4, 9, 2, 6], "kFaces": 9, "kWord": '6"29'})
+            for name in ("kPrivate", "kGroups", "kMissing"):
+                with self.subTest(name=name), self.assertRaises(KeyError) as e:
+                    numbers[name]
+                self.assertIn("Lvl.hpp defines no " + name, str(e.exception))
 
 
 class Writer(unittest.TestCase):

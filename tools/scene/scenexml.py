@@ -5,7 +5,10 @@ A generator makes one `Scene`, defines every symbol through `scene.sym(...)`
 `scene.main()`. The shape functions return one art element as XML text
 (docs/scene-format.md); floats are written with at most one decimal, scales with three.
 """
+import ast
 import math
+import os
+import re
 from xml.sax.saxutils import escape
 
 # The menu's home button (44 x 44 at 8, 8) with a margin: it is drawn over every
@@ -205,6 +208,47 @@ def dial_lock(scene, name, n, end, layers, dial, gap=80, dial_y=4, dial_x=None, 
         s.place(item, picture() if callable(picture) else picture, frames=str(end), x=item_at[0], y=item_at[1],
                 scale=item_scale)
     return s
+
+
+# `inline constexpr int kCode[3] = {4, 2, 5};`, `inline const std::vector<int> kCode = {4, 2, 5};`,
+# `inline constexpr int kFaces = 9;`, `inline const std::string kWord = "629";`: one per line.
+_SHARED = re.compile(r"^\s*inline\s+(?:constexpr|const)\s+[\w:<>, ]+?\s+(k\w+)\s*(?:\[\w*\])?\s*=\s*(.*?);\s*(?://.*)?$")
+
+
+class SharedNumbers(dict):
+    """A level's shared values by name; a name its header does not define in the shared form
+    is refused naming the header."""
+
+    def __init__(self, header, values):
+        super().__init__(values)
+        self.header = header
+
+    def __missing__(self, name):
+        raise KeyError(f"{self.header} defines no {name} as an int, a braced list of ints or a string, "
+                       f"one a line (inline constexpr int {name}[3] = {{4, 2, 5}};)")
+
+
+def level_numbers(generator):
+    """The values a level shares between its code, its tests and its scene: the inline
+    variables that `levels/<Name>/<Name>.hpp` defines, one a line: an int, a list of ints for
+    a braced list, a str for a string. `generator`: a file of the level's scene/ folder (its
+    `__file__`)."""
+    folder = os.path.dirname(os.path.dirname(os.path.abspath(generator)))
+    header = os.path.join(folder, os.path.basename(folder) + ".hpp")
+    values = {}
+    with open(header, encoding="utf-8") as f:
+        for line_text in f:
+            m = _SHARED.match(line_text)
+            if not m:
+                continue
+            name, value = m.groups()
+            if re.fullmatch(r"\{\s*-?\d+(\s*,\s*-?\d+)*\s*,?\s*\}", value):
+                values[name] = [int(v) for v in value.strip("{}").split(",") if v.strip()]
+            elif re.fullmatch(r"-?\d+", value):
+                values[name] = int(value)
+            elif re.fullmatch(r'"([^"\\]|\\.)*"', value):
+                values[name] = ast.literal_eval(value)
+    return SharedNumbers(header, values)
 
 
 class Sym:

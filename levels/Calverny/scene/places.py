@@ -7,7 +7,7 @@ for, so a touch anywhere on the thing reports the hotspot's name."""
 import clips
 import items
 from items import INK
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, text
 
 W, H = 684, 480
 PANEL, PANEL_DARK = "#7a5236", "#4a2e1a"
@@ -205,11 +205,7 @@ def glow_all():
 
 def clips_code(n):
     """The lock codes, read from the level's code so that clue and lock agree."""
-    import os
-    import re
-    src = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calverny.hpp")).read()
-    name = "kChestCode" if n == 1 else "kGardenCode"
-    return [int(v) for v in re.search(name + r"\[\d\] = \{([^}]*)\}", src).group(1).split(",")]
+    return level_numbers(__file__)["kChestCode" if n == 1 else "kGardenCode"]
 
 
 def inner_views():

@@ -3,7 +3,6 @@
 
 Run it after editing any file of this folder: python3 make_scene.py"""
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
@@ -14,7 +13,7 @@ import clips  # noqa: E402
 import items  # noqa: E402
 import places  # noqa: E402
 from inventory_chrome import InventoryLevel, Look, SlotLayout  # noqa: E402
-from scenexml import circle, ell, poly, rect  # noqa: E402
+from scenexml import circle, ell, level_numbers, poly, rect  # noqa: E402
 
 ROOM0 = 21               # mainN is frame ROOM0 + N
 ZOOM0 = 27               # zoomN is frame ZOOM0 + N
@@ -36,8 +35,7 @@ HOW_TO = ["Tap a thing in a room to look closer; the down arrow steps back.",
 
 def code():
     """The chest's code, read from the level's code so that clue and lock agree."""
-    src = open(os.path.join(HERE, "..", "fenwhistle.hpp")).read()
-    return [int(v) for v in re.search(r"kChestCode\[3\] = \{([^}]*)\}", src).group(1).split(",")]
+    return level_numbers(__file__)["kChestCode"]
 
 
 def mill(x, y, s):

@@ -3,7 +3,7 @@ dial locks, click openers and pickups. Frame counts and labels match
 Jasperlode.cpp; each clip is drawn about its centre (0, 0)."""
 import items
 from items import GOLD, INK, STEEL
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, star_pts, text
 
 WOODS = "#6b4420"
 LEAF = "#3f8a2a"
@@ -332,10 +332,7 @@ def hollow_log(scene):
 def clue_tile(scene, name, side):
     """Inside an opener: the Egg drawn with one of its dials showing its face."""
     code = {0: 1, 1: 2}[side]
-    import re
-    import os
-    src = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "jasperlode.hpp")).read()
-    faces = [int(v) for v in re.search(r"kEggCode\[2\] = \{([^}]*)\}", src).group(1).split(",")]
+    faces = level_numbers(__file__)["kEggCode"]
     s = scene.sym(name)
     s.art(rrect(-110, -100, 220, 200, 14, "#f4ead2", stroke=INK, line=3), ell(-62, -70, 124, 164, "#fffaf0", stroke=INK, line=3),
           text(-110, -96, 220, 22, ("left" if side == 0 else "right") + " dial", 17, INK, bold=True))

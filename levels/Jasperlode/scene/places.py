@@ -8,17 +8,13 @@ solved) and a touch anywhere on it reports the hotspot's name."""
 import clips
 import items
 from items import INK
-from scenexml import circle, ell, hint, line, poly, rect, rrect, text
+from scenexml import circle, ell, hint, level_numbers, line, poly, rect, rrect, text
 
 W, H = 684, 480
-CLUE_DIGITS = None  # read from jasperlode.hpp by code()
 
 
 def code():
-    import os
-    import re
-    src = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "jasperlode.hpp")).read()
-    return [int(v) for v in re.search(r"kStrongboxCode\[4\] = \{([^}]*)\}", src).group(1).split(",")]
+    return level_numbers(__file__)["kStrongboxCode"]
 
 
 def tag(s):

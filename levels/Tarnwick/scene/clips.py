@@ -1,7 +1,7 @@
 """Tarnwick's scripted clips, by role: targets, openers, dial locks, the finale."""
 import math
 
-from items import DIE_FACES, SHAPES, die_face, mark
+from items import CODES, DIE_FACES, SHAPES, die_face, mark
 from level import ROOM_W
 from scenexml import circle, ell, line, poly, rect, rrect, span, text
 
@@ -66,6 +66,8 @@ def opener(scene, name, frames, closed, interior, door_box, hinge, item, item_ar
 def draw(chrome):
     """The scripted clips, by role: targets, openers, dial locks, the finale."""
     scene = chrome.scene
+    safe_code = [str(f - 1) for f in CODES["kSafeCode"]]  # digit d is frame d + 1
+    tin_code = [SHAPES[f - 1] for f in CODES["kTinCode"]]
     # -------------------------------------------------------- clips by role
 
     # box1: the jewel box, two pink-stone recesses; opens to show the card.
@@ -123,13 +125,13 @@ def draw(chrome):
              rect(60, 150, 40, 40, fill="#c9a27a", stroke="#5b3b24", line=1.5), poly([(55, 150), (80, 130), (105, 150)], fill="#a0412f"),
              # the tiny marks: too small to read without help
              rect(300, 228, 60, 18, fill="#f3ead2", alpha=0.9),
-             *[mark(k, 312 + i * 18, 237, 5, "#f3ead2") for i, k in enumerate(["star", "triangle", "moon"])])
+             *[mark(k, 312 + i * 18, 237, 5, "#f3ead2") for i, k in enumerate(tin_code)])
     clue.place("", "IconLens", frames="2-24", x=120, y=120, scale=2.2,
                keys=[dict(frame=2, x=120, y=120), dict(frame=14, x=330, y=237), dict(frame=24, x=330, y=237, alpha=0.2)])
     clue.place("", "ClueMarks", frames="10-29", x=330, y=200, scale=0.2,
                keys=[dict(frame=10, scale=0.2, x=330, y=237), dict(frame=24, scale=1, x=210, y=140), dict(frame=29, scale=1, x=210, y=140)])
     scene.sym("ClueMarks").art(rrect(-150, -60, 300, 120, 16, fill="#f3ead2", stroke="#5b3b24", line=3),
-                         *[mark(k, -90 + i * 90, -5, 32, "#f3ead2") for i, k in enumerate(["star", "triangle", "moon"])],
+                         *[mark(k, -90 + i * 90, -5, 32, "#f3ead2") for i, k in enumerate(tin_code)],
                          *[text(-120 + i * 90, 34, 60, 22, str(i + 1), size=16, color="#5b3b24", bold=True) for i in range(3)])
 
     scene.sym("Coating").art(rrect(0, 0, 100, 100, 8, fill="#9d9d9d", stroke="#6d6d6d", line=1),
@@ -138,12 +140,12 @@ def draw(chrome):
                  text(10, 8, 40, 40, "A", size=30, color="#c0202a", align="left", bold=True),
                  text(14, 40, 40, 30, "♥", size=24, color="#c0202a", align="left"),
                  text(0, 50, 240, 100, "♥", size=80, color="#c0202a")]
-    scratch_card(scene, "Symbol6copy7_53", 40, card_body, ["3", "8", "?", "?"], "the first two turns of the safe", (20, 200, 200, 90))
+    scratch_card(scene, "Symbol6copy7_53", 40, card_body, safe_code[:2] + ["?", "?"], "the first two turns of the safe", (20, 200, 200, 90))
     chip_body = [rrect(0, 0, 360, 230, 18, fill="#2d6cb5", stroke="#17385f", line=3),
                  rrect(30, 40, 56, 44, 8, fill="#e3c15a", stroke="#8c6e1c", line=2),
                  line([(30, 62), (86, 62)], stroke="#8c6e1c", width=1.5), line([(58, 40), (58, 84)], stroke="#8c6e1c", width=1.5),
                  text(110, 44, 230, 30, "TARNWICK BANK", size=20, color="#e8f0ff", bold=True, align="left")]
-    scratch_card(scene, "Symbol8copy7_55", 44, chip_body, ["?", "?", "1", "5"], "", (40, 100, 280, 80))
+    scratch_card(scene, "Symbol8copy7_55", 44, chip_body, ["?", "?"] + safe_code[2:], "", (40, 100, 280, 80))
 
     # door2: the cellar door, its knob fell off; the screw puts it back.
     door2 = scene.sym("Symbol21copy5_41", frames=125).label(125, "end")

@@ -1,6 +1,8 @@
 """Tarnwick's item pictures (Icon*, Die*), shared by pickups, board items, sockets
 and offered items so that each is written once; the pickups and the board."""
-from scenexml import circle, ell, line, poly, rect, rrect, shape_glyph, text
+from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, shape_glyph, text
+
+CODES = level_numbers(__file__)  # the dial targets: a face's frame, 1 for the first
 
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
 SHAPE_COLOURS = {"circle": "#3b82c4", "triangle": "#3f9a4a", "square": "#d88a1c", "star": "#e2c21f", "moon": "#8a55c7"}
@@ -30,8 +32,8 @@ def die_face(cx, cy, size, n, body="#fbfbf4", pip="#1d1d1d", edge="#555"):
     return "".join(out)
 
 
-# The four dice: their faces are the pips engraved in the dice tray.
-DIE_FACES = {"d1": 2, "d2": 5, "d3": 3, "d4": 6}
+# The four dice: their faces are the pips engraved in the dice tray, the drawer's code.
+DIE_FACES = dict(zip(["d1", "d2", "d3", "d4"], CODES["kDiceCode"]))
 
 # Pickup classes wrap an art symbol; the class gives the click behaviour.
 PICKUPS = {  # item: (class, art symbol, hit size)
