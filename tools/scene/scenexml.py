@@ -167,13 +167,13 @@ def dial_symbol(scene, name, count, face, back=(), r=20, plate="#f4ecd4", order=
     return s
 
 
-def face_order(scene, dial, y, r=11):
+def face_order(scene, dial, y, r=13):
     """The strip that shows a dial's faces in the order taps bring them, centred on 0, y;
     empty for a dial that needs none (digits, or not made by dial_symbol)."""
     count, face, plate, order = scene.dials.get(dial, (0, None, None, False))
     if not order:
         return []
-    pitch = 2 * r + 14
+    pitch = 2 * r + 18
     w = count * pitch + 4
     x0 = -(count - 1) * pitch / 2
     out = [rrect(-w / 2, y - r - 6, w, 2 * r + 12, 8, fill=plate, stroke="#333", line=1.5)]

@@ -45,7 +45,7 @@ def scratch_card(scene, name, frames, body, code, hint, coat_box):
     for i, ch_ in enumerate(code):
         s.art(rrect(cx + 10 + i * (cw - 20) / 4, cy + 10, (cw - 20) / 4 - 8, ch - 20, 6, fill="#ffffff", stroke="#bbb", line=1),
               text(cx + 10 + i * (cw - 20) / 4, cy + 14, (cw - 20) / 4 - 8, ch - 28, ch_, size=34, color="#b01e28" if ch_ != "?" else "#c8c8c8", bold=True))
-    s.art(text(cx, cy + ch + 4, cw, 22, hint, size=14, color="#333"))
+    s.art(text(cx - 10, cy + ch + 4, cw + 20, 22, hint, size=14, color="#333"))
     s.place("", "Coating", frames=span(1, frames - 1), x=cx, y=cy, sx=cw / 100, sy=ch / 100,
             keys=[dict(frame=2, alpha=1), dict(frame=frames - 1, alpha=0.05)])
     s.place("", "IconEraser", frames=span(2, frames - 1), x=cx + 20, y=cy + ch / 2, scale=2,

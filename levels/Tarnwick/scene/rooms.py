@@ -9,7 +9,7 @@ from scenexml import circle, ell, line, poly, rect, rrect, text
 def wall_floor(wall, floor, stripe=None, floor_line="#00000030"):
     out = [rect(0, 0, ROOM_W, 335, fill=wall)]
     if stripe:
-        out += [rect(x, 0, 14, 335, fill=stripe) for x in range(20, ROOM_W, 56)]
+        out += [rect(x, 0, 14, 335, fill=stripe) for x in range(76, ROOM_W, 56)]  # clear of the home button
     out += [rect(0, 335, ROOM_W, 145, fill=floor), rect(0, 328, ROOM_W, 10, fill="#f4efe4", stroke="#00000040", line=1)]
     out += [line([(0, y), (ROOM_W, y)], stroke=floor_line, width=1.5) for y in (370, 410, 452)]
     return out
