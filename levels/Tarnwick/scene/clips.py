@@ -220,7 +220,7 @@ def draw(chrome):
          [rect(-175, -60, 350, 120, fill="#3b2414", stroke="#3e2611", line=4)],
          "r4", "IconAce", (0, 0),
          [(span(f), rect(-175, -60, 350, 120, fill="#3b2414", stroke="#3e2611", line=4)
-           + rect(-175 - (f - 1) * 4, -60 + (f - 1) * 10, 350 + (f - 1) * 8, 120, fill="#8a5a32", stroke="#3e2611", line=4, alpha=1 - (f - 2) * 0.08))
+           + rect(-175 - (f - 1) * 4, -60 + (f - 1) * 6, 350 + (f - 1) * 8, 120, fill="#8a5a32", stroke="#3e2611", line=4, alpha=1 - (f - 2) * 0.08))
           for f in range(2, 13)], strip_y=86)
 
     # Finale: the front door opens onto the garden and the player walks out.

@@ -241,7 +241,7 @@ def draw(chrome):
     main.place("tin", "Symbol9copy10_49", frames=str(zf(13)), x=340, y=210)
     main.place("d3", PICKUPS["d3"][0], frames=str(zf(14)), x=440, y=80, scale=1.1)
     main.place("door2", "Symbol21copy5_41", frames=str(zf(15)), x=200, y=40)
-    main.place("drawer", "Symbol19copy4_40", frames=str(zf(16)), x=340, y=290)
+    main.place("drawer", "Symbol19copy4_40", frames=str(zf(16)), x=340, y=260)
     main.place("door", "Symbol22copy5_52", frames=str(zf(17)), x=190, y=22)
     # Overlays
     main.place("card", "Symbol6copy7_53", frames="54", x=220, y=60)
