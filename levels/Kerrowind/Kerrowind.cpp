@@ -130,15 +130,16 @@ public:
     Symbol2_78() : PlayedTarget({"hammer_hitted"}, EndState{{}, "e5"}) {}
 };
 
-// scale1: the Lens slides along the ruler; its marks can be read from frame
-// 33 on, so its clue is seen there (and again on "end", 105), not as soon as
-// it starts to play.
+// scale1: the Lens comes down on the ruler; its marks read from the label
+// "read" (within half a second), so its clue is seen there, and again on
+// frame 33 and on "end" (105).
 class Symbol5copy2_80 : public PlayedTarget {
 public:
     Symbol5copy2_80() : PlayedTarget({"lens_hitted"}, EndState{}) {
         auto seen = [this] {
             if (BoardLevel* lvl = level()) lvl->setFlag("clue5_seen");
         };
+        addFrameScript("read", seen);
         addFrameScript(33, seen);
         addFrameScript("end", seen);
     }
@@ -161,6 +162,9 @@ const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
     {"RoomGlobe", {"round1_open"}},         {"RoomSeaChest", {"clue4_apply"}},
     {"RoomLocker", {"clue5_apply"}},        {"RoomPickup_scale1", {"scale1_taken"}},
     {"RoomGemBox", numbered("s", 1, 4, "_hitted")}, {"RoomPickup_s4", {"s4_taken"}},
+    {"RoomGemBox_s1", {"s1_hitted"}},       {"RoomGemBox_s2", {"s2_hitted"}},
+    {"RoomGemBox_s3", {"s3_hitted"}},       {"RoomGemBox_s4", {"s4_hitted"}},
+    {"RoomGemBoxOpen", numbered("s", 1, 4, "_hitted")}, {"RoomGemBoxLens", {"lens_taken"}},
     {"RoomPickup_hammer", {"hammer_taken"}}, {"RoomSocket1", {"e1_hitted"}},
     {"RoomSocket2", {"e2_hitted"}},         {"RoomSocket3", {"e3_hitted"}},
     {"RoomSocket4", {"e4_hitted"}},         {"RoomSocket5", {"e5_hitted"}},

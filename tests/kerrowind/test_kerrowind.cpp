@@ -266,12 +266,15 @@ TEST_F(Kerrowind, ThePotAndTheRulerPlayOnFromFrameOne) {
     play("click close_btn3\n");
     pressAndLetGo("scale1");
     play("drag board.lens onto scale1\nexpect flag lens_hitted\n");
-    play("wait 600\n");
+    play("wait 200\n");
     EXPECT_GT(frameOf("scale1"), 1);
-    EXPECT_LT(frameOf("scale1"), 33);
-    EXPECT_FALSE(flag("clue5_seen"));
-    play("wait 1000\n");  // past frame 33, short of 105
+    EXPECT_FALSE(shown("scale1.reading") || flag("clue5_seen")) << "the Lens is still coming down";
+    play("wait 300\n");  // half a second after the drop: the marks read, and are seen
+    EXPECT_TRUE(shown("scale1.reading"));
     EXPECT_TRUE(flag("clue5_seen"));
+    EXPECT_LT(frameOf("scale1"), 33);
+    play("wait 1000\n");  // past frame 33, short of 105: still read
+    EXPECT_TRUE(shown("scale1.reading"));
     EXPECT_LT(frameOf("scale1"), 105);
 
     // The Lens works once: shown again, it is refused by the ruler now past frame 1.

@@ -5,7 +5,7 @@ centred on its origin; rooms.py places it."""
 import math
 
 from items import DIAMONDS, DOOR_BUTTONS, ICONS, WINDOWS, door_button, dotted_sheet, gem, stencil_card
-from level import scene
+from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 COLOURS = [("red", "#e04848"), ("orange", "#f08c2a"), ("yellow", "#f2d43a"), ("green", "#48b060"), ("blue", "#3a78e0"),
@@ -46,11 +46,18 @@ for k, kind in enumerate(SHAPES):
     shape_dial.art(shape(kind, 0, 0, 15), frames=span(k + 1))
 
 
-def dial_lock(name, dial, n, end, w, h, colour, title, hint, item, labels=None, emblem=None):
+LOCK_AT = (340, 220)  # where every dial lock stands in its view
+
+
+def dial_lock(name, dial, n, end, w, h, colour, title, hint, item, captions, labels=None, emblem=None):
     """A locked door of w x h centred on the origin: dials across its middle, a
     title above them and a hint below (frame 1 only); from frame 2 the door
-    swings open on its left hinge; on `end` the item lies inside."""
+    swings open on its left hinge; on `end` the item lies inside. The view's
+    caption is the lock's own, `captions` (shut, open): it changes as it opens."""
     s = scene.sym(name, frames=end).label(end, "end")
+    for frames, caption in zip(("1", span(2, end)), captions):
+        scene.sym(f"{name}_caption{frames[0]}").art(chrome.caption(caption))
+        s.place("", f"{name}_caption{frames[0]}", frames=frames, x=-LOCK_AT[0], y=-LOCK_AT[1])
     x, y = -w / 2, -h / 2
     s.art(rrect(x, y, w, h, 10, fill="#140c06", stroke="#3a2a1a", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#24160c"),
           frames=span(2, end))
@@ -77,16 +84,21 @@ def frame_emblem(cx, cy):
 
 
 dial_lock("Symbol29_57", "KDialDigit", 3, 15, 300, 220, "#5a3a24", "CABINET", "The hall's paintings, I to III.", "e1",
+          ("The hall cabinet.", "The hall cabinet is open."),
           labels=["I", "II", "III"], emblem=frame_emblem)
-dial_lock("Symbol8copy_59", "KDialColour", 4, 12, 340, 210, "#4a5560", "WALL SAFE", "Two papers, laid one on the other.", "boxx")
+dial_lock("Symbol8copy_59", "KDialColour", 4, 12, 340, 210, "#4a5560", "WALL SAFE", "Two papers, laid one on the other.", "boxx",
+          ("A safe set into the wall.", "The wall safe is open."))
 dial_lock("Symbol5copy3_74", "KDialDigit", 3, 15, 310, 200, "#7a4a2a", "CLUE BOX", "Its code is pinned up in the study.", "e2",
+          ("The Clue Box.", "The Clue Box is open."),
           emblem=lambda cx, cy: poly(star_pts(cx, cy, 13), fill="#e8d070", stroke="#6a5010", line=1.5))
-chest = dial_lock("Symbol49_39", "KDialShape", 4, 15, 340, 210, "#2a5a6a", "SEA CHEST", "Woven into the study's tapestry.", "e4")
+chest = dial_lock("Symbol49_39", "KDialShape", 4, 15, 340, 210, "#2a5a6a", "SEA CHEST", "Woven into the study's tapestry.", "e4",
+                  ("A sea chest with four picture dials.", "The sea chest is open."))
 # The chest's brass badge: a plain picture (its instance name is e3; no code uses it).
 scene.sym("ChestBadge").art(ell(-22, -9, 44, 18, fill="#c8a040", stroke="#5a4010", line=2),
                             line([(-12, 0), (12, 0)], stroke="#5a4010", width=2))
-chest.place("e3", "ChestBadge", frames=span(1, 15), x=-134, y=-78)
+chest.place("e3", "ChestBadge", frames="1", x=-134, y=-78)
 dial_lock("Symbol7_68", "KDialDigit", 2, 15, 300, 200, "#3a4a3a", "LOCKER", "Marks too small to read: a ruler's.", "e6",
+          ("A locker with two number dials.", "The locker is open."),
           emblem=lambda cx, cy: rect(cx - 22, cy - 5, 44, 10, fill="#e8c070", stroke="#6a4a1a", line=1.5))
 
 
@@ -207,7 +219,7 @@ sbox.art(rect(-200, -30, 400, 40, fill="#1a0a1a"), frames="13")
 for s, (x, y) in HOLLOWS.items():
     scene.sym(f"Gem_{s}").art(*gem(*DIAMONDS[s], s=1.8))
     sbox.place(s, f"Gem_{s}", frames="1-13", x=x, y=y)
-sbox.place("lens", ICONS["lens"], frames="13", x=0, y=-20, scale=2.6)
+sbox.place("lens", ICONS["lens"], frames="13", x=0, y=-78, scale=2.6)  # above the Diamond Buttons
 
 
 # ------------------------------------------------------------ the pot (pot, z25)
@@ -244,11 +256,13 @@ def big_ruler():
     return out
 
 
-ruler = scene.sym("Symbol5copy2_80", frames=105).label(105, "end")
+RULER_READ = 11  # the marks read from here: under half a second after the Lens is dropped
+ruler = scene.sym("Symbol5copy2_80", frames=105).label(RULER_READ, "read").label(105, "end")
 ruler.art(*big_ruler())
 ruler.art(text(-290, 60, 580, 24, "Two tiny marks on the ruler, too small to read.", size=16, color="#fff", bold=True), frames="1")
-ruler.place("", "IconLens", frames="2-32", x=-360, y=-120, scale=3,
-            keys=[dict(frame=2, x=-360, y=-120), dict(frame=32, x=-100, y=0)])
+# The Lens comes down over the marks; from "read" both show through it, large.
+ruler.place("", "IconLens", frames=span(2, RULER_READ - 1), x=-360, y=-120, scale=3,
+            keys=[dict(frame=2, x=-360, y=-120), dict(frame=RULER_READ - 1, x=-100, y=0)])
 
 
 def bubble(x, s):
@@ -257,9 +271,9 @@ def bubble(x, s):
             text(x - 40, -150, 80, 80, s, size=64, color="#1a1208", bold=True)]
 
 
-for frames, marks in (("33-68", RULER_MARKS[:1]), ("69-105", RULER_MARKS)):
-    ruler.art(*[b for x, s in marks for b in bubble(x, s)], frames=frames)
-ruler.art(text(-290, 60, 580, 24, "Through the Lens the marks read 3 and 8.", size=17, color="#fff", bold=True), frames="69-105")
+scene.sym("RulerReading").art(*[b for x, s in RULER_MARKS for b in bubble(x, s)],
+                              text(-290, 60, 580, 24, "Through the Lens the marks read 3 and 8.", size=17, color="#fff", bold=True))
+ruler.place("reading", "RulerReading", frames=span(RULER_READ, 105))
 
 
 # ------------------------------------------------------------ the wheel (z21) and its sockets

@@ -2,8 +2,8 @@
 the zoom and overlay views, and the placement of every clip."""
 import math
 
-from clips import shape, star_pts
-from items import DOOR_BUTTONS, ICONS, PICKUPS
+from clips import LOCK_AT, shape, star_pts
+from items import DIAMONDS, DOOR_BUTTONS, ICONS, PICKUPS, gem
 from level import FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN, chrome, main, scene, zf
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
@@ -46,8 +46,10 @@ chrome.blank((23, 23))
 
 
 def room_picture(name, frame, x, y, before, after, scale=None):
+    """Placed on room page `frame`; with frame None, only defined (for a picture inside another)."""
     scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
-    main.place("", name, frames=str(frame), x=x, y=y, scale=scale)
+    if frame is not None:
+        main.place("", name, frames=str(frame), x=x, y=y, scale=scale)
 
 
 def on_room(frame, x, y, item, scale=1.0):
@@ -76,7 +78,7 @@ def hall():
             poly([(402, 280), (408, 252), (414, 252), (420, 280)], fill="#3a78a8", stroke="#0e2a40", line=1.5),  # the vase of the close-up
             rect(520, 190, 130, 180, fill=WOOD, stroke=WOOD_EDGE, line=3),
             *[rect(528, y, 114, 6, fill=WOOD_EDGE) for y in (240, 290, 340)],
-            *[rect(532 + i * 16, 248, 12, 42, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a"])],
+            *[rect(532 + i * 16, 198, 12, 42, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a", "#5a2a6a"])],
             chrome.room_title("Hall")]
     return out
 
@@ -140,7 +142,7 @@ def workshop():
             rect(420, 320, 110, 60, fill="#9a7a4a", stroke="#4a3010", line=3), line([(420, 320), (530, 380)], stroke="#4a3010", width=2),
             line([(530, 320), (420, 380)], stroke="#4a3010", width=2),
             rect(410, 160, 100, 80, fill="#8a2a2a", stroke="#2a0a0a", line=3), rect(420, 150, 80, 12, fill="#5a1a1a"),
-            rect(530, 60, 140, 230, fill="#3a3430", stroke="#1a1410", line=3),
+            rect(536, 60, 128, 230, fill="#3a3430", stroke="#1a1410", line=3),
             circle(600, 175, 62, fill="#4a5660", stroke="#1a2228", line=4), circle(600, 175, 14, fill="#c8a040"),
             chrome.room_title("Workshop")]
 
@@ -156,9 +158,18 @@ room_picture("RoomLocker", PAGES[3], 80, 70,
               rect(60, 80, 16, 24, fill="#c8a040")],
              [rect(0, 0, 90, 170, fill=DARK, stroke="#111", line=3), poly([(0, 0), (-24, 14), (-24, 156), (0, 170)], fill="#3a4a3a", stroke="#111", line=2)])
 on_room(PAGES[3], 310, 292, "scale1", 1.3)
+GEM_BOX_HOLLOWS = {s_: (15 + i * 20, 26) for i, s_ in enumerate(DIAMONDS)}
 room_picture("RoomGemBox", PAGES[3], 245, 84,
-             [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, 0, 98, 16, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2)],
+             [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, 0, 98, 10, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2),
+              *[circle(x, y, 6, fill="#1a0a1a", stroke=DIAMONDS[s_][0], line=1.5) for s_, (x, y) in GEM_BOX_HOLLOWS.items()]],
              [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, -14, 98, 12, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2, alpha=0.6)])
+# Each Diamond Button in its hollow, then, the box open, the Lens until it is taken.
+for s_, (x, y) in GEM_BOX_HOLLOWS.items():
+    room_picture(f"RoomGemBox_{s_}", PAGES[3], 245 + x, 84 + y, [], [gem(*DIAMONDS[s_], s=0.35)])
+room_picture("RoomGemBoxLens", None, 0, 0, [], [])
+scene.get("RoomGemBoxLens").place("", ICONS["lens"], frames="1", scale=0.5)
+room_picture("RoomGemBoxOpen", PAGES[3], 290, 82, [], [])
+scene.get("RoomGemBoxOpen").place("", "RoomGemBoxLens", frames="2")
 on_room(PAGES[3], 475, 310, "s4", 0.8)
 on_room(PAGES[3], 460, 200, "hammer", 1.0)
 # The round door's six sockets, each filled once its Door Button is in.
@@ -191,7 +202,7 @@ ZOOM_ART = {
     2: painting("II", "2", [rect(400, 110, 50, 190, fill="#f4f4f0", stroke="#3a3026", line=2), poly([(385, 110), (425, 70), (465, 110)], fill="#d84a3a"),
                             rect(134, 290, 412, 56, fill="#5a8a4a")]),
     3: painting("III", "7", [line([(300, 160), (350, 130), (400, 160)], stroke="#f4f4f0", width=6), line([(420, 200), (460, 175), (500, 200)], stroke="#f4f4f0", width=6)]),
-    4: [*bg("#4e626a", "#6a4a30", 400), rect(140, 40, 400, 360, fill=WOOD, stroke=WOOD_EDGE, line=5), chrome.caption("The hall cabinet.")],
+    4: [*bg("#4e626a", "#6a4a30", 400), rect(140, 40, 400, 360, fill=WOOD, stroke=WOOD_EDGE, line=5)],
     5: [*bg("#4e626a", "#6a4a30", 330), rect(150, 330, 380, 24, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(170, 354, 20, 90, fill=WOOD),
         rect(490, 354, 20, 90, fill=WOOD), chrome.caption("A small chest on a low table.")],
     6: [*bg("#4e626a", "#6a4a30", 400), rect(180, 250, 320, 24, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(326, 274, 28, 140, fill=WOOD),
@@ -218,7 +229,7 @@ ZOOM_ART = {
          *[shape(k, 164 + i * 118, 230, 38) for i, k in enumerate(["star", "circle", "moon", "triangle"])],
          *[text(112 + i * 118, 300, 104, 30, str(i + 1), size=24, color="#f4ecd4", bold=True) for i in range(4)],
          chrome.caption("A tapestry on the study wall.")],
-    11: [*bg("#6a5040"), rect(130, 50, 420, 340, fill="#2a2e34", stroke="#111", line=6), chrome.caption("A safe set into the wall.")],
+    11: [*bg("#6a5040"), rect(130, 50, 420, 340, fill="#2a2e34", stroke="#111", line=6)],
     12: [*bg("#6a5040", "#4a3626", 400), rect(100, 60, 480, 340, fill="#5a5450", stroke="#1a1410", line=5), rect(160, 140, 360, 260, fill="#1a1008"),
          rect(90, 50, 500, 24, fill="#3a3430"), *[poly([(240 + i * 60, 400), (260 + i * 60, 330 - (i % 2) * 30), (280 + i * 60, 400)], fill="#f08c2a") for i in range(4)],
          chrome.caption("The study fireplace.")],
@@ -227,11 +238,9 @@ ZOOM_ART = {
          line([(340, 320), (340, 100)], stroke="#2a5a2a", width=8), chrome.caption("A big potted plant.")],
     14: [*bg("#6a5040", "#4a3626", 400), chrome.caption("A globe on a stand.")],
     15: [*bg("#5a5a52", "#3a3a34", 400), rrect(90, 60, 500, 360, 16, fill="#1e4a58", stroke="#0a1a20", line=5),
-         rrect(80, 40, 520, 90, 20, fill="#2a5a6a", stroke="#0a1a20", line=5), *[rect(x, 40, 22, 380, fill="#c8a040", stroke="#5a4010", line=2) for x in (120, 538)],
-         chrome.caption("A sea chest with four picture dials.")],
+         rrect(80, 40, 520, 90, 20, fill="#2a5a6a", stroke="#0a1a20", line=5), *[rect(x, 40, 22, 380, fill="#c8a040", stroke="#5a4010", line=2) for x in (120, 538)]],
     16: [*bg("#5a5a52", "#3a3a34", 400), rect(170, 20, 340, 410, fill="#2a3a2a", stroke="#111", line=5),
-         *[line([(200, 50 + i * 12), (480, 50 + i * 12)], stroke="#1a2a1a", width=3) for i in range(5)],
-         chrome.caption("A locker with two number dials.")],
+         *[line([(200, 50 + i * 12), (480, 50 + i * 12)], stroke="#1a2a1a", width=3) for i in range(5)]],
     17: [*bg("#5a5a52", "#3a3a34", 400), rect(60, 240, 560, 40, fill=WOOD, stroke=WOOD_EDGE, line=4), rect(90, 280, 30, 150, fill=WOOD),
          rect(560, 280, 30, 150, fill=WOOD), rect(150, 200, 60, 40, fill="#8a929a", stroke="#2a3036", line=2), chrome.caption("The workbench.")],
     18: [*bg("#5a5a52"), rect(60, 340, 560, 24, fill=WOOD, stroke=WOOD_EDGE, line=3), chrome.caption("A box on the shelf.")],
@@ -263,7 +272,7 @@ for k, (x, y, w, h) in enumerate([(62, 52, 146, 126), (60, 280, 196, 100), (250,
                                   (282, 254, 166, 124), (462, 218, 96, 160), (572, 250, 90, 120)], start=8):
     hot(k, PAGES[2], x, y, w, h)
 for k, (x, y, w, h) in enumerate([(32, 264, 186, 118), (66, 62, 118, 186), (216, 250, 190, 80), (228, 62, 130, 70),
-                                  (412, 284, 126, 100), (402, 142, 116, 106), (524, 54, 152, 242)], start=15):
+                                  (412, 284, 126, 100), (402, 142, 116, 106), (530, 54, 140, 242)], start=15):
     hot(k, PAGES[3], x, y, w, h)
 
 for item, frame, x, y, scale in [("s2", zf(6), 390, 230, 1.6), ("bottle", zf(7), 460, 225, 2.0), ("pot", zf(12), 340, 320, 2.4),
@@ -271,25 +280,25 @@ for item, frame, x, y, scale in [("s2", zf(6), 390, 230, 1.6), ("bottle", zf(7),
                                  ("hammer", zf(20), 340, 250, 2.2)]:
     main.place(item, PICKUPS[item], frames=str(frame), x=x, y=y, scale=scale)
 # The dial locks' and the finale's names are for the walkthrough; no code uses them.
-main.place("lock1", "Symbol29_57", frames=str(zf(4)), x=340, y=215)
+main.place("lock1", "Symbol29_57", frames=str(zf(4)), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("box1", "Symbol39copy2_37", frames=str(zf(5)), x=340, y=260)
 main.place("box2", "Symbol39copy_63", frames=str(zf(9)), x=340, y=230)
-main.place("lock2", "Symbol8copy_59", frames=str(zf(11)), x=340, y=220)
+main.place("lock2", "Symbol8copy_59", frames=str(zf(11)), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("round1", "Symbol40_60", frames=str(zf(14)), x=340, y=220)
-main.place("lock4", "Symbol49_39", frames=str(zf(15)), x=340, y=230)
-main.place("lock5", "Symbol7_68", frames=str(zf(16)), x=340, y=220)
+main.place("lock4", "Symbol49_39", frames=str(zf(15)), x=LOCK_AT[0], y=LOCK_AT[1])
+main.place("lock5", "Symbol7_68", frames=str(zf(16)), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("sbox", "Symbol6copy_45", frames=str(zf(18)), x=340, y=230)
 main.place("wheel", "Wheel", frames=str(zf(21)), x=340, y=222)
 
 # Overlay views, their clips first so that each close button lies above them.
 main.place("inbo", "Symbol15_72", frames=str(OVERLAYS["z22"]), x=340, y=215)
-main.place("lock3", "Symbol5copy3_74", frames=str(OVERLAYS["z23"]), x=340, y=220)
+main.place("lock3", "Symbol5copy3_74", frames=str(OVERLAYS["z23"]), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("bottle", "Symbol4_76", frames=str(OVERLAYS["z24"]), x=340, y=220)
 main.place("pot", "Symbol2_78", frames=str(OVERLAYS["z25"]), x=340, y=250)
 main.place("scale1", "Symbol5copy2_80", frames=str(OVERLAYS["z26"]), x=340, y=260)
 main.place("", "ClueSheet", frames=str(OVERLAYS["z27"]), x=340, y=220, scale=1.2)
 chrome.overlay_view(OVERLAYS["z22"], "close_btn", "The light box.")
-chrome.overlay_view(OVERLAYS["z23"], "close_btn1", "The Clue Box.")
+chrome.overlay_view(OVERLAYS["z23"], "close_btn1")  # its caption is the lock's
 chrome.overlay_view(OVERLAYS["z24"], "close_btn2", "The Bottle.")
 chrome.overlay_view(OVERLAYS["z25"], "close_btn3", "The Pot.")
 chrome.overlay_view(OVERLAYS["z26"], "close_btn4", "The Ruler.")
