@@ -168,7 +168,7 @@ def bottle_art(tilt, cork=True, cork_dy=0):
 
 
 bot = scene.sym("Symbol4_76", frames=40).label(40, "end")
-bot.art(*bottle_art(0), text(-160, 150, 320, 24, "Something rattles inside. Tap the cork.", size=16, color="#fff", bold=True), frames="1")
+bot.art(*bottle_art(0), text(-200, 150, 400, 24, "Something rattles inside. Tap the cork.", size=16, color="#fff", bold=True), frames="1")
 for f, t in steps(2, 15, 5):
     bot.art(*bottle_art(0, cork_dy=t * 120), frames=f)
 for f, t in steps(16, 39, 6):
@@ -302,11 +302,12 @@ sea = [rect(0, 0, 680, 480, fill="#f4c890"), rect(0, 0, 680, 200, fill="#9ad0f0"
        rect(0, 250, 680, 230, fill="#2a6a9a"), *[line([(x, 290 + (x % 3) * 40), (x + 60, 290 + (x % 3) * 40)], stroke="#bfe4f8", width=3)
                                                  for x in range(20, 680, 110)]]
 fin.art(*sea)
-fin.place("", "Wheel", frames="1-114", x=340, y=240, scale=0.95,
-          keys=[dict(frame=1, x=340, y=240), dict(frame=20, x=340, y=240), dict(frame=80, x=760, y=240), dict(frame=114, x=760, y=240)])
-# The wall around the doorway, above the wheel: the wheel rolls away behind it.
+fin.place("", "Wheel", frames="1-114", x=340, y=250, scale=0.95,
+          keys=[dict(frame=1, x=340, y=250), dict(frame=20, x=340, y=250), dict(frame=80, x=-80, y=250), dict(frame=114, x=-80, y=250)])
+# The wall around the doorway, above the wheel: the wheel rolls away behind it,
+# to the left (clear of the board and of the home button above it).
 fin.place("", "FinaleWall", frames="1-114")
-scene.sym("FinaleWall").art(rect(0, 0, 680, 36, fill="#3a3430"), rect(0, 444, 680, 36, fill="#3a3430"), rect(0, 0, 136, 480, fill="#3a3430"),
+scene.sym("FinaleWall").art(rect(136, 0, 408, 36, fill="#3a3430"), rect(136, 444, 408, 36, fill="#3a3430"), rect(0, 0, 136, 480, fill="#3a3430"),
                             rect(544, 0, 136, 480, fill="#3a3430"), rect(130, 30, 420, 420, stroke="#1a1410", line=12))
 fin.place("", "FreeBanner", frames="70-114", x=340, y=90,
           keys=[dict(frame=70, alpha=0, scale=0.6), dict(frame=90, alpha=1, scale=1), dict(frame=114, alpha=1, scale=1)])

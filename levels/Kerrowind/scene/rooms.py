@@ -291,7 +291,7 @@ main.place("sbox", "Symbol6copy_45", frames=str(zf(18)), x=340, y=230)
 main.place("wheel", "Wheel", frames=str(zf(21)), x=340, y=222)
 
 # Overlay views, their clips first so that each close button lies above them.
-main.place("inbo", "Symbol15_72", frames=str(OVERLAYS["z22"]), x=340, y=215)
+main.place("inbo", "Symbol15_72", frames=str(OVERLAYS["z22"]), x=340, y=225)  # clear of the home button
 main.place("lock3", "Symbol5copy3_74", frames=str(OVERLAYS["z23"]), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("bottle", "Symbol4_76", frames=str(OVERLAYS["z24"]), x=340, y=220)
 main.place("pot", "Symbol2_78", frames=str(OVERLAYS["z25"]), x=340, y=250)

@@ -228,8 +228,8 @@ def define(icons):
     for i, (egg, c) in enumerate([("pink", "#f49ac2"), ("green", "#6cc46a"), ("orange", "#f59a3a")]):
         bird.art(ell(-130 + i * 100, -40, 60, 70, fill="#3a2210", stroke=c, line=4), frames="1")
         bird.place(egg, icons[egg], frames="1-30", x=-100 + i * 100, y=-6, scale=1.8)
-    bird.place("", "BirdShape", frames="2-46", x=320, y=-200,
-               keys=[dict(frame=2, x=320, y=-200), dict(frame=25, x=0, y=-110), dict(frame=46, x=0, y=-110)])
+    bird.place("", "BirdShape", frames="2-46", x=230, y=-200,
+               keys=[dict(frame=2, x=230, y=-200), dict(frame=25, x=0, y=-110), dict(frame=46, x=0, y=-110)])
     for i, egg in enumerate(PLAIN_EGGS):
         chrome.pickup(f"NestEgg_{egg}", icons[egg])
         bird.place(egg, f"NestEgg_{egg}", frames="46", x=-100 + i * 100, y=-6, scale=1.8)
@@ -258,8 +258,8 @@ def define(icons):
     sc.art(poly([(-60, -160), (60, -160), (30, -220), (-30, -220)], fill="#4a3a2a", stroke="#222", line=2), rect(-80, -166, 160, 12, fill="#4a3a2a"),
            frames="1-24")
     sc.art(text(-200, 150, 400, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1")
-    sc.place("", "IconCrow", frames="2-39", x=330, y=-220, scale=2.5,
-             keys=[dict(frame=2, x=330, y=-220), dict(frame=22, x=140, y=-100), dict(frame=39, x=140, y=-100)])
+    sc.place("", "IconCrow", frames="2-39", x=290, y=-220, scale=2.5,
+             keys=[dict(frame=2, x=290, y=-220), dict(frame=22, x=140, y=-100), dict(frame=39, x=140, y=-100)])
     on_head = [(-60, -160), (60, -160), (30, -220), (-30, -220)]
     at_feet = [(60, 188), (150, 194), (146, 164), (76, 156)]
     for f, t in steps(25, 38, 5):
@@ -295,7 +295,7 @@ def define(icons):
     dg.place("", "IconFeather", frames="2-25", x=330, y=-100, scale=2,
              keys=[dict(frame=2, x=330, y=-100), dict(frame=25, x=262, y=80)])
     dg.art(text(150, -10, 200, 50, "A-CHOO!", size=36, color="#fff", bold=True), frames="22-30")
-    dg.place("", "DogAway", frames="31-42", x=0, y=0, keys=[dict(frame=31, x=0), dict(frame=42, x=400, alpha=0.2)])
+    dg.place("", "DogAway", frames="31-42", x=0, y=0, keys=[dict(frame=31, x=0), dict(frame=42, x=100, alpha=0)])
     scene.sym("DogAway").art(*dog)
     dg.place("b3", icons["b3"], frames="43", x=150, y=130, scale=2.4)
 

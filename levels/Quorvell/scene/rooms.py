@@ -136,7 +136,8 @@ room_picture("RoomPot", 18, 520, 160, [ell(-18, -6, 36, 10, fill="#b8603a", stro
 room_picture("RoomBasket", 18, 575, 165, [rrect(-22, -6, 44, 10, 4, fill="#c8a060", stroke="#6a4a1a", line=1.5)], [rect(-17, -1, 34, 4, fill="#3a2a10")])
 room_picture("RoomTin", 18, 625, 168, [rrect(-22, -6, 44, 9, 2, fill="#5a8aa8", stroke="#1a3a4a", line=1.5)], [rect(-17, -1, 34, 4, fill="#0a1a24")])
 
-barn = [rect(0, 0, ROOM_W, 480, fill="#8a4a30"), *[line([(x, 0), (x, 380)], stroke="#6a3a20", width=3) for x in range(0, ROOM_W, 48)],
+barn = [rect(0, 0, ROOM_W, 480, fill="#8a4a30"),  # boards, clear of the home button
+        *[line([(x, 60 if x < 60 else 0), (x, 380)], stroke="#6a3a20", width=3) for x in range(0, ROOM_W, 48)],
         rect(0, 380, ROOM_W, 100, fill="#c8a860"), *[line([(x, 385), (x + 30, 470)], stroke="#a88840", width=2) for x in range(0, ROOM_W, 40)],
         rect(145, 160, 16, 200, fill="#6a4a2a"), rrect(90, 100, 130, 70, 12, fill="#8a6a3a", stroke="#3a2a10", line=3),
         ell(100, 112, 110, 44, fill="#5a3a1a"),
