@@ -49,7 +49,7 @@ lake = [rect(0, 0, 800, 480, fill="#6aa8d8"), rect(0, 250, 800, 230, fill="#2f6a
         poly([(60, 245), (140, 185), (220, 245)], fill="#8a3a2a", stroke="#4a1a12", line=3),
         rect(125, 262, 30, 48, fill=WOOD_DARK), rect(85, 252, 26, 24, fill="#fff2b0"), rect(170, 252, 26, 24, fill="#fff2b0")]
 main.art(*lake, frames="1-8")
-chrome.title((1, 8), "Hollowmere", ["Find the seven pearls and set them in the great shell"], card=(120, 14, 560, None))
+chrome.title((1, 8), "Hollowmere", ["Find the seven pearls and set them in the great shell"], card=(100, 14, 600, None))
 chrome.help((9, 15), [
     "Tap the arrows to walk from room to room.",
     "Tap a glowing frame to look closer; the down arrow steps back.",
@@ -257,7 +257,7 @@ hot(4, 4, 452, 322, 176, 56)
 PICKUPS_AT = {
     "b1": (1, 470, 300, 2.4), "b2": (2, 420, 320, 2.2), "b3": (3, 340, 130, 2.2), "b4": (4, 360, 290, 2.4),
     "p1": (9, 340, 290, 2.0), "p2": (10, 250, 260, 2.0), "p3": (11, 520, 170, 2.0), "p4": (12, 440, 370, 2.0),
-    "p5": (13, 360, 390, 2.0), "s1": (14, 300, 260, 2.6), "s2": (15, 450, 290, 2.6), "s3": (16, 470, 300, 2.6),
+    "p5": (13, 440, 350, 2.0), "s1": (14, 300, 260, 2.6), "s2": (15, 450, 290, 2.6), "s3": (16, 470, 300, 2.6),
     "s4": (17, 380, 180, 2.6),
 }
 for item, (view, x, y, scale) in PICKUPS_AT.items():

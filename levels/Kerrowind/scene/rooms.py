@@ -305,4 +305,4 @@ chrome.overlay_view(OVERLAYS["z26"], "close_btn4", "The Ruler.")
 chrome.overlay_view(OVERLAYS["z27"], "close_btn5", "The Clue: the two papers laid one on the other.")
 main.place("finale", "Symbol13copy_71", frames=str(FINAL_PAGE), x=0, y=0)
 
-chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None})
+chrome.hud(arrows={"prev": (10, 388), "nex": (618, 388), "down": None}, hover_size=12)  # "Diamond Button" fits

@@ -279,7 +279,7 @@ def define(icons):
     ne.art(poly([(10, -118), (40, -150), (30, -110)], fill="#f2f6fa", stroke="#6a7a8a", line=1.5), frames="1-3")
     ne.place("", "IconStone", frames="2-4", x=0, y=200, scale=1.5, keys=[dict(frame=2, y=200), dict(frame=4, y=-80)])
     ne.place("feather", icons["feather"], frames="5-16", x=20, y=-130, scale=2.4,
-             keys=[dict(frame=5, x=20, y=-130), dict(frame=16, x=-40, y=150)])
+             keys=[dict(frame=5, x=20, y=-130), dict(frame=16, x=-170, y=130)])
 
     # dog: asleep in its kennel (z17) with a bulb under its paw; the feather
     # tickles its nose, it sneezes and trots off (frame 43).
