@@ -75,6 +75,16 @@ namespace {
 class Dunmarrow : public BoardLevel {
 public:
     Dunmarrow() : BoardLevel(boardSpec()) {}
+    // Once the oar is in the boat the player is on the way out: walking away
+    // from the boathouse while it rows ends the level there and then, rather
+    // than leaving it unfinished until the boathouse is shown again.
+    void fun_prev(ql::Event& e) override {
+        if (currentLabel() == "page4" && flag("boatrow_hitted")) {
+            gotoAndStop(spec().endScreen);
+            return;
+        }
+        BoardLevel::fun_prev(e);
+    }
 };
 
 using Flags = std::vector<std::string>;

@@ -266,17 +266,25 @@ TEST_F(Dunmarrow, DropsAreRefusedByExactNameAndOnADoorThatIsPlaying) {
     EXPECT_TRUE(shown("board.g4"));
 }
 
-// The boat made anew on the boathouse page after its oar was placed ends the
-// level from inside the making of that page: the end screen stands, nothing
-// of the room's frame script is left over, and the level goes on working.
-TEST_F(Dunmarrow, TheBoatShownAgainEndsTheLevelSafely) {
+// Walking away while the boat rows ends the level at once; a boat made anew
+// on the boathouse page after its oar was placed ends it from inside the
+// making of that page. Either way the end screen stands, nothing of the
+// room's frame script is left over, and the level goes on working.
+TEST_F(Dunmarrow, TheBoatLeftOrShownAgainEndsTheLevelSafely) {
     give({"boatrow"});
     walkTo(4);
     play("drag board.boatrow onto boat\nwait 400\n");
     EXPECT_GT(frameOf("boat"), 2);
     play("click prev\n");
-    ASSERT_EQ(label(), "page3");
-    play("click nex\n");
+    EXPECT_EQ(label(), "page6");
+    EXPECT_EQ(at("boat"), nullptr);
+    EXPECT_EQ(musicLoops(), 1);
+    EXPECT_TRUE(faults().empty());
+
+    reload();
+    play("click play_btn\n");
+    lvl().setFlag("boatrow_hitted");
+    play("click nex\nclick nex\nclick nex\n");  // into the boathouse
     EXPECT_EQ(label(), "page6");
     EXPECT_EQ(at("boat"), nullptr);
     EXPECT_EQ(at("t3"), nullptr) << "the room's pickups went with its frame";

@@ -35,9 +35,13 @@ def door(name, end, w, h, colour, title, sockets, rewards, scale=1.2, frame_colo
     s.art(rect(x0 - 12, y0 - 24, w + 24, 16, fill=frame_colour, stroke="#120a04", line=2), frames=span(2, end))
     for item, x, y in sockets:
         s.place("", ICONS[item], frames="1", x=x, y=y, scale=scale, alpha=0.3)
+    # Placed items rise with the panel and fade out before they could leave the stage.
+    gone = 2 + int(0.7 * (end - 3))
     for item, x, y in sockets:
         s.place(item, ICONS[item], frames=span(1, end - 1), x=x, y=y, scale=scale,
-                keys=[dict(frame=1, x=x, y=y), dict(frame=2, x=x, y=y), dict(frame=end - 1, x=x, y=y - h * 0.92)])
+                keys=[dict(frame=1, x=x, y=y), dict(frame=2, x=x, y=y, alpha=1),
+                      dict(frame=gone, x=x, y=y - h * 0.92 * (gone - 2) / (end - 3), alpha=0),
+                      dict(frame=end - 1, x=x, y=y - h * 0.92, alpha=0)])
     for item, x, y in rewards:
         s.place(item, reward(item), frames=str(end), x=x, y=y, scale=1.8)
     return s
@@ -71,7 +75,7 @@ door("Symbol16_34", 13, 190, 280, "#4a5a7a", "Four leaves", row(["l1", "l2", "l3
 door("Symbol14_43", 15, 180, 280, "#6a3a4a", "Four tiles", row(["t1", "t2", "t3", "t4"], 20, 44), [("l2", 0, 40)])
 door("Symbol2_40", 14, 180, 280, "#6a5030", "Three logs", row(["trunk1", "trunk2", "trunk3"], 20, 50), [("marble", 0, 40)])
 # Room 4: the boathouse's gear door and marble hatch.
-door("Symbol15_48", 14, 170, 250, "#5a5a62", "Four gears", row(["g1", "g2", "g3", "g4"], 10, 42), [("trunk3", 0, 30)])
+door("Symbol15_48", 14, 200, 250, "#5a5a62", "Four gears", row(["g1", "g2", "g3", "g4"], 10, 42), [("trunk3", 0, 30)])
 door("Symbol20_49", 16, 150, 230, "#3a6a6a", "A marble", [("marble", 0, 10)], [("acid", -34, 30), ("boatrow", 34, 30)])
 
 # The box of the overlay view: its lid shows the torn picture; both halves laid in
@@ -83,6 +87,7 @@ inbo.art(rrect(-220, -150, 440, 120, 10, fill="#9a6a3a", stroke="#2a1608", line=
          rect(-110, -130, 220, 80, fill="#f3ead2", stroke="#6a5a3a", line=2, alpha=0.5),
          line([(0, -130), (0, -50)], stroke="#6a5a3a", width=2),
          text(-220, 160, 440, 26, "The lid shows a torn picture: lay both halves in it.", size=16, color="#fff"),
+         text(-220, 186, 440, 26, "A half alone goes back to the board when you close.", size=16, color="#fff"),
          frames="1")
 for item, x in (("tp1", -55), ("tp2", 55)):
     inbo.art(circle(x, -90, 34, fill="#000", alpha=0.3, stroke="#fff", line=1.5), frames="1")

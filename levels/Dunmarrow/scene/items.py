@@ -9,7 +9,7 @@ from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 GEMS = {"p1": ("#e0364a", "round"), "p2": ("#3a7ad8", "square"), "p3": ("#3aa65a", "drop"), "p4": ("#f2c21a", "diamond")}
-GEARS = {"g1": ("#d8a840", 5), "g2": ("#c0c8d0", 6), "g3": ("#c8703a", 7), "g4": ("#7a8088", 8)}
+GEARS = {"g1": ("#d8a840", 5), "g2": ("#e8eef4", 6), "g3": ("#c8703a", 7), "g4": ("#7a8088", 8)}
 LEAVES = {"l1": ("#4aa04a", "oval"), "l2": ("#e8882a", "maple"), "l3": ("#c83a3a", "heart"), "l4": ("#e8c83a", "long")}
 TILES = {"t1": "circle", "t2": "triangle", "t3": "square", "t4": "star"}
 LOGS = {"trunk1": 1, "trunk2": 2, "trunk3": 3}
@@ -48,8 +48,9 @@ def gear(colour, teeth):
         a = i * math.pi / teeth
         r = 15 if i % 2 == 0 else 10
         pts.append((r * math.cos(a), r * math.sin(a)))
-    return [poly(pts, fill=colour, stroke="#222", line=1.5), circle(0, 0, 4, fill="#222"),
-            text(-8, 5, 16, 10, str(teeth), size=8, color="#222", bold=True)]
+    # Its number of teeth on a light hub, readable at a glance.
+    return [poly(pts, fill=colour, stroke="#111", line=2), circle(0, 0, 8, fill="#fff8e0", stroke="#111", line=1.5),
+            text(-8, -7, 16, 14, str(teeth), size=12, color="#111", bold=True)]
 
 
 def leaf(colour, kind):

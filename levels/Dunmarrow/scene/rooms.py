@@ -20,8 +20,8 @@ main.art(*night, frames=span(START, HELP - 1))
 chrome.title((START, HELP - 1), "Dunmarrow", ["Locked in the old boathouse. Open its doors,",
                                                "find the oar, and row out before dawn."], card=(110, 14, 580, None))
 chrome.help((HELP, MAIN - 1), [
-    "The side arrows walk between the hall, workshop, library and boathouse.",
-    "Tap the glowing things in the rooms: they go on the board on the right.",
+    "The side arrows walk between the four rooms.",
+    "Tap the glowing things: they go on the board on the right.",
     "Drag an item from the board onto the door that shows its outline.",
     "A door that has all its pieces opens; tap what lies inside to take it.",
     "Press a picture half on the board to look at the box it belongs to.",
@@ -34,7 +34,7 @@ chrome.blank((MAIN, MAIN + 2))
 
 def wall(colour, floor, floor_y=390, planks="#00000022"):
     return [rect(0, 0, ROOM_W, 480, fill=colour), rect(0, floor_y, ROOM_W, 480 - floor_y, fill=floor),
-            *[line([(x, floor_y), (x + 20, 480)], stroke=planks, width=2) for x in range(0, ROOM_W, 56)]]
+            *[line([(x, floor_y), (x + 20, 480)], stroke=planks, width=2) for x in range(0, ROOM_W - 20, 56)]]
 
 
 def shelf(x, y, w):
@@ -80,14 +80,13 @@ boathouse = [*wall("#2e3e44", "#4a3a2a", floor_y=330), rect(0, 350, ROOM_W, 130,
              rect(500, 140, 100, 60, fill="#8a6a3a", stroke="#2a1a0a", line=3),  # a crate
              line([(500, 140), (600, 200)], stroke="#5a4020", width=2), line([(600, 140), (500, 200)], stroke="#5a4020", width=2),
              rrect(570, 270, 60, 60, 10, fill="#7a4a2a", stroke="#2a1a0a", line=3),  # a barrel
-             rect(460, 20, 200, 10, fill="#1a1a1a"),
              chrome.room_title("Boathouse")]
 main.art(*boathouse, frames=str(PAGES["page4"]))
 
 # ------------------------------------------------------------ targets and room pickups
 ROOM_AT = {"p1": (155, 325), "g1": (560, 178), "l1": (110, 170), "tp1": (540, 415),
-           "p2": (305, 120), "p3": (300, 415), "t1": (120, 415), "l3": (310, 270), "g4": (620, 205), "tp2": (440, 430),
-           "p4": (340, 115), "t2": (340, 298), "l4": (340, 425), "g3": (643, 205),
+           "p2": (305, 120), "p3": (300, 415), "t1": (170, 425), "l3": (310, 270), "g4": (620, 205), "tp2": (440, 430),
+           "p4": (340, 115), "t2": (230, 432), "l4": (340, 425), "g3": (545, 432),
            "t3": (550, 120), "t4": (600, 250)}
 for label, items in ROOM_ITEMS.items():
     for item in items:
@@ -99,7 +98,7 @@ main.place("door3", "Symbol16_34", frames=str(PAGES["page2"]), x=480, y=230)
 main.place("door4", "Symbol14_43", frames=str(PAGES["page3"]), x=170, y=240)
 main.place("door6", "Symbol2_40", frames=str(PAGES["page3"]), x=510, y=240)
 main.place("door5", "Symbol15_48", frames=str(PAGES["page4"]), x=150, y=200)
-main.place("door7", "Symbol20_49", frames=str(PAGES["page4"]), x=350, y=190)
+main.place("door7", "Symbol20_49", frames=str(PAGES["page4"]), x=365, y=190)
 main.place("boat", "Symbol18_45", frames=str(PAGES["page4"]), x=420, y=400)
 
 # ------------------------------------------------------------ the box view
