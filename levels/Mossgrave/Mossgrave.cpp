@@ -166,5 +166,13 @@ void registerMossgrave(ql::ModuleRegistry& reg) {
     // Drawn in the rooms, changed by their close-ups.
     def.cls<RoomPicture>("RoomStoreDoor", std::vector<std::string>{"key1_hitted"});
     def.cls<RoomPicture>("RoomStrongbox", std::vector<std::string>{"bomb_hitted"});
+    def.cls<RoomPicture>("RoomDeskDrawer", std::vector<std::string>{"clue2_apply"});
+    def.cls<RoomPicture>("RoomFileCabinet", std::vector<std::string>{"clue3_apply"});
+    def.cls<RoomPicture>("RoomWallSafe", std::vector<std::string>{"clue4_apply"});
+    def.cls<RoomPicture>("RoomKeyBox", std::vector<std::string>{"clue7_apply"});
+    for (const char* piece : {"s1", "s2", "s3"})
+        def.cls<RoomPicture>(std::string("RoomStarPiece_") + piece, std::vector<std::string>{std::string(piece) + "_hitted"});
+    for (const char* card : {"i1", "i2", "i3"})  // the card box's slots, in the room and on the front desk
+        def.cls<RoomPicture>(std::string("CardSlot_") + card, std::vector<std::string>{std::string(card) + "_hitted"});
     reg.add(std::move(def));
 }

@@ -53,7 +53,7 @@ def dial_lock(name, n, end, w, h, colour, title, hint, item):
 
 
 dial_lock("Symbol17copy4_36", 3, 16, 300, 210, "#5a3a24", "DESK DRAWER", "The card box and the notice board.", "paper")
-dial_lock("Symbol4copy10_51", 3, 11, 300, 210, "#3a4a5a", "FILE CABINET", "Something on the Tab, too small to read.", "stamp")
+dial_lock("Symbol4copy10_51", 3, 11, 300, 210, "#3a4a5a", "FILE CABINET", "Tiny print on the Tab.", "stamp")
 dial_lock("Symbol8copy7_55", 4, 13, 340, 210, "#4a4e56", "WALL SAFE", "A blank paper, waiting for its stamp.", "gun")
 dial_lock("Symbol4copy12_39", 4, 12, 340, 210, "#6a4a1a", "KEY BOX", "Someone will tell you on the phone.", "key2")
 
@@ -77,26 +77,26 @@ pad.place("bomb", ICONS["bomb"], frames="12", x=0, y=0, scale=2.6)
 # ------------------------------------------------------------ the phone (mob, z29)
 PHONE_END, PHONE_END1, PHONE_LAST = 55, 106, 130
 phone = scene.sym("Symbol1copy15_85", frames=PHONE_LAST).label(PHONE_END, "end").label(PHONE_END1, "end1")
-phone.art(rrect(-120, -200, 240, 400, 28, fill="#1a1e24", stroke="#000", line=4), rect(-104, -170, 208, 330, fill="#0e2a3a"),
+phone.art(rrect(-150, -200, 300, 400, 28, fill="#1a1e24", stroke="#000", line=4), rect(-134, -170, 268, 330, fill="#0e2a3a"),
           circle(0, 180, 10, fill="#3a3e44"))
-phone.art(text(-104, -150, 208, 30, "Mobile", size=22, color="#fff", bold=True),
-          text(-104, -110, 208, 60, "One missed call:", size=17, color="#cfe8f8"),
-          text(-104, -84, 208, 30, "the Chief", size=22, color="#ffe88a", bold=True),
-          text(-104, 90, 208, 24, "Tap Call to ring back.", size=15, color="#cfe8f8"), frames="1")
+phone.art(text(-134, -150, 268, 30, "Mobile", size=22, color="#fff", bold=True),
+          text(-134, -110, 268, 60, "One missed call:", size=17, color="#cfe8f8"),
+          text(-134, -84, 268, 30, "the Chief", size=22, color="#ffe88a", bold=True),
+          text(-134, 90, 268, 24, "Tap Call to ring back.", size=15, color="#cfe8f8"), frames="1")
 scene.sym("CallButton", hand=True, children=False).art(circle(0, 0, 36, fill="#3daa5a", stroke="#fff", line=3),
                                                         text(-36, -12, 72, 24, "Call", size=20, color="#fff", bold=True))
 phone.place("callbtn", "CallButton", frames="1", x=0, y=20)
 for f, t in steps(2, PHONE_END - 1, 6):
-    phone.art(text(-104, -110, 208, 30, "Calling the Chief" + "." * (1 + int(t * 3) % 4), size=18, color="#fff", bold=True),
+    phone.art(text(-134, -110, 268, 30, "Calling the Chief" + "." * (1 + int(t * 3) % 4), size=18, color="#fff", bold=True),
               circle(0, 10, 20 + 40 * t, stroke="#3daa5a", line=3, alpha=1 - t * 0.7), circle(0, 10, 24, fill="#3daa5a"), frames=f)
-phone.art(text(-104, -160, 208, 50, "\"Type the password\nI left in two places.\"", size=15, color="#ffe88a"),
-          *field_box(-90, -90, 180, 40), text(-104, 90, 208, 24, "Five digits, then OK.", size=14, color="#cfe8f8"),
+phone.art(text(-134, -160, 268, 50, "\"Type the password\nI left in two places.\"", size=15, color="#ffe88a"),
+          *field_box(-90, -90, 180, 40), text(-134, 90, 268, 24, "Five digits, then OK.", size=14, color="#cfe8f8"),
           frames=str(PHONE_END))
 phone.textfield("boxone", str(PHONE_END), -88, -86, 176, 34, 24, "#1a1a1a", bold=True, input=True, max=32)
 phone.place("ok_btn", "OkButton", frames=str(PHONE_END), x=-35, y=-30)
-phone.textfield("resultbox", str(PHONE_END), -104, 30, 208, 50, 15, "#ff7a6a", bold=True)
+phone.textfield("resultbox", str(PHONE_END), -134, 30, 268, 50, 14, "#ff7a6a", bold=True)
 # After the code: the Chief's message, the key box's code (clue 7).
-phone.art(text(-104, -150, 208, 30, "Message from the Chief", size=16, color="#cfe8f8", bold=True),
+phone.art(text(-134, -150, 268, 30, "Message from the Chief", size=16, color="#cfe8f8", bold=True),
           rrect(-96, -110, 192, 170, 12, fill="#f4f8fc"), text(-90, -100, 180, 26, "KEY BOX code:", size=18, color="#1a2a3a", bold=True),
           text(-90, -60, 180, 60, "5 3 8 1", size=40, color="#1a4a8a", bold=True), text(-90, 10, 180, 40, "The way out is yours.", size=14, color="#1a2a3a"),
           frames=span(PHONE_END + 1, PHONE_LAST))
@@ -107,7 +107,7 @@ def played(name, end, closed, opening, opened, item, hint, item_at=(0, 0), item_
     """A clip a drop rule plays from frame 2: `closed` on frame 1 (with its hint),
     `opening(t)` on the way, `opened` with the reward child on `end`."""
     s = scene.sym(name, frames=end).label(end, "end")
-    s.art(*closed, text(-200, hint_y, 400, 24, hint, size=16, color="#fff", bold=True), frames="1")
+    s.art(*closed, text(-280, hint_y, 560, 24, hint, size=16, color="#fff", bold=True), frames="1")
     for f, t in steps(2, end - 1, 6):
         s.art(*opening(t), frames=f)
     s.art(*opened, frames=str(end))
@@ -135,7 +135,17 @@ def safe(t):
 
 safe_shut = safe(0) + [circle(60, 0, 24, fill="#3a3e44", stroke="#c8c8d0", line=3), rect(-40, 40, 60, 14, fill="#d84a3a"),
                        text(-100, -80, 200, 24, "BLAST-PROOF?", size=15, color="#ffe0a0", bold=True)]
-played("Symbol21copy5_59", 51, safe_shut, safe, safe(1), "badge", "A strongbox welded shut. Something must blow it open.",
+def blast(t):
+    """The bomb going off over the strongbox: a flash that grows, then smoke that thins."""
+    if t < 0.45:
+        k = t / 0.45
+        return [*safe_shut, poly(star_pts(0, 0, 60 + 140 * k, 0.5, 12), fill="#ffd23a", alpha=0.95),
+                poly(star_pts(0, 0, 30 + 90 * k, 0.45, 10), fill="#ff7a2a"), circle(0, 0, 20 + 40 * k, fill="#fff6d8")]
+    k = (t - 0.45) / 0.55
+    return [*safe(k), *[circle(dx, dy - 40 * k, 40 + 20 * k, fill="#5a5a5a", alpha=0.7 * (1 - k)) for dx, dy in [(-60, -20), (40, -50), (70, 20)]]]
+
+
+played("Symbol21copy5_59", 51, safe_shut, blast, safe(1), "badge", "A strongbox welded shut. Something must blow it open.",
        (20, 0), 2.6, hint_y=136)
 
 
@@ -186,7 +196,7 @@ played("Symbol7copy4_79", 17, blank_paper(), lambda t: blank_paper(t), blank_pap
 
 book = scene.sym("sprite9copy2_84", frames=20).label(20, "end")
 book.art(rect(-110, -150, 220, 300, fill="#6a2a4a", stroke="#2a0a1a", line=4), rect(-110, -150, 26, 300, fill="#4a1a32"),
-         rect(-60, -90, 140, 60, fill="#e8d070"), text(-60, -80, 140, 40, "CASEBOOK", size=22, color="#2a0a1a", bold=True),
+         rect(-66, -90, 160, 56, fill="#e8d070"), text(-66, -78, 160, 32, "CASEBOOK", size=18, color="#2a0a1a", bold=True),
          text(-200, 170, 400, 24, "Tap the book to open it.", size=16, color="#fff", bold=True), frames="1")
 for f, t in steps(2, 19, 5):
     book.art(rect(-110 - 200 * t, -150, 220 + 200 * t, 300, fill="#f4ecd4", stroke="#2a0a1a", line=4),
@@ -232,13 +242,14 @@ scene.sym("ExitLock").art(rrect(-90, -110, 180, 220, 14, fill="#c8a040", stroke=
 
 # ------------------------------------------------------------ the finale (page5)
 fin = scene.sym("Symbol1copy19_69", frames=100)
-fin.art(rect(0, 0, 680, 480, fill="#9ad0f0"), rect(0, 300, 680, 180, fill="#5a8a4a"), circle(560, 100, 44, fill="#fff2b0"),
-        *[ell(80 + i * 150, 60 + (i % 2) * 30, 110, 36, fill="#ffffff", alpha=0.8) for i in range(4)])
+fin.art(rect(0, 0, 680, 480, fill="#1a2440"), rect(0, 300, 680, 180, fill="#2a3a2a"), circle(420, 110, 30, fill="#f0f0d8"),
+        *[circle(200 + i * 53 % 300, 60 + i * 37 % 200, 1.6, fill="#f0f0d8") for i in range(12)],
+        rect(0, 330, 680, 20, fill="#3a3a40"))
 scene.sym("ExitDoor").art(rect(-120, -180, 240, 360, fill="#5a4a3a", stroke="#1a140e", line=6))
-fin.place("", "ExitDoor", frames="1-100", x=340, y=300, keys=[dict(frame=1, x=340), dict(frame=20, x=340), dict(frame=70, x=640),
-                                                               dict(frame=100, x=640)])
+fin.place("", "ExitDoor", frames="1-100", x=340, y=300, keys=[dict(frame=1, x=340), dict(frame=20, x=340), dict(frame=70, x=550),
+                                                               dict(frame=100, x=550)])
 # The wall round the doorway, above the door: the door slides away behind it.
-scene.sym("FinaleWall").art(rect(0, 0, 680, 40, fill="#3a3430"), rect(0, 0, 170, 480, fill="#3a3430"),
+scene.sym("FinaleWall").art(rect(170, 0, 340, 40, fill="#3a3430"), rect(0, 0, 170, 480, fill="#3a3430"),
                             rect(510, 0, 170, 480, fill="#3a3430"), rect(164, 34, 352, 446, stroke="#1a140e", line=10))
 fin.place("", "FinaleWall", frames="1-100")
 scene.sym("FreeBanner").art(rrect(-230, -34, 460, 68, 16, fill="#1e2a1a", stroke="#9fd86a", line=3),

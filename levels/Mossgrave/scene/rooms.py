@@ -1,9 +1,9 @@
 """Mossgrave's main timeline: the title, help and win screens, the four rooms,
 the zoom and overlay views, and the placement of every clip."""
 from clips import PAPER
-from items import PICKUPS
+from items import CARDS, PICKUPS, PIECES, id_card
 from level import FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN, chrome, main, scene, zf
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, line, poly, rect, rrect, text
 
 # ------------------------------------------------------------ frame map
 main.label(16, "main")
@@ -16,12 +16,12 @@ for lab, f in OVERLAYS.items():
     main.label(f, lab)
 
 # ------------------------------------------------------------ title and help
-street = [rect(0, 0, 800, 480, fill="#3a4a5a"), circle(680, 90, 40, fill="#f0f0d8"),
+street = [rect(0, 0, 800, 480, fill="#3a4a5a"), circle(48, 130, 30, fill="#f0f0d8"),
           rect(0, 380, 800, 100, fill="#2a2a2e"), *[rect(x, 424, 40, 6, fill="#d8d8c0") for x in range(20, 800, 90)],
           rect(180, 170, 440, 210, fill="#5a6a4a", stroke="#1a2414", line=4),
           *[rect(210 + i * 100, 200, 60, 70, fill="#f7e08a", stroke="#1a2414", line=3) for i in range(4)],
-          rect(370, 290, 60, 90, fill="#3a2a1a", stroke="#1a1008", line=3), rect(300, 150, 200, 30, fill="#2a3a20", stroke="#1a2414", line=3),
-          text(300, 154, 200, 24, "POLICE", size=20, color="#f0f0d8", bold=True),
+          rect(370, 312, 60, 68, fill="#3a2a1a", stroke="#1a1008", line=3), rect(300, 276, 200, 30, fill="#2a3a20", stroke="#1a2414", line=3),
+          text(300, 280, 200, 24, "POLICE", size=20, color="#f0f0d8", bold=True),
           *[ell(160 + i * 130, 360, 60, 30, fill="#3a6a2a", alpha=0.9) for i in range(5)]]
 main.art(*street, frames="1-8")
 chrome.title((1, 8), "Mossgrave", ["Locked in the old police station after dark.",
@@ -31,7 +31,7 @@ chrome.help((9, 15), [
     "The side arrows walk between the four rooms.",
     "Tap things to pick them up: they go on the board on the right.",
     "Drag an item from the board onto the place where it belongs.",
-    "Press a card, the Tab, a paper, the gun, badge, book or phone to look at it.",
+    "Press a card, the Tab or the phone on the board to look at it.",
     "Dials turn one digit per tap; tap a code box to type into it.",
     "Every code is hidden in a picture somewhere in the station.",
 ])
@@ -54,19 +54,29 @@ def note(x, y, w, h, title, code, size=40):
             text(x, y + 50, w, size + 10, code, size=size, color="#1a3a8a", bold=True)]
 
 
+def night_window(x, y, w, h, frame):
+    """A window on the night outside: dark sky, a thin moon, a few stars."""
+    return [rect(x, y, w, h, fill="#1a2440", stroke="#3a2a1a", line=frame), circle(x + w * 0.75, y + h * 0.3, h * 0.12, fill="#f0f0d8"),
+            *[circle(x + w * fx, y + h * fy, max(1.2, h * 0.012), fill="#f0f0d8") for fx, fy in [(0.15, 0.2), (0.35, 0.45), (0.55, 0.15), (0.2, 0.7)]]]
+
+
+def card_box(cx, cy, s):
+    """The card box on the front desk: three card slots and a lid plate too small to read."""
+    return [rrect(cx - 50 * s, cy - 22 * s, 100 * s, 44 * s, 4 * s, fill="#3a3026", stroke="#1a140e", line=2),
+            rect(cx - 30 * s, cy + 8 * s, 60 * s, 10 * s, fill=PAPER), line([(cx - 22 * s, cy + 13 * s), (cx + 22 * s, cy + 13 * s)], stroke="#9a8a6a", width=1.5)]
+
+
 # ------------------------------------------------------------ the rooms
 def front_office():
     return [*bg("#4e6a5a"),
             rect(90, 60, 170, 120, fill="#a8845a", stroke="#3a2a10", line=4),
             *[rect(104 + i * 52, 74 + (i % 2) * 14, 40, 40, fill=PAPER) for i in range(3)],
             rect(70, 270, 200, 20, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(80, 290, 180, 90, fill=WOOD, stroke=WOOD_EDGE, line=3),
-            rect(120, 238, 60, 34, fill="#2a2e34"),
-            line([(325, 100), (325, 360)], stroke="#3a2a1a", width=8), line([(290, 110), (360, 110)], stroke="#3a2a1a", width=6),
-            poly([(300, 114), (350, 114), (360, 220), (290, 220)], fill="#8a6a4a", stroke="#3a2a1a", line=2),
-            ell(295, 355, 60, 16, fill="#3a2a1a"),
+            *card_box(160, 248, 0.9),
+            line([(575, 100), (575, 360)], stroke="#3a2a1a", width=8), line([(540, 110), (610, 110)], stroke="#3a2a1a", width=6),
+            poly([(550, 114), (600, 114), (610, 220), (540, 220)], fill="#8a6a4a", stroke="#3a2a1a", line=2),
+            ell(545, 355, 60, 16, fill="#3a2a1a"),
             poly([(415, 300), (475, 300), (468, 370), (422, 370)], fill="#6a7078", stroke="#2a3036", line=3),
-            rect(520, 230, 120, 140, fill="#5a3a24", stroke="#1a0a04", line=3), rect(540, 280, 80, 30, fill="#2a1a10"),
-            *[rect(546 + i * 26, 284, 18, 22, fill=PAPER) for i in range(3)],
             chrome.room_title("Front Office")]
 
 
@@ -75,7 +85,6 @@ def records_room():
             rect(80, 130, 110, 230, fill="#6a7078", stroke="#2a3036", line=3), *[rect(90, 146 + i * 70, 90, 52, stroke="#2a3036", line=2) for i in range(3)],
             rect(220, 80, 150, 14, fill=WOOD), rect(220, 150, 150, 14, fill=WOOD),
             *[rect(228 + i * 18, 40 + (i % 3) * 4, 14, 40 - (i % 3) * 4, fill=c) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a", "#5a2a6a"])],
-            rect(540, 180, 110, 160, fill="#3a4a5a", stroke="#0a1420", line=3), rect(560, 230, 70, 26, fill="#10181e"),
             rrect(220, 270, 130, 80, 16, fill="#7a2a2a", stroke="#2a0a0a", line=3), rrect(210, 240, 40, 110, 10, fill="#6a2020"),
             chrome.room_title("Records Room")]
 
@@ -85,7 +94,6 @@ def interview_room():
             rect(80, 60, 190, 120, fill="#2a3a2a", stroke="#5a3a1a", line=6),
             rect(300, 180, 80, 100, fill="#3a3e44", stroke="#0a0a0e", line=3), *[rect(310 + (i % 3) * 22, 196 + (i // 3) * 22, 16, 16, fill="#8a8e94") for i in range(9)],
             rect(410, 60, 110, 110, fill=PAPER, stroke="#7a6a4a", line=2), rect(410, 60, 110, 26, fill="#c03030"),
-            rect(430, 210, 120, 110, fill="#4a4e56", stroke="#1a1a1e", line=4), circle(490, 265, 14, fill="#2a2e34", stroke="#c8c8d0", line=2),
             poly([(580, 370), (640, 370), (632, 320), (588, 320)], fill="#b8603a", stroke="#5a2a10", line=2),
             *[ell(570 + dx, 230 + dy, 40, 18, fill="#3a8a3a", stroke="#1a4a1a", line=1.5) for dx, dy in [(0, 60), (40, 40), (20, 10), (30, 70)]],
             chrome.room_title("Interview Room")]
@@ -94,10 +102,9 @@ def interview_room():
 def chief_office():
     return [*bg("#5a4a3a", "#2a2018"),
             rect(80, 270, 220, 20, fill=WOOD, stroke=WOOD_EDGE, line=3), rect(90, 290, 200, 80, fill=WOOD, stroke=WOOD_EDGE, line=3),
-            rect(110, 60, 160, 130, fill="#9ad0f0", stroke="#3a2a1a", line=6), line([(190, 60), (190, 190)], stroke="#3a2a1a", width=4),
+            *night_window(110, 60, 160, 130, 6), line([(190, 60), (190, 190)], stroke="#3a2a1a", width=4),
             rect(100, 190, 180, 12, fill="#8a6a4a"),
-            rrect(320, 100, 90, 110, 8, fill="#6a4a1a", stroke="#2a1a08", line=3), *[circle(342 + i * 16, 160, 5, fill="#e8d070") for i in range(4)],
-            rect(320, 250, 110, 80, fill="#2a3a5a", stroke="#0a1020", line=3), poly(star_pts(375, 290, 20), fill="#0a1020", stroke="#e8d070", line=2),
+            rect(320, 250, 110, 80, fill="#2a3a5a", stroke="#0a1020", line=3),
             rect(460, 50, 170, 310, fill="#4a3a2a", stroke="#1a140e", line=5), rrect(540, 190, 60, 70, 8, fill="#c8a040", stroke="#5a4010", line=3),
             text(460, 60, 170, 24, "EXIT", size=22, color="#f0f0d8", bold=True),
             chrome.room_title("Chief's Office")]
@@ -117,14 +124,35 @@ def room_picture(name, page, before, after):
 room_picture("RoomStoreDoor", 2, [rect(400, 70, 120, 270, fill="#6a4428", stroke="#2a1408", line=4), circle(500, 210, 7, fill="#c8a040")],
              [rect(400, 70, 120, 270, fill="#120a04", stroke="#2a1408", line=4),
               poly([(400, 70), (430, 84), (430, 326), (400, 340)], fill="#6a4428", stroke="#2a1408", line=3)])
+def lock_door(x, y, w, h, fill, edge, face):
+    """A lock's door seen from the room: shut with `face` on it, or swung open on a dark inside."""
+    return ([rect(x, y, w, h, fill=fill, stroke=edge, line=3), *face],
+            [rect(x, y, w, h, fill="#120a04", stroke=edge, line=3), poly([(x, y), (x + w * 0.22, y + 8), (x + w * 0.22, y + h - 8), (x, y + h)], fill=fill, stroke=edge, line=2)])
+
+
+room_picture("RoomDeskDrawer", 1, [rect(100, 298, 140, 44, fill="#6a3e22", stroke=WOOD_EDGE, line=2),
+                                   *[rrect(138 + i * 22, 308, 16, 22, 3, fill=PAPER, stroke=WOOD_EDGE, line=1) for i in range(3)]],
+             [rect(100, 298, 140, 44, fill="#120a04", stroke=WOOD_EDGE, line=2), rect(94, 338, 152, 22, fill="#6a3e22", stroke=WOOD_EDGE, line=2)])
+room_picture("RoomFileCabinet", 2, *lock_door(540, 180, 110, 160, "#3a4a5a", "#0a1420", [rect(560, 230, 70, 26, fill="#10181e")]))
+room_picture("RoomWallSafe", 3, *lock_door(430, 210, 120, 110, "#4a4e56", "#1a1a1e", [circle(490, 265, 14, fill="#2a2e34", stroke="#c8c8d0", line=2)]))
+room_picture("RoomKeyBox", 4, *lock_door(320, 100, 90, 110, "#6a4a1a", "#2a1a08", [*[circle(342 + i * 16, 160, 5, fill="#e8d070") for i in range(4)]]))
+for i, (piece, colour) in enumerate(PIECES.items()):  # the star box's hollows, each filled once its piece is in
+    x = 350 + i * 25
+    room_picture(f"RoomStarPiece_{piece}", 4, [poly([(x, 274), (x + 8, 294), (x, 300), (x - 8, 294)], fill="#0a1020", stroke=colour, line=1.5)],
+                 [poly([(x, 274), (x + 8, 294), (x, 300), (x - 8, 294)], fill=colour, stroke="#2a2a2a", line=1)])
+for i, c in enumerate(CARDS):  # the card box's slots, in the room and on the front desk's close-up
+    scene.sym(f"CardSlot_{c}", frames=2).art(rect(-19, -13, 38, 26, fill="#1a140e", stroke=CARDS[c][0], line=2), frames="1") \
+        .art(*id_card(*CARDS[c]), frames="2")
+    main.place("", f"CardSlot_{c}", frames=str(PAGES[1]), x=130 + i * 30, y=240, scale=0.62)
+    main.place("", f"CardSlot_{c}", frames=str(zf(2)), x=230 + i * 80, y=213, scale=1.8)
 room_picture("RoomStrongbox", 3, [rrect(90, 270, 170, 100, 8, fill="#5a5e66", stroke="#1a1a1e", line=4),
                                   circle(210, 320, 14, fill="#3a3e44", stroke="#c8c8d0", line=2)],
              [rrect(90, 270, 170, 100, 8, fill="#5a5e66", stroke="#1a1a1e", line=4), rect(104, 284, 142, 72, fill="#1a1208")])
 
 # ------------------------------------------------------------ zoom views
 ZOOM_ART = {
-    2: [*bg("#4e6a5a", WOOD, 300), rect(60, 300, 560, 140, fill=WOOD, stroke=WOOD_EDGE, line=4), rect(240, 150, 200, 150, fill="#2a2e34", stroke="#000", line=3),
-        chrome.caption("The front desk.")],
+    2: [*bg("#4e6a5a", WOOD, 300), rect(60, 300, 560, 140, fill=WOOD, stroke=WOOD_EDGE, line=4), *card_box(310, 228, 3.2),
+        chrome.caption("The front desk. Press a card to open its card box.")],
     3: [*bg("#4e6a5a"), line([(340, 40), (340, 420)], stroke="#3a2a1a", width=14), line([(220, 70), (460, 70)], stroke="#3a2a1a", width=10),
         poly([(250, 80), (420, 80), (450, 330), (230, 330)], fill="#8a6a4a", stroke="#3a2a1a", line=4), chrome.caption("A coat on the rack.")],
     4: [*bg("#4e6a5a"), poly([(210, 120), (470, 120), (440, 420), (240, 420)], fill="#6a7078", stroke="#2a3036", line=5),
@@ -140,7 +168,8 @@ ZOOM_ART = {
         *[rect(80 + i * 40, 60, 32, 90, fill=c, stroke="#111", line=1) for i, c in enumerate(["#8a2a2a", "#2a4a8a", "#4a7a3a", "#8a6a2a", "#5a2a6a"] * 2)],
         chrome.caption("A shelf of old case files.")],
     9: [*bg("#5a5a6a", "#3a3a40", 420), chrome.caption("The store-room door.")],
-    10: [*bg("#5a5a6a", "#3a3a40", 400), chrome.caption("A file cabinet with three number dials.")],
+    10: [*bg("#5a5a6a", "#3a3a40", 400), rect(150, 30, 380, 390, fill="#2e3c4a", stroke="#0a1420", line=5),
+         *[rect(170, y, 340, 40, stroke="#0a1420", line=2) for y in (46, 370)], chrome.caption("A file cabinet with three number dials.")],
     11: [*bg("#5a5a6a", "#3a3a40"), rrect(160, 200, 360, 200, 40, fill="#7a2a2a", stroke="#2a0a0a", line=5),
          rrect(140, 100, 110, 300, 30, fill="#6a2020", stroke="#2a0a0a", line=4), rrect(430, 100, 110, 300, 30, fill="#6a2020", stroke="#2a0a0a", line=4),
          chrome.caption("An old armchair.")],
@@ -161,11 +190,11 @@ ZOOM_ART = {
          *[ell(200 + dx, 120 + dy, 130, 50, fill="#3a8a3a", stroke="#1a4a1a", line=2) for dx, dy in [(0, 150), (150, 110), (60, 40), (170, 10)]],
          line([(340, 320), (340, 100)], stroke="#2a5a2a", width=8), chrome.caption("A potted plant.")],
     18: [*bg("#5a4a3a", WOOD, 280), rect(60, 280, 560, 160, fill=WOOD, stroke=WOOD_EDGE, line=4), chrome.caption("The Chief's desk.")],
-    19: [*bg("#5a4a3a"), rect(140, 40, 400, 260, fill="#9ad0f0", stroke="#3a2a1a", line=10), line([(340, 40), (340, 300)], stroke="#3a2a1a", width=8),
+    19: [*bg("#5a4a3a"), *night_window(140, 40, 400, 260, 10), line([(340, 40), (340, 300)], stroke="#3a2a1a", width=8),
          rect(120, 300, 440, 30, fill="#8a6a4a", stroke="#3a2a1a", line=3), chrome.caption("The window sill.")],
     20: [*bg("#5a4a3a", "#2a2018", 400), chrome.caption("The key box: four number dials.")],
     21: [*bg("#5a4a3a", "#2a2018"), chrome.caption("A box with three pointed hollows.")],
-    22: [*bg("#4a3a2a", "#2a2018", 440), rect(170, 20, 340, 420, fill="#4a3a2a", stroke="#1a140e", line=6),
+    22: [*bg("#4a3a2a", "#2a2018", 410), rect(170, 20, 340, 390, fill="#4a3a2a", stroke="#1a140e", line=6),
          text(170, 30, 340, 30, "EXIT", size=26, color="#f0f0d8", bold=True), chrome.caption("The exit door. Its lock takes a gold key.")],
 }
 for k, shapes in ZOOM_ART.items():
@@ -182,7 +211,7 @@ def hot(k, page, x, y, w, h):
     chrome.hotspot(f"btn{k}", PAGES[page], x, y, w, h)
 
 
-for k, page, box in [(2, 1, (64, 230, 212, 156)), (3, 1, (284, 92, 84, 276)), (4, 1, (404, 288, 82, 92)), (5, 1, (512, 222, 136, 156)),
+for k, page, box in [(2, 1, (64, 218, 212, 74)), (3, 1, (534, 92, 84, 276)), (4, 1, (404, 288, 82, 92)), (5, 1, (76, 294, 188, 88)),
                      (6, 1, (82, 52, 186, 136)),
                      (7, 2, (72, 122, 126, 246)), (8, 2, (212, 32, 166, 140)), (9, 2, (392, 62, 136, 286)), (10, 2, (532, 172, 126, 176)),
                      (11, 2, (202, 232, 156, 126)),
@@ -192,7 +221,7 @@ for k, page, box in [(2, 1, (64, 230, 212, 156)), (3, 1, (284, 92, 84, 276)), (4
                      (22, 4, (452, 42, 186, 326))]:
     hot(k, page, *box)
 
-for item, frame, x, y, scale in [("i1", zf(2), 470, 260, 1.8), ("i2", zf(3), 340, 250, 1.8), ("key1", zf(4), 340, 170, 1.8),
+for item, frame, x, y, scale in [("i1", zf(2), 540, 270, 1.8), ("i2", zf(3), 340, 250, 1.8), ("key1", zf(4), 340, 170, 1.8),
                                  ("i3", zf(7), 340, 230, 1.8), ("lens", zf(8), 480, 120, 1.8), ("s1", zf(11), 340, 240, 1.8),
                                  ("s2", zf(17), 400, 300, 1.8), ("mob", zf(18), 420, 240, 1.8), ("s3", zf(19), 260, 290, 1.8)]:
     main.place(item, PICKUPS[item], frames=str(frame), x=x, y=y, scale=scale)
