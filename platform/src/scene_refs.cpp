@@ -1,5 +1,6 @@
 #include "ql/scene_refs.hpp"
 
+#include <set>
 #include <sstream>
 
 namespace ql {
@@ -43,11 +44,12 @@ std::vector<const Symbol*> symbolsAt(const SceneData& scene, const Symbol& top, 
 
 std::vector<std::string> checkSceneRefs(const SceneData& scene, const SceneRefs& refs) {
     std::vector<std::string> faults;
+    std::set<std::string> missing;  // reported once, however often they are asked for
     for (const auto& r : refs.refs) {
         auto fault = [&](const std::string& text) { faults.push_back(r.what + ": " + text); };
         const Symbol* sym = scene.find(r.symbol);
         if (!sym) {
-            fault("no symbol '" + r.symbol + "'");
+            if (missing.insert(r.symbol).second) fault("no symbol '" + r.symbol + "'");
             continue;
         }
         using K = SceneRefs::Ref::Kind;

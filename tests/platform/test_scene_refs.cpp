@@ -34,6 +34,15 @@ TEST(SceneRefs, EachReferenceTheSceneDoesNotHoldIsReported) {
     const Case cases[] = {
         {"symbol", [](R& r) { r.symbol("Box", "x"); }, nullptr},
         {"no symbol", [](R& r) { r.symbol("Bx", "x"); }, "x: no symbol 'Bx'"},
+        // Everything asked of a missing symbol is one fault: the symbol is what is wrong.
+        {"no symbol, asked for often",
+         [](R& r) {
+             r.symbol("Bx", "x");
+             r.label("Bx", "end", "y");
+             r.frame("Bx", 2, "", "z");
+             r.child("Bx", "lid", "", "w");
+         },
+         "x: no symbol 'Bx'"},
         {"label", [](R& r) { r.label("T", "room", "x"); }, nullptr},
         {"no label", [](R& r) { r.label("T", "rooom", "x"); }, "'T' has no label 'rooom'"},
         {"frame", [](R& r) { r.frame("Box", 4, "end", "x"); }, nullptr},

@@ -73,6 +73,16 @@ class BoardChromeLayout(unittest.TestCase):
         self.assertIn('<place name="btnMute" symbol="MuteButton" frames="2-19"', xml)
 
 
+class Placements(unittest.TestCase):
+    def test_a_symbol_placed_but_never_defined_is_refused_once(self):
+        scene = Scene("Lvl")
+        scene.sym("Lvl", frames=3).place("a", "Missing", frames="1").place("b", "Missing", frames="2")
+        scene.sym("Other").place("c", "Missing").place("d", "Lvl")
+        with self.assertRaises(ValueError) as e:
+            scene.xml()
+        self.assertEqual(str(e.exception), "symbol Missing is placed (by Lvl, Other) but never defined")
+
+
 class DialLocks(unittest.TestCase):
     FILLS = ["#a00", "#0a0", "#00a"]
 
@@ -102,6 +112,18 @@ class DialLocks(unittest.TestCase):
                 self.assertIn('<label frame="9" name="end"/>', xml)
                 names = list(scene.symbols)
                 self.assertLess(names.index("Lock"), names.index("Offer_key"), "the lock comes first in the file")
+
+    def test_a_locks_caption_takes_its_open_form_once_open(self):
+        scene = Scene("Lvl")
+        chrome = board_chrome.BoardChrome(scene, scene.sym("Lvl", frames=20), board_chrome.Look(accent="#fc0"))
+        chrome.dial_lock("Lock", 2, 9, "#333", "BOX", "on the wall", captions=("A box with two dials.", "The box is open."),
+                         at=(340, 235))
+        chrome.dial_lock("Lock2", 2, 5, "#333", "BOX", "on the wall", captions=("A second box.", "The box is open."))
+        xml = scene.get("Lock").xml()
+        self.assertIn('<place name="" symbol="Caption1" frames="1" x="-340" y="-235"', xml)
+        self.assertIn('<place name="" symbol="Caption2" frames="2-9" x="-340" y="-235"', xml)
+        self.assertIn('symbol="Caption2" frames="2-5"', scene.get("Lock2").xml(), "one symbol for one text")
+        self.assertIn("The box is open.", scene.get("Caption2").xml())
 
     def test_an_unknown_shape_is_refused_by_name(self):
         with self.assertRaises(ValueError) as e:
@@ -136,6 +158,7 @@ class Writer(unittest.TestCase):
         # One decimal turned 800/660 into 1.2 and left an 8 px bare strip on a stretched picture.
         scene = Scene("Lvl")
         scene.sym("Lvl").place("", "Wide", sx=800 / 660, sy=1.66, keys=[dict(frame=1, scale=0.125)])
+        scene.sym("Wide")
         xml = scene.xml()
         self.assertIn('sx="1.212" sy="1.66"', xml)
         self.assertIn('scale="0.125"', xml)
@@ -143,6 +166,7 @@ class Writer(unittest.TestCase):
     def test_attribute_values_are_escaped(self):
         scene = Scene("Lvl")
         scene.sym("Lvl").art().place('a"b', "S&T")
+        scene.sym("S&T")
         self.assertIn('name="a&quot;b" symbol="S&amp;T"', scene.xml())
 
     def test_a_symbol_defined_twice_is_refused(self):

@@ -84,6 +84,7 @@ class BoardChrome:
         self.panel_x, self.play, self.win_frame, self.timed = panel_x, play, win, timed
         self.button_w, self.side_w, self.caption_y = button_w, side_button_w, caption_y
         self.hotspots = []  # (name, frame, box) of the main timeline's hotspots
+        self.captions = {}  # caption text -> its symbol (clip_caption)
         self.win_time_at = None  # where win() shows the stopped timer
         self.board_symbol = None  # written by board()
         self.z0 = None  # the first zoom view's frame (zoom_views)
@@ -189,15 +190,19 @@ class BoardChrome:
         return layers
 
     def dial_lock(self, name, n, end, colour=None, label=None, where=None, item=None, offered=None, dial="DialDigit",
-                  art=None, gap=80, dial_y=4, item_at=(0, -4), **kw):
+                  art=None, gap=80, dial_y=4, item_at=(0, -4), captions=None, at=(0, 0), **kw):
         """A dial lock centred on its origin (scenexml.dial_lock): n dials c1..cn, and on `end`
         the offered `item` (`offered`: its symbol, or a function that defines it). Its art is
         the chrome's box (`lock_box`: `colour`, `label`, `where` its code is) unless `art`
         gives the level's own layers. Where the faces are not digits, the strip of their order
-        shows below the dials."""
+        shows below the dials. `captions`: the view's caption while shut and once open (the
+        lock standing at `at` in the room area)."""
         layers = self.lock_box(n, end, colour, label, where) if art is None else art
-        return scenexml.dial_lock(self.scene, name, n, end, layers, dial, gap=gap, dial_y=dial_y, item=item,
-                                  picture=offered, item_at=item_at, **kw)
+        s = scenexml.dial_lock(self.scene, name, n, end, layers, dial, gap=gap, dial_y=dial_y, item=item,
+                               picture=offered, item_at=item_at, **kw)
+        for frames, caption in zip(("1", span(2, end)), captions or ()):
+            self.clip_caption(name, caption, frames, at)
+        return s
 
     # ------------------------------------------------------------ screens
 
@@ -351,6 +356,17 @@ class BoardChrome:
     def down_at(self):
         """Where a close-up's down arrow goes: the bottom middle of the room area."""
         return self.panel_x / 2 - 40, DOWN_Y
+
+    def clip_caption(self, owner, s, frames, at):
+        """A caption that follows a clip's state: the symbol `owner`, standing at `at` in the
+        room area, shows `s` on its `frames`, where the view's caption goes. A lock's caption
+        takes its open form once open ("The desk box is open."); captions on successive
+        spans show progress through repeated taps; a view whose close waits for something
+        says what to do. One symbol per text (Caption1, Caption2, ...), however many show it."""
+        name = self.captions.setdefault(s, f"Caption{len(self.captions) + 1}")
+        if not self.scene.has(name):
+            self.scene.sym(name).art(self.caption(s))
+        self.scene.get(owner).place("", name, frames=frames, x=-at[0], y=-at[1])
 
     def hud(self, board_symbol=None, board_at=None, arrows=None, hover=True, hover_size=15):
         """The right-hand panel and the pause panel on the play frames; call it last.

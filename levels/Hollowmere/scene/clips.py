@@ -14,17 +14,9 @@ CLIP_CLASS = {"sbox": "Symbol2_36", "fridge": "Fridge_55", "glacier": "Symbol20_
               "lock": "Symbol11_90", "door": "Symbol21_92", "bowl": "Symbol18copy_98"}
 
 
-CAPTIONS = {}
-
-
 def clip_caption(clip, s, frames):
-    """A caption that belongs to a clip's state: the view caption, shown by the clip
-    `clip` on `frames` (placed so that it lands where the view's caption goes)."""
-    name = CAPTIONS.setdefault(s, f"Caption{len(CAPTIONS) + 1}")
-    if not scene.has(name):
-        scene.sym(name).art(chrome.caption(s))
-    ax, ay = CLIP_AT[clip]
-    scene.get(CLIP_CLASS[clip]).place("", name, frames=frames, x=-ax, y=-ay)
+    """A caption that belongs to a clip's state (the chrome's), by the clip's name in this level."""
+    chrome.clip_caption(CLIP_CLASS[clip], s, frames, CLIP_AT[clip])
 
 
 # sbox (z5): a box with four round hollows; the four bowls open its lid on the screw.

@@ -67,8 +67,7 @@ def dial_lock(scene, name, dial, n, end, box, colour, label, item, icon, hint, c
     x, y, w, h = box
     s = scene.sym(name, frames=end).label(end, "end")
     for frames, caption in zip(("1", span(2, end)), captions):
-        scene.sym(f"{name}_caption{frames[0]}").art(chrome.caption(caption))
-        s.place("", f"{name}_caption{frames[0]}", frames=frames, x=-LOCK_AT[0], y=-LOCK_AT[1])
+        chrome.clip_caption(name, caption, frames, LOCK_AT)
     inside = [rrect(x, y, w, h, 12, fill="#2a1a10", stroke="#1a0e06", line=3), rect(x + 12, y + 12, w - 24, h - 24, fill="#3a2616")]
     s.art(*inside, frames=span(2, end))
     front = [rrect(x, y, w, h, 12, fill=colour, stroke="#2a1a10", line=4),

@@ -14,17 +14,9 @@ CLIP_AT = {"tarot": (130, 110), "crosses": (110, 60), "box": (170, 120), "door1"
 CLIP_CLASS = {"tarot": "Symbol14_35", "crosses": "Symbol24_84", "box": "Treasure_Box_43", "door1": "Symbol6_48",
               "lock1": "Symbol9_55", "lock2": "Symbol42_72", "lock3": "Symbol42copy2_119", "lock4": "Symbol9copy2_115",
               "lock5": "Symbol12copy2_122"}
-CAPTIONS = {}
-
-
 def clip_caption(clip, s, frames):
-    """A caption that belongs to a clip's state, shown by the clip on `frames` where
-    the view's caption goes."""
-    name = CAPTIONS.setdefault(s, f"Caption{len(CAPTIONS) + 1}")
-    if not scene.has(name):
-        scene.sym(name).art(chrome.caption(s))
-    ax, ay = CLIP_AT[clip]
-    scene.get(CLIP_CLASS[clip]).place("", name, frames=frames, x=-ax, y=-ay)
+    """A caption that belongs to a clip's state (the chrome's), by the clip's name in this level."""
+    chrome.clip_caption(CLIP_CLASS[clip], s, frames, CLIP_AT[clip])
 
 
 # ------------------------------------------------------------ tarot (z12)
