@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "all_levels.hpp"
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
 #include "ql/render.hpp"
 #include "session.hpp"
-
-void registerAllLevels(ql::ModuleRegistry&);
 
 namespace {
 
@@ -55,8 +54,7 @@ void LevelLoad(benchmark::State& state, const LevelCase* c) {
 
 void LevelFrame(benchmark::State& state, const LevelCase* c) {
     ql::setLogQuiet(true);
-    ql::replay::Registrars::registerModules = &registerAllLevels;
-    ql::replay::Session session(QL_SOURCE_DIR);
+    ql::replay::Session session(QL_SOURCE_DIR, {registerAllLevels});
     std::string error;
     if (!session.startModule(scenePath(*c), error) || !session.driver().runScript(c->script, c->name, error)) {
         state.SkipWithError(error.c_str());

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
+#include "all_levels.hpp"
 #include "host.hpp"
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
 #include "ql/sound.hpp"
-
-void registerAllLevels(ql::ModuleRegistry& reg);
 
 namespace host {
 

@@ -102,8 +102,6 @@ namespace {
 
 enum class Kind { Module, Text, Image };
 constexpr size_t kChunk = 32 * 1024;
-// Far above the biggest level; a bigger file is refused before it is read.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 class FileLoad : public LoadRequest, public std::enable_shared_from_this<FileLoad> {
 public:
@@ -129,9 +127,9 @@ public:
             return;
         }
         const std::uintmax_t bytes = fs::file_size(full_, ec);
-        if (!ec && bytes > kMaxFileBytes) {
+        if (!ec && bytes > kMaxLoadBytes) {
             fail("file too large: '" + escapeForLog(path) + "' (" + std::to_string(bytes) + " bytes, at most " +
-                 std::to_string(kMaxFileBytes) + ")");
+                 std::to_string(kMaxLoadBytes) + ")");
             return;
         }
         in_.open(full_, std::ios::binary);

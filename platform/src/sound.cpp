@@ -28,6 +28,16 @@ const SoundRecipe* SoundLibrary::find(std::string_view className) const {
 
 RecordingBackend::RecordingBackend(const Scheduler& clock, int voices) : clock_(clock), voices_(voices) {}
 
+namespace {
+// Appends, dropping the oldest half once the list holds twice what is kept.
+template <class T>
+void keepLatest(std::vector<T>& list, T entry) {
+    if (list.size() >= 2 * RecordingBackend::kKept)
+        list.erase(list.begin(), list.begin() + std::ptrdiff_t(list.size() - RecordingBackend::kKept));
+    list.push_back(std::move(entry));
+}
+}  // namespace
+
 VoiceId RecordingBackend::play(const PcmPtr& pcm, const std::string& className, TimeMs startMs, int loops,
                                double volume) {
     // Forget the voices that have ended, so a long run stays linear; their
@@ -35,9 +45,12 @@ VoiceId RecordingBackend::play(const PcmPtr& pcm, const std::string& className, 
     for (auto it = live_.begin(); it != live_.end();) it = isPlaying(it->first) ? std::next(it) : live_.erase(it);
     if (live_.size() >= size_t(std::max(voices_, 0))) return 0;
     VoiceId id = next_++;
-    plays_.push_back({id, className, clock_.now(), startMs, pcm ? pcm->lengthMs() : 0, std::max(loops, 1),
-                      volume});
-    live_[id] = {plays_.size() - 1, volume};
+    Play p{id, className, clock_.now(), startMs, pcm ? pcm->lengthMs() : 0, std::max(loops, 1), volume};
+    live_[id] = {p, volume};
+    keepLatest(plays_, std::move(p));
+    auto counted = playsByClass_.find(className);
+    if (counted == playsByClass_.end()) counted = playsByClass_.emplace(className, 0).first;
+    ++counted->second;
     return id;
 }
 
@@ -45,14 +58,14 @@ void RecordingBackend::setVolume(VoiceId voice, double volume) {
     auto it = live_.find(voice);
     if (it == live_.end()) return;
     it->second.volume = volume;
-    volumes_.push_back({voice, clock_.now(), volume});
+    keepLatest(volumes_, VolumeChange{voice, clock_.now(), volume});
 }
 
 void RecordingBackend::stop(VoiceId voice) {
     auto it = live_.find(voice);
     if (it == live_.end() || !isPlaying(voice)) return;
     it->second.stopped = true;
-    stops_.push_back({voice, clock_.now()});
+    keepLatest(stops_, Stop{voice, clock_.now()});
 }
 
 void RecordingBackend::stopAll() {
@@ -63,7 +76,7 @@ void RecordingBackend::stopAll() {
 TimeMs RecordingBackend::positionMs(VoiceId voice) const {
     auto it = live_.find(voice);
     if (it == live_.end() || it->second.stopped) return -1;
-    const Play& p = plays_[it->second.play];
+    const Play& p = it->second.play;
     TimeMs pass = p.lengthMs - p.startMs;
     if (pass <= 0) return -1;
     TimeMs elapsed = clock_.now() - p.at;
@@ -75,6 +88,7 @@ TimeMs RecordingBackend::positionMs(VoiceId voice) const {
 bool RecordingBackend::isPlaying(VoiceId voice) const { return positionMs(voice) >= 0; }
 
 const RecordingBackend::Play* RecordingBackend::find(VoiceId voice) const {
+    if (auto it = live_.find(voice); it != live_.end()) return &it->second.play;
     // Voices are numbered in play order.
     auto it = std::lower_bound(plays_.begin(), plays_.end(), voice,
                                [](const Play& p, VoiceId v) { return p.voice < v; });
@@ -93,13 +107,13 @@ double RecordingBackend::volumeOf(VoiceId voice) const {
 std::vector<std::string> RecordingBackend::playing() const {
     std::vector<std::string> names;
     for (auto& [id, v] : live_)
-        if (isPlaying(id)) names.push_back(plays_[v.play].className);
+        if (isPlaying(id)) names.push_back(v.play.className);
     return names;
 }
 
 size_t RecordingBackend::countPlays(std::string_view className) const {
-    return size_t(std::count_if(plays_.begin(), plays_.end(),
-                                [&](const Play& p) { return p.className == className; }));
+    auto it = playsByClass_.find(className);
+    return it == playsByClass_.end() ? 0 : it->second;
 }
 
 // --- SoundSystem ---

@@ -466,7 +466,8 @@ TEST_F(Calverny, AnUnknownOrEmptyViewIsIgnoredWithALogLine) {
     // The down arrow with no back label (none was set yet) goes nowhere.
     go("main2");
     game().backFrame.clear();
-    play("click gameMc.downbtn\n");
+    std::string error;  // runLine, not play: the fault logged is what this checks
+    EXPECT_TRUE(session->driver().runLine("click gameMc.downbtn", error)) << error;
     EXPECT_EQ(label(), "main2");
     EXPECT_TRUE(log->contains("no view ''"));
 }

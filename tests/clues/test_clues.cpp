@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "all_levels.hpp"
 #include "board/board.hpp"
 #include "inventory/inventory.hpp"
 #include "ql/loader.hpp"
@@ -17,15 +18,6 @@
 #include "ql/sound.hpp"
 #include "replay.hpp"
 #include "session.hpp"
-
-void registerTarnwick(ql::ModuleRegistry&);
-void registerOlvenrise(ql::ModuleRegistry&);
-void registerVestabel(ql::ModuleRegistry&);
-void registerFenwhistle(ql::ModuleRegistry&);
-void registerQuorvell(ql::ModuleRegistry&);
-void registerKerrowind(ql::ModuleRegistry&);
-void registerHollowmere(ql::ModuleRegistry&);
-void registerRuskholm(ql::ModuleRegistry&);
 
 namespace {
 
@@ -47,9 +39,9 @@ struct BoardPlay {
     std::shared_ptr<ql::Module> module;
     board::BoardLevel* lvl = nullptr;
 
-    BoardPlay(void (*reg)(ql::ModuleRegistry&), const std::string& scene) {
+    explicit BoardPlay(const std::string& scene) {
         rt.setService(std::make_shared<ql::SoundSystem>(rt, std::make_shared<ql::RecordingBackend>(rt.scheduler())));
-        reg(rt.registry());
+        registerAllLevels(rt.registry());
         std::string bytes, error;
         EXPECT_TRUE(ql::readFile(std::string(QL_SOURCE_DIR) + "/" + scene, bytes)) << scene;
         module = ql::moduleFromBytes(rt, bytes, error);
@@ -106,7 +98,6 @@ struct BoardPlay {
 
 struct BoardClueCase {
     const char* level;
-    void (*reg)(ql::ModuleRegistry&);
     const char* lock;
     // Reveals or shows each clue of the lock and leaves its view at once.
     std::function<void(BoardPlay&)> see;
@@ -152,44 +143,44 @@ void useOn(BoardPlay& p, const std::string& item, const std::string& target) {
 
 TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
     const BoardClueCase cases[] = {
-        {"Tarnwick", registerTarnwick, "safe",
+        {"Tarnwick", "safe",
          [](BoardPlay& p) {
              rub(p, "card", "eraser", "card");
              rub(p, "card2", "eraser", "card2");
          }},
-        {"Tarnwick", registerTarnwick, "tin", [](BoardPlay& p) { useOn(p, "lens", "clue"); }},
-        {"Tarnwick", registerTarnwick, "drawer",
+        {"Tarnwick", "tin", [](BoardPlay& p) { useOn(p, "lens", "clue"); }},
+        {"Tarnwick", "drawer",
          [](BoardPlay& p) {
              p.lvl->takeItem("d1");
              p.click("board.d1");  // opens the dice tray
              p.leave();
          }},
-        {"Olvenrise", registerOlvenrise, "chest",
+        {"Olvenrise", "chest",
          [](BoardPlay& p) {
              for (const char* v : {"z17", "z18", "z19", "z20", "z21"}) glance(p, v);
          }},
-        {"Olvenrise", registerOlvenrise, "clockbox", [](BoardPlay& p) { glance(p, "z23"); }},
-        {"Olvenrise", registerOlvenrise, "wardrobebox", [](BoardPlay& p) { glance(p, "z30"); }},
-        {"Olvenrise", registerOlvenrise, "mailbox",
+        {"Olvenrise", "clockbox", [](BoardPlay& p) { glance(p, "z23"); }},
+        {"Olvenrise", "wardrobebox", [](BoardPlay& p) { glance(p, "z30"); }},
+        {"Olvenrise", "mailbox",
          [](BoardPlay& p) {
              p.lvl->takeItem("roll");
              p.click("board.roll");
              p.leave();
          }},
-        {"Quorvell", registerQuorvell, "lock2", [](BoardPlay& p) { useOn(p, "bee", "lizard"); }},
+        {"Quorvell", "lock2", [](BoardPlay& p) { useOn(p, "bee", "lizard"); }},
         // The hammer knocks the nailed plank on past its first end state.
-        {"Quorvell", registerQuorvell, "lock3",
+        {"Quorvell", "lock3",
          [](BoardPlay& p) {
              for (const char* f : {"n1_hitted", "n2_hitted", "n3_hitted"}) p.lvl->setFlag(f);
              useOn(p, "hammer", "nail");
          }},
-        {"Quorvell", registerQuorvell, "lock4",
+        {"Quorvell", "lock4",
          [](BoardPlay& p) {
              for (const char* f : {"n1_hitted", "n2_hitted", "n3_hitted"}) p.lvl->setFlag(f);
              useOn(p, "hammer", "nail");
          }},
         // Each pencil starts its drawing inside the blackboard, entered from the study.
-        {"Hollowmere", registerHollowmere, "lock",
+        {"Hollowmere", "lock",
          [](BoardPlay& p) {
              for (const char* pencil : {"s1", "s2", "s3", "s4"}) {
                  p.lvl->takeItem(pencil);
@@ -199,20 +190,20 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
                  p.leave();
              }
          }},
-        {"Kerrowind", registerKerrowind, "lock1",
+        {"Kerrowind", "lock1",
          [](BoardPlay& p) {
              for (const char* v : {"z1", "z2", "z3"}) glance(p, v);
          }},
-        {"Kerrowind", registerKerrowind, "lock2",
+        {"Kerrowind", "lock2",
          [](BoardPlay& p) {
              p.lvl->takeItem("piece");
              p.click("board.piece");  // the Clue's own view
              p.leave();
          }},
-        {"Kerrowind", registerKerrowind, "lock3", [](BoardPlay& p) { glance(p, "z8"); }},
-        {"Kerrowind", registerKerrowind, "lock4", [](BoardPlay& p) { glance(p, "z10"); }},
+        {"Kerrowind", "lock3", [](BoardPlay& p) { glance(p, "z8"); }},
+        {"Kerrowind", "lock4", [](BoardPlay& p) { glance(p, "z10"); }},
         // The Ruler's marks can be read once the Lens is over them (its frame 33).
-        {"Kerrowind", registerKerrowind, "lock5",
+        {"Kerrowind", "lock5",
          [](BoardPlay& p) {
              p.lvl->takeItem("scale1");
              p.lvl->takeItem("lens");
@@ -221,18 +212,18 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
              p.rt.advance(1400);
              p.leave();
          }},
-        {"Ruskholm", registerRuskholm, "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
-        {"Ruskholm", registerRuskholm, "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
-        {"Ruskholm", registerRuskholm, "pantryLock",
+        {"Ruskholm", "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
+        {"Ruskholm", "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
+        {"Ruskholm", "pantryLock",
          [](BoardPlay& p) {
              tapInView(p, "m1");
              tapInView(p, "m2");
          }},
-        {"Ruskholm", registerRuskholm, "cabinetLock", [](BoardPlay& p) { useOn(p, "pen", "pad1"); }},
-        {"Ruskholm", registerRuskholm, "chestLock", [](BoardPlay& p) { glance(p, "z11"); }},
-        {"Ruskholm", registerRuskholm, "deskLock", [](BoardPlay& p) { useOn(p, "remot", "tv"); }},
-        {"Ruskholm", registerRuskholm, "wardrobeLock", [](BoardPlay& p) { tapInView(p, "vgame"); }},
-        {"Ruskholm", registerRuskholm, "umbrellaLock",
+        {"Ruskholm", "cabinetLock", [](BoardPlay& p) { useOn(p, "pen", "pad1"); }},
+        {"Ruskholm", "chestLock", [](BoardPlay& p) { glance(p, "z11"); }},
+        {"Ruskholm", "deskLock", [](BoardPlay& p) { useOn(p, "remot", "tv"); }},
+        {"Ruskholm", "wardrobeLock", [](BoardPlay& p) { tapInView(p, "vgame"); }},
+        {"Ruskholm", "umbrellaLock",
          [](BoardPlay& p) {
              tapInView(p, "cpaper");
              tapIn(p, "z20", "lightb");
@@ -240,7 +231,7 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
     };
     for (const BoardClueCase& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + c.lock);
-        BoardPlay p(c.reg, std::string("levels/") + c.level + "/" + c.level + ".scn");
+        BoardPlay p(std::string("levels/") + c.level + "/" + c.level + ".scn");
         ASSERT_TRUE(p.lvl);
         c.see(p);
         p.tryLock(c.lock);
@@ -264,10 +255,9 @@ protected:
 };
 
 struct InventoryPlay {
-    ql::replay::Session session{QL_SOURCE_DIR};
+    ql::replay::Session session;
 
-    InventoryPlay(void (*reg)(ql::ModuleRegistry&), const std::string& scene) {
-        ql::replay::Registrars::registerModules = reg;
+    explicit InventoryPlay(const std::string& scene) : session(QL_SOURCE_DIR, {registerAllLevels}) {
         std::string error;
         EXPECT_TRUE(session.startModule(scene, error)) << error;
         run("click gameMc.playbtn\nwait 300\n");
@@ -357,7 +347,7 @@ TEST_F(InventoryClues, VestabelLocksOpenOnACodeReadAndLeftAtOnce) {
     };
     for (const InventoryClueCase& c : cases) {
         SCOPED_TRACE(c.lock);
-        InventoryPlay p(registerVestabel, "levels/Vestabel/Vestabel.scn");
+        InventoryPlay p("levels/Vestabel/Vestabel.scn");
         c.see(p);
         p.tryLock(c.lock);
         const inventory::DialSpec* spec = p.lockSpec();
@@ -370,7 +360,7 @@ TEST_F(InventoryClues, VestabelLocksOpenOnACodeReadAndLeftAtOnce) {
 
 // The chest's code is on the Clue paper, read in its inner view and closed at once.
 TEST_F(InventoryClues, FenwhistleChestOpensOnTheCluePaperReadAndClosedAtOnce) {
-    InventoryPlay p(registerFenwhistle, "levels/Fenwhistle/Fenwhistle.scn");
+    InventoryPlay p("levels/Fenwhistle/Fenwhistle.scn");
     p.give(23, "cluepaper_taken1");
     p.run("click slot:i23\nclick gameMc.closeBtn\n");
     p.tryLock("Symbol42_110");

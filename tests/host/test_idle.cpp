@@ -45,12 +45,11 @@ TEST(Idle, EachLevelDrawsOnlyWhenItsClockMoves) {
     };
     const fs::path data = fs::temp_directory_path() / ("ql_idle_" + std::to_string(::getpid()));
     ::setenv("QL_DATA_DIR", data.c_str(), 1);
-    ql::replay::Registrars::startApp = &startShippedApp;
     constexpr int kSeconds = 4;
     for (const IdleCase& c : cases) {
         SCOPED_TRACE(c.level);
         fs::remove_all(data);
-        ql::replay::Session session(QL_SOURCE_DIR);
+        ql::replay::Session session(QL_SOURCE_DIR, {{}, startShippedApp});
         std::string error;
         ASSERT_TRUE(session.startApp(error)) << error;
         const std::string into = std::string("app\nwait 5100\nclick menu.continue_btn\nclick ") +

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "all_levels.hpp"
 #include "board/board.hpp"
 #include "ql/loader.hpp"
 #include "ql/runtime.hpp"
 #include "ql/sound.hpp"
-
-void registerAllLevels(ql::ModuleRegistry&);
 
 namespace {
 

@@ -1,5 +1,4 @@
-// Modules used only by tests.
-#include "ql/module.hpp"
+#include "test_modules.hpp"
 
 void registerProbe(ql::ModuleRegistry&);
 

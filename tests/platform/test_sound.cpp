@@ -308,3 +308,32 @@ TEST(RecordingBackendRecord, EndedVoicesStayOnRecordAndFreeTheirPlaces) {
     EXPECT_EQ(rec.stops().size(), 1u);
     EXPECT_EQ(rec.playing(), (std::vector<std::string>{"click", "click"}));
 }
+
+// A long run keeps a bounded record, while the counts per class, the voices
+// playing and their volumes stay exact.
+TEST(RecordingBackendRecord, ALongRunKeepsABoundedRecordAndExactCounts) {
+    ql::Runtime rt;
+    ql::RecordingBackend rec(rt.scheduler(), 4);
+    auto pcm = ql::synthesize(ql::SoundRecipe::click());
+    const VoiceId music = rec.play(pcm, "soundBg", 0, INT_MAX, 0.5);
+    constexpr size_t kClicks = 10 * ql::RecordingBackend::kKept + 7;
+    for (size_t i = 0; i < kClicks; ++i) {
+        const VoiceId v = rec.play(pcm, i % 2 ? "click" : "knock", 0, 1, 1);
+        ASSERT_NE(v, 0u);
+        rec.setVolume(v, 0.75);
+        rec.stop(v);
+    }
+    EXPECT_EQ(rec.countPlays("click"), kClicks / 2);
+    EXPECT_EQ(rec.countPlays("knock"), kClicks - kClicks / 2);
+    EXPECT_EQ(rec.countPlays("soundBg"), 1u);
+    EXPECT_EQ(rec.countPlays("drum"), 0u);
+    for (size_t n : {rec.plays().size(), rec.volumeChanges().size(), rec.stops().size()}) {
+        EXPECT_GE(n, ql::RecordingBackend::kKept);
+        EXPECT_LE(n, 2 * ql::RecordingBackend::kKept);
+    }
+    EXPECT_EQ(rec.plays().back().voice, music + kClicks) << "the latest plays are kept";
+    EXPECT_EQ(rec.playing(), std::vector<std::string>{"soundBg"});
+    ASSERT_NE(rec.find(music), nullptr) << "a voice that plays on stays found";
+    EXPECT_EQ(rec.find(music)->className, "soundBg");
+    EXPECT_EQ(rec.volumeOf(music), 0.5);
+}

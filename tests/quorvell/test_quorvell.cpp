@@ -24,8 +24,7 @@ using board::BoardLevel;
 class Quorvell : public ::testing::Test {
 protected:
     void SetUp() override {
-        ql::replay::Registrars::registerModules = &registerQuorvell;
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
+        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR, ql::replay::Registrar{registerQuorvell});
         std::string error;
         ASSERT_TRUE(session->startModule("levels/Quorvell/Quorvell.scn", error)) << error;
         play("click play_btn\nexpect label . page1\n");
@@ -246,8 +245,7 @@ TEST_F(Quorvell, BoardItemsCarryTheirHoverNamesAndHandlerNumbers) {
 // logs no "board: " complaint.
 TEST(QuorvellScene, EveryViewLoadsWithoutAComplaint) {
     ql::LogCapture log;
-    ql::replay::Registrars::registerModules = &registerQuorvell;
-    ql::replay::Session session(QL_SOURCE_DIR);
+    ql::replay::Session session(QL_SOURCE_DIR, {registerQuorvell});
     std::string error;
     ASSERT_TRUE(session.startModule("levels/Quorvell/Quorvell.scn", error)) << error;
     ASSERT_TRUE(session.driver().runScript("click play_btn\n", "quorvell", error)) << error;

@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "all_levels.hpp"
 #include "ql/log.hpp"
 #include "ql/module.hpp"
 #include "ql/scene_refs.hpp"
 #include "session.hpp"
 #include "support/level_test.hpp"
-
-void registerAllLevels(ql::ModuleRegistry&);
 
 namespace {
 
@@ -33,10 +32,9 @@ TEST_P(EveryLevel, LoadsCleanAndItsSceneHoldsWhatItsCodeNames) {
     const fs::path dataDir = fs::temp_directory_path() / ("scene-check-" + name + "-" + std::to_string(::getpid()));
     fs::create_directories(dataDir);
     ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
-    ql::replay::Registrars::registerModules = &registerAllLevels;
     ql::LogCapture log;
     {
-        ql::replay::Session session(QL_SOURCE_DIR);
+        ql::replay::Session session(QL_SOURCE_DIR, {registerAllLevels});
         std::string error;
         ASSERT_TRUE(session.startModule("levels/" + name + "/" + name + ".scn", error)) << error;
         EXPECT_EQ(qltest::engineFaults(log), std::vector<std::string>{});

@@ -26,15 +26,10 @@ public:
     ql::replay::Session& session() { return session_; }
 
 private:
-    static bool useTheRealApp() {
-        ql::replay::Registrars::startApp = [](ql::Runtime& rt, std::string& error) {
-            return host::startApp(rt, host::AppOptions{}, error);
-        };
-        return true;
-    }
-    bool ready_ = useTheRealApp();  // before the session is made
     std::string name_;
-    ql::replay::Session session_{QL_SOURCE_DIR};
+    ql::replay::Session session_{QL_SOURCE_DIR, ql::replay::Registrar{{}, [](ql::Runtime& rt, std::string& error) {
+                                     return host::startApp(rt, host::AppOptions{}, error);
+                                 }}};
 };
 
 }  // namespace qltest

@@ -23,20 +23,11 @@
 
 namespace qltest {
 
-// What the loader and the engines log when a level's data and scene disagree.
-inline const char* const kEngineFaults[] = {
-    "board:", "inventory level:", "Data: no flag", "no library clip or class", "unknown elements", "GameMc:",
-};
-
-// The lines of `log` that report an engine fault.
+// The lines of `log` that report an engine fault (as the replay driver judges them).
 inline std::vector<std::string> engineFaults(const ql::LogCapture& log) {
     std::vector<std::string> out;
     for (auto& line : log.lines())
-        for (const char* mark : kEngineFaults)
-            if (line.find(mark) != std::string::npos) {
-                out.push_back(line);
-                break;
-            }
+        if (ql::replay::isEngineFault(line)) out.push_back(line);
     return out;
 }
 
@@ -53,7 +44,6 @@ protected:
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
-        ql::replay::Registrars::registerModules = register_;
         reload();
     }
     void TearDown() override {
@@ -65,7 +55,7 @@ protected:
     void reload() {
         session.reset();
         log = std::make_unique<ql::LogCapture>();
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
+        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR, ql::replay::Registrar{register_});
         std::string error;
         ASSERT_TRUE(session->startModule(scene_, error)) << error;
     }

@@ -10,6 +10,7 @@
 
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
+#include "registrars.hpp"
 #include "session.hpp"
 #ifdef QL_WITH_WINDOW
 #include "audio_sdl.hpp"
@@ -41,7 +42,7 @@ int demo(const Options& o) {
         return 1;
     }
     auto target = ql::replay::scriptTarget(text);
-    ql::replay::Session session(o.root);
+    ql::replay::Session session(o.root, programRegistrar());
     bool ok = target && (target->app ? session.startApp(error) : session.startModule(target->module, error));
     if (!ok) {
         std::fprintf(stderr, "demo: %s\n", error.c_str());
@@ -61,7 +62,7 @@ int demo(const Options& o) {
 #ifdef QL_WITH_WINDOW
 int windowed(const Options& o) {
     auto audio = ql::openSdlAudio();
-    ql::replay::Session session(o.root, audio);
+    ql::replay::Session session(o.root, programRegistrar(), audio);
     std::string error;
     bool ok = o.module.empty() ? session.startApp(error) : session.startModule(o.module, error);
     if (!ok) {

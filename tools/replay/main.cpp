@@ -10,6 +10,7 @@
 #include "ql/log.hpp"
 #include "ql/sound.hpp"
 #include "replay.hpp"
+#include "registrars.hpp"
 #include "session.hpp"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: ql-replay [--shots DIR] [--echo] [--root DIR] SCRIPT\n"
                  "       ql-replay --monkey EVENTS [--seed N] (--module FILE | --app) [--root DIR]\n"
-                 "SCRIPT starts with 'module FILE' (a scene file, relative to the root folder) or 'app'.\n");
+                 "SCRIPT starts with 'module FILE' (a scene file, relative to the root folder) or 'app'.\n"
+                 "Saves go to a fresh scratch folder, removed at the end, unless QL_DATA_DIR names one.\n");
 }
 }  // namespace
 
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     }
     if (shots.empty()) shots = (fs::path(QL_BUILD_DIR) / "screenshots" / fs::path(script.empty() ? "monkey" : script).stem()).string();
 
-    ql::replay::Session session(root);
+    ql::replay::ScratchDataDir dataDir;
+    ql::replay::Session session(root, programRegistrar());
     std::string error;
     bool ok = app ? session.startApp(error) : session.startModule(moduleFile, error);
     if (!ok) {
@@ -87,11 +90,21 @@ int main(int argc, char** argv) {
     driver.setEcho(echo);
     if (monkeyEvents >= 0) {
         driver.monkey(seed, int(monkeyEvents));
-        std::printf("monkey: %ld events with seed %llu, no crash\n", monkeyEvents, seed);
+        if (auto faults = driver.faults(); !faults.empty()) {
+            std::fprintf(stderr, "FAILED monkey: %zu engine faults with seed %llu, the first: %s\n", faults.size(),
+                         seed, faults[0].c_str());
+            return 1;
+        }
+        std::printf("monkey: %ld events with seed %llu, no crash, no engine fault\n", monkeyEvents, seed);
         return 0;
     }
     if (!driver.runScript(text, script, error)) {
         std::fprintf(stderr, "FAILED %s\n", error.c_str());
+        return 1;
+    }
+    if (auto faults = driver.faults(); !faults.empty()) {
+        std::fprintf(stderr, "FAILED %s: %zu engine faults, the first: %s\n", script.c_str(), faults.size(),
+                     faults[0].c_str());
         return 1;
     }
     std::printf("ok %s\n", script.c_str());

@@ -1,35 +1,23 @@
-// Fills the replay session's hooks with every module this build has.
-#include "session.hpp"
+#include "registrars.hpp"
+
+#include "all_levels.hpp"
 #ifdef QL_WITH_HOST
 #include "host/app.hpp"
 #endif
-
-void registerAllLevels(ql::ModuleRegistry&);
 #ifdef QL_WITH_TEST_MODULES
-void registerTestModules(ql::ModuleRegistry&);
+#include "modules/test_modules.hpp"
 #endif
 
-namespace {
-void registerEverything(ql::ModuleRegistry& reg) {
-    registerAllLevels(reg);
+ql::replay::Registrar programRegistrar() {
+    ql::replay::Registrar r;
+    r.registerModules = [](ql::ModuleRegistry& reg) {
+        registerAllLevels(reg);
 #ifdef QL_WITH_TEST_MODULES
-    registerTestModules(reg);
+        registerTestModules(reg);
 #endif
-}
-
+    };
 #ifdef QL_WITH_HOST
-bool startWholeApp(ql::Runtime& rt, std::string& error) {
-    host::AppOptions options;
-    return host::startApp(rt, options, error);
+    r.startApp = [](ql::Runtime& rt, std::string& error) { return host::startApp(rt, host::AppOptions{}, error); };
+#endif
+    return r;
 }
-#endif
-
-struct Install {
-    Install() {
-        ql::replay::Registrars::registerModules = &registerEverything;
-#ifdef QL_WITH_HOST
-        ql::replay::Registrars::startApp = &startWholeApp;
-#endif
-    }
-} install;
-}  // namespace

@@ -37,6 +37,22 @@ std::vector<std::string> splitWords(const std::string& line) {
     return out;
 }
 
+bool isEngineFault(std::string_view line) {
+    static constexpr std::string_view kMarks[] = {
+        "board:", "inventory level:", "Data: no flag", "no library clip or class", "unknown elements", "GameMc:",
+    };
+    for (auto mark : kMarks)
+        if (line.find(mark) != std::string_view::npos) return true;
+    return false;
+}
+
+std::vector<std::string> Driver::faults() const {
+    std::vector<std::string> out;
+    for (auto& line : log_.lines())
+        if (isEngineFault(line)) out.push_back(line);
+    return out;
+}
+
 bool shown(const Clip& c) {
     if (!c.onStage()) return false;
     for (const Clip* p = &c; p; p = p->parent())
@@ -199,14 +215,15 @@ bool number(const std::string& s, double& v) {
 
 bool Driver::act(const std::vector<std::string>& w, std::string& error) {
     const std::string& verb = w[0];
+    // A PATH or X Y, and nothing after it.
     auto target = [&](size_t at, Point& p) -> bool {
         double x, y;
-        if (w.size() > at + 1 && number(w[at], x) && number(w[at + 1], y)) {
+        if (w.size() == at + 2 && number(w[at], x) && number(w[at + 1], y)) {
             p = {x, y};
             return true;
         }
-        if (w.size() <= at) {
-            error = verb + ": missing path";
+        if (w.size() != at + 1) {
+            error = verb + ": use " + verb + " PATH or " + verb + " X Y";
             return false;
         }
         std::string why;
@@ -238,6 +255,10 @@ bool Driver::act(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (verb == "release") {
+        if (w.size() != 1) {
+            error = "release: takes no argument";
+            return false;
+        }
         Point at = rt_.pointer();
         rt_.pointerUp(at.x, at.y);
         gap();
@@ -255,12 +276,16 @@ bool Driver::act(const std::vector<std::string>& w, std::string& error) {
             return false;
         }
         Point from, to;
-        if (!target(1, from)) return false;
+        std::string why;
+        Clip* source = resolve(w[1], why);
+        if (!source || !pointOn(source, from, why)) {
+            error = "drag: " + why;
+            return false;
+        }
         rt_.pointerMove(from.x, from.y);
         rt_.pointerDown(from.x, from.y);
         rt_.advance(kActionGapMs);
         // The target is looked up after the press: the press may open a view.
-        std::string why;
         Clip* dest = resolve(w[3], why);
         if (!dest) {
             error = "drag: " + why;
@@ -309,8 +334,9 @@ bool Driver::act(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (verb == "screenshot") {
-        if (w.size() != 2) {
-            error = "screenshot: use screenshot FILE.png";
+        const bool png = w.size() == 2 && w[1].size() > 4 && w[1].ends_with(".png");
+        if (!png || w[1].find('/') != std::string::npos) {
+            error = "screenshot: use screenshot FILE.png (a name, no folder)";
             return false;
         }
         std::error_code ec;
@@ -351,6 +377,11 @@ bool Driver::expect(const std::vector<std::string>& w, std::string& error) {
         Clip* c = clipAt(2);
         if (!c) {
             error = "expect " + what + ": " + why;
+            return false;
+        }
+        double frame;
+        if (what == "frame" && !(number(w[3], frame) && frame >= 1 && frame == std::floor(frame))) {
+            error = "expect frame: '" + w[3] + "' is no frame number";
             return false;
         }
         std::string seen = what == "label" ? c->currentLabel() : std::to_string(c->currentFrame());
@@ -400,8 +431,8 @@ bool Driver::expect(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (what == "flag") {
-        if (w.size() < 3 || w.size() > 4) {
-            error = "expect flag: use expect flag NAME [false]";
+        if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && w[3] != "true" && w[3] != "false")) {
+            error = "expect flag: use expect flag NAME [true|false]";
             return false;
         }
         bool want = !(w.size() == 4 && w[3] == "false");
@@ -479,12 +510,23 @@ bool Driver::runScript(const std::string& text, const std::string& name, std::st
         auto w = splitWords(line);
         if (w.empty() || w[0][0] == '#' || w[0] == "module" || w[0] == "app") continue;
         std::string why;
-        if (!runLine(line, why)) {
+        const size_t logged = log_.lines().size();
+        if (!runLine(line, why) || faultSince(logged, why)) {
             error = name + ":" + std::to_string(n) + ": " + line + "\n  " + why;
             return false;
         }
     }
     return true;
+}
+
+bool Driver::faultSince(size_t logged, std::string& why) const {
+    auto& lines = log_.lines();
+    for (size_t i = logged; i < lines.size(); ++i)
+        if (isEngineFault(lines[i])) {
+            why = "engine fault: " + lines[i];
+            return true;
+        }
+    return false;
 }
 
 void Driver::monkey(std::uint64_t seed, int events) {

@@ -1,17 +1,36 @@
 #include "session.hpp"
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "ql/loader.hpp"
+#include "ql/log.hpp"
 #include "ql/sound.hpp"
 
 namespace ql::replay {
 
 namespace fs = std::filesystem;
 
-void (*Registrars::registerModules)(ModuleRegistry&) = nullptr;
-bool (*Registrars::startApp)(Runtime&, std::string&) = nullptr;
+ScratchDataDir::ScratchDataDir() {
+    if (const char* set = std::getenv("QL_DATA_DIR"); set && *set) return;
+    std::string pattern = (fs::temp_directory_path() / "quenlow-run-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        logLine("cannot make a scratch data folder; saves go to the default place");
+        return;
+    }
+    made_ = pattern;
+    ::setenv("QL_DATA_DIR", made_.c_str(), 1);
+}
+
+ScratchDataDir::~ScratchDataDir() {
+    if (made_.empty()) return;
+    ::unsetenv("QL_DATA_DIR");
+    std::error_code ec;
+    fs::remove_all(made_, ec);
+}
 
 std::optional<Target> scriptTarget(const std::string& script) {
     std::istringstream in(script);
@@ -25,8 +44,8 @@ std::optional<Target> scriptTarget(const std::string& script) {
     return std::nullopt;
 }
 
-Session::Session(std::string rootDir, std::shared_ptr<AudioBackend> audio)
-    : root_(std::move(rootDir)), appDir_(QL_APP_DIR), audio_(std::move(audio)) {}
+Session::Session(std::string rootDir, Registrar registrar, std::shared_ptr<AudioBackend> audio)
+    : root_(std::move(rootDir)), appDir_(QL_APP_DIR), registrar_(std::move(registrar)), audio_(std::move(audio)) {}
 
 void Session::installSound() {
     auto backend = audio_ ? audio_ : std::make_shared<RecordingBackend>(rt_->scheduler());
@@ -45,9 +64,15 @@ bool Session::startModule(const std::string& file, std::string& error) {
     cfg.contentDir = full.parent_path().string();
     rt_ = std::make_unique<Runtime>(cfg);
     installSound();
-    if (Registrars::registerModules) Registrars::registerModules(rt_->registry());
+    if (registrar_.registerModules) registrar_.registerModules(rt_->registry());
     driver_ = std::make_unique<Driver>(*rt_);
     std::string bytes;
+    std::error_code ec;
+    if (const auto size = fs::file_size(full, ec); !ec && size > kMaxLoadBytes) {
+        error = "module file " + full.string() + " is too large (" + std::to_string(size) + " bytes, at most " +
+                std::to_string(kMaxLoadBytes) + ")";
+        return false;
+    }
     if (!readFile(full.string(), bytes)) {
         error = "cannot read module file " + full.string();
         return false;
@@ -74,11 +99,11 @@ bool Session::startApp(std::string& error) {
     installSound();
     driver_ = std::make_unique<Driver>(*rt_);
     driver_->setAppMode(true);
-    if (!Registrars::startApp) {
+    if (!registrar_.startApp) {
         error = "this build has no app to start";
         return false;
     }
-    return Registrars::startApp(*rt_, error);
+    return registrar_.startApp(*rt_, error);
 }
 
 }  // namespace ql::replay

@@ -6,6 +6,7 @@
 
 #include "ql/log.hpp"
 #include "ql/render.hpp"
+#include "registrars.hpp"
 #include "session.hpp"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ql-thumb: bad size %s\n", argv[4]);
         return 2;
     }
-    ql::replay::Session session(argv[1]);
+    ql::replay::Session session(argv[1], programRegistrar());
     std::string error;
     if (!session.startModule(argv[2], error)) {
         std::fprintf(stderr, "ql-thumb: %s\n", error.c_str());

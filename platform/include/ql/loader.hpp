@@ -1,6 +1,7 @@
 #pragma once
 // Loading modules, text files and pictures by path relative to the content
 // folder, in chunks on the scheduler, with progress, completion or error.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
 std::shared_ptr<LoadRequest> loadModule(Clip* owner, const std::string& path, LoadEvents ev);
 std::shared_ptr<LoadRequest> loadText(Clip* owner, const std::string& path, LoadEvents ev);
 std::shared_ptr<LoadRequest> loadImage(Clip* owner, const std::string& path, LoadEvents ev);
+
+// The largest file a load reads: far above the biggest level; a bigger
+// file is refused before it is read.
+constexpr std::uintmax_t kMaxLoadBytes = 64u << 20;
 
 // Resolves a relative content path; empty, absolute or escaping paths are
 // refused with a reason.

@@ -126,6 +126,9 @@ public:
     void stopAll() override;
     bool isPlaying(VoiceId voice) const override;
 
+    // The record keeps the latest kKept to 2 * kKept entries of each list, so a
+    // long run stays small; the counts per class cover the whole run.
+    static constexpr size_t kKept = 4096;
     const std::vector<Play>& plays() const { return plays_; }
     const std::vector<VolumeChange>& volumeChanges() const { return volumes_; }
     const std::vector<Stop>& stops() const { return stops_; }  // one stop, or each voice of a stop all
@@ -136,11 +139,12 @@ public:
     TimeMs positionMs(VoiceId voice) const;
     // Class names of the voices playing now, in play order.
     std::vector<std::string> playing() const;
+    // Plays of the class over the whole run.
     size_t countPlays(std::string_view className) const;
 
 private:
     struct Voice {
-        size_t play;  // index into plays_
+        Play play;
         double volume;
         bool stopped = false;
     };
@@ -151,6 +155,7 @@ private:
     std::vector<Play> plays_;
     std::vector<VolumeChange> volumes_;
     std::vector<Stop> stops_;
+    std::map<std::string, size_t, std::less<>> playsByClass_;
     int stopAllCalls_ = 0;
 };
 
