@@ -16,38 +16,22 @@
 #include "ql/runtime.hpp"
 #include "replay.hpp"
 #include "session.hpp"
+#include "support/board_level_test.hpp"
 
 namespace {
 
 using board::BoardLevel;
 
-class Quorvell : public ::testing::Test {
+class Quorvell : public qltest::BoardLevelTest {
 protected:
+    Quorvell() : BoardLevelTest("quorvell", &registerQuorvell, "levels/Quorvell/Quorvell.scn") {}
     void SetUp() override {
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR, ql::replay::Registrar{registerQuorvell});
-        std::string error;
-        ASSERT_TRUE(session->startModule("levels/Quorvell/Quorvell.scn", error)) << error;
+        BoardLevelTest::SetUp();
         play("click play_btn\nexpect label . page1\n");
     }
-
-    // Runs script lines (the replay language); fails the test at the first bad one.
-    void play(const std::string& lines) {
-        std::string error;
-        ASSERT_TRUE(session->driver().runScript(lines, "quorvell", error)) << error;
-    }
-    BoardLevel& lvl() { return *static_cast<BoardLevel*>(session->module()->root()); }
-    ql::Clip* at(const std::string& path) { return lvl().find(path); }
-    bool flag(const std::string& name) { return lvl().queryFlag(name).value_or(false); }
     bool shown(const std::string& path) {
         ql::Clip* c = at(path);
         return c && c->visible;
-    }
-    int frameOf(const std::string& path) {
-        ql::Clip* c = at(path);
-        return c ? c->currentFrame() : -1;
-    }
-    void give(const std::vector<std::string>& items) {
-        for (auto& i : items) lvl().takeItem(i);
     }
     // Enters zoom view zK from its room page through its hotspot.
     void visit(int k) {
@@ -55,8 +39,6 @@ protected:
         lvl().gotoAndStop("page" + std::to_string(page));
         play("click btn" + std::to_string(k) + "\nexpect label . z" + std::to_string(k) + "\n");
     }
-
-    std::unique_ptr<ql::replay::Session> session;
 };
 
 // The dresser (z9): the pot waits for the book, the basket for the pot, the
@@ -241,18 +223,12 @@ TEST_F(Quorvell, BoardItemsCarryTheirHoverNamesAndHandlerNumbers) {
     play("move board.e2\nexpect text disptxt \"Egg\"\n");
 }
 
-// The scene holds every clip the data names: loading and visiting every view
-// logs no "board: " complaint.
-TEST(QuorvellScene, EveryViewLoadsWithoutAComplaint) {
-    ql::LogCapture log;
-    ql::replay::Session session(QL_SOURCE_DIR, {registerQuorvell});
-    std::string error;
-    ASSERT_TRUE(session.startModule("levels/Quorvell/Quorvell.scn", error)) << error;
-    ASSERT_TRUE(session.driver().runScript("click play_btn\n", "quorvell", error)) << error;
-    auto& lvl = *static_cast<BoardLevel*>(session.module()->root());
-    for (int k = 1; k <= 24; ++k) lvl.gotoAndStop("z" + std::to_string(k));
-    for (int k = 1; k <= 4; ++k) lvl.gotoAndStop("page" + std::to_string(k));
-    EXPECT_FALSE(log.contains("board: ")) << (log.lines().empty() ? "" : log.lines().back());
+// The scene holds every clip the data names: visiting every view logs no
+// engine fault.
+TEST_F(Quorvell, EveryViewShowsWithoutAnEngineFault) {
+    for (int k = 1; k <= 24; ++k) lvl().gotoAndStop("z" + std::to_string(k));
+    for (int k = 1; k <= 4; ++k) lvl().gotoAndStop("page" + std::to_string(k));
+    EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
 // The catalogue rows 5 and 21 name Quorvell: each opens it from the menu.

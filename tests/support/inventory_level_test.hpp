@@ -13,8 +13,13 @@ protected:
     using LevelTest::LevelTest;
     inventory::GameMc& game() { return *root().childAs<inventory::GameMc>("gameMc"); }
     inventory::Data& data() { return inventory::Data::of(*session->module()); }
-    // A flag of the level (false when undeclared); flags set as a play would have.
-    bool flag(const std::string& name) { return data().query(name).value_or(false); }
+    // A flag of the level; one it never declared fails the test. set(): flags
+    // set as a play would have.
+    bool flag(const std::string& name) {
+        auto v = data().query(name);
+        EXPECT_TRUE(v.has_value()) << "the level declares no flag " << name;
+        return v.value_or(false);
+    }
     void set(std::initializer_list<const char*> names) {
         for (auto* n : names) ASSERT_TRUE(data().setFlag(n)) << n;
     }

@@ -1,0 +1,86 @@
+// What holds for every level of the build, new ones included with no edit
+// here: quitting at any moment leaves nothing of it running, and in a board
+// level moving over each board item shows the hover name its data gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "all_levels.hpp"
+#include "board/board.hpp"
+#include "support/board_level_test.hpp"
+#include "support/level_test.hpp"
+
+namespace {
+
+std::vector<std::string> levels(std::string_view engine = {}) {
+    std::vector<std::string> out;
+    for (const BuiltLevel& l : kBuiltLevels)
+        if (engine.empty() || l.engine == engine) out.emplace_back(l.name);
+    return out;
+}
+
+std::string scenePath(const std::string& name) { return "levels/" + name + "/" + name + ".scn"; }
+
+std::string paramName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+class QuitAnyLevel : public qltest::LevelTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    QuitAnyLevel() : LevelTest(GetParam(), &registerAllLevels, scenePath(GetParam())) {}
+};
+
+// The home button's unload on the title, and after seeded random play short
+// and long (views open, drags held, animations and music running).
+TEST_P(QuitAnyLevel, QuittingAtAnyMomentLeavesNothingRunning) {
+    expectQuitLeavesNothingRunning({
+        {"on the title", [] {}},
+        {"after 300 random events, seed 7", [this] { session->driver().monkey(7, 300); }},
+        {"after 2000 random events, seed 8", [this] { session->driver().monkey(8, 2000); }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuitAnyLevel, ::testing::ValuesIn(levels()), paramName);
+
+class HoverAnyBoardLevel : public qltest::BoardLevelTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    HoverAnyBoardLevel() : BoardLevelTest(GetParam(), &registerAllLevels, scenePath(GetParam())) {}
+};
+
+// Every item the data lists, taken in turn (a take may spend other items):
+// over it the hover field shows
+// its name, off it the field is empty again, and it answers under the handler
+// number the data gives. A level with no hover field names no hover in its data.
+TEST_P(HoverAnyBoardLevel, MovingOverEachBoardItemShowsItsHoverName) {
+    lvl().gotoAndStop("main");
+    rt().advance(100);
+    const auto& items = lvl().spec().items;
+    ASSERT_FALSE(items.empty());
+    auto* field = root().childAs<ql::TextField>("disptxt");
+    ql::Clip* board = at("board");
+    ASSERT_TRUE(board);
+    int number = 0;
+    for (auto& item : items) {
+        SCOPED_TRACE(item.name);
+        number = item.number > 0 ? item.number : number + 1;
+        if (!field) {
+            EXPECT_EQ(item.hover, "") << "the level has no disptxt to show it";
+            continue;
+        }
+        give({item.name});
+        ql::Clip* c = at("board." + item.name);
+        ASSERT_TRUE(c);
+        const std::string n = std::to_string(number);
+        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOver, ql::HandlerKey::named(board, "fun_over" + n)));
+        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOut, ql::HandlerKey::named(board, "fun_out" + n)));
+        play("move board." + item.name + "\n");
+        EXPECT_EQ(field->text, item.hover);
+        rt().pointerLeave();
+        rt().advance(50);
+        EXPECT_EQ(field->text, "");
+    }
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HoverAnyBoardLevel, ::testing::ValuesIn(levels("board")), paramName);
+
+}  // namespace
