@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "all_levels.hpp"
 #include "board/level.hpp"
 #include "inventory/level.hpp"
 #include "ql/clip.hpp"
@@ -27,7 +28,6 @@
 #include "replay.hpp"
 #include "session.hpp"
 
-void registerAllLevels(ql::ModuleRegistry&);
 
 namespace {
 
@@ -464,8 +464,7 @@ struct Playing {
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         ::setenv("QL_DATA_DIR", dataDir.c_str(), 1);
-        ql::replay::Registrars::registerModules = &registerAllLevels;
-        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR);
+        session = std::make_unique<ql::replay::Session>(QL_SOURCE_DIR, ql::replay::Registrar{registerAllLevels});
         std::string error;
         EXPECT_TRUE(session->startModule("levels/" + name + "/" + name + ".scn", error)) << error;
     }
