@@ -145,7 +145,7 @@ def suitcase(t):
 
 opener("Symbol68copy_60", 13, suitcase(0), suitcase,
        [rrect(-150, -20, 300, 120, 10, fill="#3a4a6a", stroke="#141a2a", line=4), rect(-138, -8, 276, 96, fill="#1a2236"),
-        rrect(-150, -130, 300, 30, 10, fill="#4a5a7a", stroke="#141a2a", line=4)], "lapt", (0, 40), 3.4, hint_y=120, w=300, h=220)
+        rrect(-150, -130, 300, 30, 10, fill="#4a5a7a", stroke="#141a2a", line=4)], "lapt", (0, 40), 3.4, hint_y=96, w=300, h=220)
 
 
 def book_open(t):
@@ -217,7 +217,7 @@ def big_pot(crack=0.0):
 
 
 pot_sym = scene.sym("Symbol2copy19_79", frames=28).label(28, "end")
-pot_sym.art(*big_pot(), *hint(150, "Its lid is sealed on. Something heavy would break it.", 510), frames="1")
+pot_sym.art(*big_pot(), *hint(118, "Its lid is sealed on. Something heavy would break it.", 510), frames="1")
 pot_sym.art(*big_pot(), frames="2-13")
 scene.sym("BigHammer").place("", ICONS["hammer"], scale=4)
 pot_sym.place("", "BigHammer", frames="2-13", x=260, y=-200, keys=[dict(frame=2, x=260, y=-200), dict(frame=13, x=60, y=-110)])
@@ -278,11 +278,11 @@ def battery_bay(filled):
 
 cam = scene.sym("Symbol94_77", frames=40).label(10, "end").label(40, "end1")
 cam.art(*big_camera(), *battery_bay(0), frames="1-40")
-cam.art(*hint(140, "Its battery bay is empty: two slots.", 360), frames="1")
+cam.art(*hint(134, "Its battery bay is empty: two slots.", 360), frames="1")
 scene.sym("BayBattery1").art(*battery("#c83a3a", "#5a1a1a", 40, 26, "1"))
 scene.sym("BayBattery2").art(*battery("#3a6ac8", "#1a2a5a", 40, 34, "2"))
 cam.place("", "BayBattery1", frames="2-40", x=65, y=-40, keys=[dict(frame=2, x=65, y=-40), dict(frame=9, x=65, y=89), dict(frame=40, x=65, y=89)])
-cam.art(*hint(140, "One battery in. It needs the second.", 360), frames="10")
+cam.art(*hint(134, "One battery in. It needs the second.", 360), frames="10")
 cam.place("", "BayBattery2", frames="11-40", x=135, y=-40, keys=[dict(frame=11, x=135, y=-40), dict(frame=18, x=135, y=89), dict(frame=40, x=135, y=89)])
 cam.art(rect(10, -80, 170, 130, fill="#3a4a5a"), frames="19-22")
 PHOTO = [rect(14, -76, 162, 122, fill="#8ac4e0"), rect(14, 10, 162, 36, fill="#5a8a4a"),
@@ -290,7 +290,7 @@ PHOTO = [rect(14, -76, 162, 122, fill="#8ac4e0"), rect(14, 10, 162, 36, fill="#5
          text(24, -58, 142, 20, "pot safe", size=14, color="#3a2a10", bold=True),
          text(24, -38, 142, 44, " ".join(POT_DIGITS), size=30, color="#8a2a10", bold=True)]
 cam.art(*PHOTO, frames="23-40")
-cam.art(*hint(140, "The camera's last photo.", 360), frames="23-40")
+cam.art(*hint(134, "The camera's last photo.", 360), frames="23-40")
 
 # ------------------------------------------------------------ the computer (compu, z8)
 

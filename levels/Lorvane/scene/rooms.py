@@ -166,7 +166,7 @@ ZOOM_ART = {
     7: [*bg("#7a8a7a", "#4a4038", 400), rect(90, 200, 500, 220, fill=WOOD, stroke=WOOD_EDGE, line=5),
         line([(340, 200), (340, 420)], stroke=WOOD_EDGE, width=4), rrect(440, 110, 70, 90, 10, fill="#e8e0d0", stroke="#5a5040", line=3),
         chrome.caption("The low cabinet.")],
-    8: [*bg("#7a8a7a"), *table_top(390), chrome.caption("The study computer.")],
+    8: [*bg("#7a8a7a"), *table_top(364), chrome.caption("The study computer.")],
     9: [*wall_safe_bg("#9a8ab0"), chrome.caption("A small safe with four colour dials.")],
     10: [*bg("#9a8ab0", "#5a4a5a", 380), chrome.caption("An iron chest at the foot of the bed.")],
     11: [*bg("#9a8ab0"), *table_top(330), chrome.caption("A casket on the dresser.")],
@@ -211,7 +211,7 @@ main.place("bag", "Symbol36copy2_71", frames=str(OVERLAYS["z13"]), x=340, y=230)
 main.place("cam", "Symbol94_77", frames=str(OVERLAYS["z14"]), x=340, y=220)
 main.place("pot", "Symbol2copy19_79", frames=str(OVERLAYS["z15"]), x=340, y=240)
 main.place("book", "sprite9copy5_80", frames=str(OVERLAYS["z16"]), x=340, y=210)
-main.place("lapt", "Symbol10copy6_81", frames=str(OVERLAYS["z17"]), x=340, y=250)
+main.place("lapt", "Symbol10copy6_81", frames=str(OVERLAYS["z17"]), x=340, y=220)
 chrome.overlay_view(OVERLAYS["z13"], "close_btn", "The Bag.")
 chrome.overlay_view(OVERLAYS["z14"], "close_btn1", "The Camera.")
 chrome.overlay_view(OVERLAYS["z15"], "close_btn2", "The Pot.")

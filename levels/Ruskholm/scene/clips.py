@@ -83,7 +83,7 @@ grille = [rrect(-80, -140, 160, 280, 10, fill="#4a4a52", stroke="#1a1a1e", line=
           circle(0, 60, 56, fill="#1a1a1e", stroke="#6a6a72", line=3)]
 opener("vgn_119", 11, [*sp_body, *grille],
        lambda t: [*sp_body, rect(-80, -140, 160, 280, fill="#101014"), rrect(-80 + t * 160, -140, 160, 280, 10, fill="#4a4a52", alpha=1 - t * 0.8)],
-       [*sp_body, rect(-80, -140, 160, 280, fill="#101014")], "key", tap="tap the grille", hint_y=155)
+       [*sp_body, rect(-80, -140, 160, 280, fill="#101014")], "key", tap="tap the grille", hint_y=130)
 # sbook: a hollow book on the shelf; it opens on the blue bottle (b4 is the red one).
 bk = [rrect(-130, -90, 260, 180, 8, fill="#2a5a8a", stroke="#0a1a2a", line=4)]
 opener("xzdfkmk_49", 14, [*bk, rect(-130, -90, 26, 180, fill="#1a3a5a"), text(-90, -20, 200, 40, "ATLAS", size=32, color="#f2d27a", bold=True)],
@@ -96,7 +96,7 @@ pot_body = [ell(-120, -20, 240, 60, fill="#3a3a40"), rrect(-120, 0, 240, 110, 20
 lid = [ell(-130, -36, 260, 40, fill="#7a808a", stroke="#1a1a22", line=3), circle(0, -36, 12, fill="#2a2a30")]
 opener("Symbol123_65", 11, [*pot_body, *lid],
        lambda t: [*pot_body, ell(-130 + t * 60, -36 - t * 120, 260, 40, fill="#7a808a", stroke="#1a1a22", line=3, alpha=1 - t * 0.7)],
-       pot_body, "b6", item_at=(0, -30), item_scale=2.6, hint_y=120)
+       pot_body, "b6", item_at=(0, -30), item_scale=2.6, hint_y=100)
 # fvase: a vase in the hall; it tips and the rolled paper slides out.
 vase = [poly([(-40, -120), (40, -120), (30, -90), (70, 0), (50, 110), (-50, 110), (-70, 0), (-30, -90)], fill="#4a8ac8", stroke="#0a2a4a", line=4),
         *[line([(-60, y), (60, y)], stroke="#f2f6fa", width=4) for y in (-10, 30)]]
@@ -107,7 +107,7 @@ opener("Symbol1copy14_61", 11, vase, lambda t: [*vase, ell(-30, -130 - t * 20, 6
 # Each code shows only on its end frame, where the clue flag is set.
 
 
-def clue_opener(name, end, shut, opening, clue, tap, hint_y=150):
+def clue_opener(name, end, shut, opening, clue, tap, hint_y=128):
     s = scene.sym(name, frames=end).label(end, "end")
     s.art(*shut, hint(tap, hint_y, -160, 320, 16), frames="1")
     for f, t in steps(2, end - 1, 6):
@@ -164,7 +164,7 @@ lamp_on = [circle(0, -40, 150, fill="#fff6b0", alpha=0.35), rect(-8, 20, 16, 170
            poly([(-100, 20), (100, 20), (60, -110), (-60, -110)], fill="#fff2b0", stroke="#4a3a2a", line=4)]
 clue_opener("Symbol66_96", 11, lamp_off, lambda t: [*lamp_off, circle(0, -40, 150 * t, fill="#fff6b0", alpha=0.3)],
             [*lamp_on, text(-60, -100, 120, 20, "UMBRELLA BOX", size=13, color="#3a2a1a", bold=True),
-             digits_row(["?", "?", "4", "5"], 0, -40, 40, "#1a5a6a", gap=30)], "the lamp is off: tap it", hint_y=200)
+             digits_row(["?", "?", "4", "5"], 0, -40, 40, "#1a5a6a", gap=30)], "the lamp is off: tap it", hint_y=175)
 scene.get("Symbol66_96")  # noqa: B018 (the lamp is drawn above; nothing else to add)
 
 # ------------------------------------------------------------ the pump button and the fish (z11)
@@ -198,7 +198,7 @@ hearth = [rect(-200, -150, 400, 300, fill="#2a1a14", stroke="#5a3a2a", line=6), 
 flames = [poly([(-120, 110), (-90, -20), (-60, 40), (-20, -90), (20, 30), (60, -50), (100, 40), (130, 110)], fill="#f28a2a"),
           poly([(-80, 110), (-50, 20), (-20, 60), (10, -30), (40, 60), (80, 110)], fill="#f2d02a")]
 fire.art(*hearth, frames="1-60")
-fire.art(*flames, hint("too hot to reach behind", 160, -160, 320, 16), frames="1")
+fire.art(*flames, hint("too hot to reach behind", 140, -160, 320, 16), frames="1")
 fire.place("", "IconSpray", frames="2-30", x=260, y=-60, scale=3,
            keys=[dict(frame=2, x=260, y=-60), dict(frame=30, x=170, y=-40)])
 for f, t in steps(2, 59, 8):
@@ -213,7 +213,7 @@ pad = scene.sym("Symbol40copy3_43", frames=99).label(99, "end")
 sheet = [rrect(-170, -150, 340, 300, 6, fill="#f6f2a0", stroke="#7a7a2a", line=3), rect(-170, -150, 340, 26, fill="#c8c87a"),
          *[line([(-150, y), (150, y)], stroke="#c8c87a", width=1.5) for y in range(-100, 140, 30)]]
 pad.art(*sheet, frames="1-99")
-pad.art(hint("faint dents of old writing", 160, -160, 320, 16), frames="1")
+pad.art(hint("faint dents of old writing", 150, -160, 320, 16), frames="1")
 pad.place("", "IconPen", frames="2-98", x=-150, y=-60, scale=3,
           keys=[dict(frame=2, x=-150, y=-60), dict(frame=30, x=140, y=-40), dict(frame=60, x=-140, y=20), dict(frame=98, x=150, y=40)])
 for f, t in steps(2, 98, 8):
@@ -225,7 +225,7 @@ pad.art(rect(-150, -80, 300, 140, fill="#3a4ad8", alpha=0.35), text(-150, -76, 3
 tv = scene.sym("Symbol72_117", frames=7).label(7, "end")
 tv_body = [rrect(-220, -140, 440, 270, 14, fill="#2a2a30", stroke="#0a0a0e", line=5), rect(-60, 130, 120, 20, fill="#2a2a30"), rect(-110, 150, 220, 14, fill="#1a1a1e")]
 tv.art(*tv_body, frames="1-7")
-tv.art(rect(-196, -118, 392, 226, fill="#0a0a10"), hint("it has no buttons of its own", 175, -160, 320, 16), frames="1")
+tv.art(rect(-196, -118, 392, 226, fill="#0a0a10"), hint("it has no buttons of its own", 160, -160, 320, 16), frames="1")
 for f, t in steps(2, 6, 3):
     tv.art(rect(-196, -118, 392, 226, fill="#6a8aa8", alpha=t), frames=f)
 tv.art(rect(-196, -118, 392, 226, fill="#2a4a7a"), text(-196, -110, 392, 30, "DESK CODE", size=26, color="#ffffff", bold=True),
@@ -236,7 +236,7 @@ cab = scene.sym("Symbol53_47", frames=26).label(26, "end")
 cab_body = [rect(-150, -150, 300, 300, fill="#6a4a2a", stroke="#2a1a0a", line=5)]
 cab.art(*cab_body, frames="1-26")
 cab.art(rect(-136, -136, 272, 272, fill="#7a5a3a", stroke="#2a1a0a", line=2), circle(0, 0, 18, fill="#d8b030", stroke="#5a4a00", line=2),
-        rect(-4, 0, 8, 24, fill="#1a1a1a"), hint("a keyhole", 160, -120, 240, 16), frames="1")
+        rect(-4, 0, 8, 24, fill="#1a1a1a"), hint("a keyhole", 145, -120, 240, 16), frames="1")
 cab.place("", "IconKey", frames="2-12", x=200, y=0, scale=3, keys=[dict(frame=2, x=200, y=0), dict(frame=12, x=40, y=0)])
 for f, t in steps(2, 25, 6):
     cab.art(rect(-136, -136, 272, 272, fill="#1a120a"), rect(-136, -136, 272 * (1 - t * 0.85), 272, fill="#7a5a3a", stroke="#2a1a0a", line=2), frames=f)
@@ -250,7 +250,7 @@ screws = [(-130, -72), (130, -72), (-130, 92), (130, 92)]
 yb.art(*ybody, frames="1-53")
 yb.art(rect(-170, -120, 340, 40, fill="#e8c020", stroke="#5a4a00", line=4), *[circle(x, -100, 8, fill="#8a7a30", stroke="#3a3000", line=2) for x in (-140, 140)],
        *[circle(x, y, 8, fill="#8a7a30", stroke="#3a3000", line=2) for x, y in screws[2:]],
-       hint("four screws hold the lid", 150, -160, 320, 16), frames="1-30")
+       hint("four screws hold the lid", 130, -160, 320, 16), frames="1-30")
 yb.place("", "IconScrewDriver", frames="2-30", x=-140, y=-150, scale=3,
          keys=[dict(frame=2, x=-140, y=-150), dict(frame=15, x=140, y=-150), dict(frame=30, x=140, y=60)])
 for f, t in steps(31, 52, 5):
@@ -264,7 +264,7 @@ gbody = [rect(-140, -60, 280, 180, fill="#3ab86a", stroke="#0a4a2a", line=5)]
 gf.art(*gbody, frames="1-41")
 ribbon = [rect(-20, -100, 40, 220, fill="#e83a6a"), rect(-150, -100, 300, 50, fill="#3ab86a", stroke="#0a4a2a", line=5), rect(-20, -100, 40, 50, fill="#e83a6a"),
           ell(-70, -150, 70, 50, stroke="#e83a6a", line=10), ell(0, -150, 70, 50, stroke="#e83a6a", line=10)]
-gf.art(*ribbon, hint("tied with a tight ribbon", 150, -160, 320, 16), frames="1-20")
+gf.art(*ribbon, hint("tied with a tight ribbon", 130, -160, 320, 16), frames="1-20")
 gf.place("", "IconScissor", frames="2-20", x=200, y=-100, scale=3, keys=[dict(frame=2, x=200, y=-100), dict(frame=20, x=10, y=-80)])
 for f, t in steps(21, 40, 5):
     gf.art(rect(-150, -100 - t * 120, 300, 50, fill="#3ab86a", stroke="#0a4a2a", line=5, alpha=1 - t * 0.8), frames=f)

@@ -112,11 +112,13 @@ def bg(colour, floor=None, floor_y=390):
     return out
 
 
-aquarium = [rrect(60, 70, 440, 300, 12, fill="#4a9ac8", stroke="#2a3a44", line=8), rect(68, 300, 424, 62, fill="#c8b890"),
-            *[line([(120 + i * 90, 300), (110 + i * 90, 200)], stroke="#3a8a3a", width=6) for i in range(4)],
-            *[ell(95 + i * 100, 310, 70, 44, fill="#e8e0d0", stroke="#5a5040", line=3) for i in range(4)],
-            digits_row([6, 1, 9, 3], 280, 332, 34, "#1a1a1a", gap=100),
-            rrect(180, 376, 200, 26, 6, fill="#d8b030", stroke="#5a4a00", line=2), text(180, 379, 200, 20, "for the TOY CHEST", size=15, color="#2a1a00", bold=True)]
+TANK_Y = -40  # the tank and its label stand clear of the caption bar
+aquarium = [rrect(60, 70 + TANK_Y, 440, 300, 12, fill="#4a9ac8", stroke="#2a3a44", line=8), rect(68, 300 + TANK_Y, 424, 62, fill="#c8b890"),
+            *[line([(120 + i * 90, 300 + TANK_Y), (110 + i * 90, 200 + TANK_Y)], stroke="#3a8a3a", width=6) for i in range(4)],
+            *[ell(95 + i * 100, 310 + TANK_Y, 70, 44, fill="#e8e0d0", stroke="#5a5040", line=3) for i in range(4)],
+            digits_row([6, 1, 9, 3], 280, 332 + TANK_Y, 34, "#1a1a1a", gap=100),
+            rrect(180, 376 + TANK_Y, 200, 26, 6, fill="#d8b030", stroke="#5a4a00", line=2),
+            text(180, 379 + TANK_Y, 200, 20, "for the TOY CHEST", size=15, color="#2a1a00", bold=True)]
 ZOOM_ART = {
     1: [*bg("#c8a880", "#7a5a3a"), rrect(60, 200, 560, 190, 30, fill="#4a6a9a", stroke="#1a2a4a", line=4), rrect(80, 150, 520, 90, 24, fill="#5a7aaa", stroke="#1a2a4a", line=3),
         chrome.caption("The sofa.")],
@@ -203,16 +205,16 @@ main.place("fire", "papsaercopy_99", frames=str(zf(3)), x=340, y=205)
 main.place("box2", "doorcopy_53", frames=str(zf(4)), x=340, y=220)
 main.place("fridge", "fridge_90", frames=str(zf(8)), x=340, y=205)
 main.place("pad1", "Symbol40copy3_43", frames=str(zf(7)), x=340, y=200)
-main.place("butt", "Symbol61copy_94", frames=str(zf(11)), x=585, y=220)
-main.place("fish", "Symbol3copy10_113", frames=str(zf(11)), x=280, y=200)
+main.place("butt", "Symbol61copy_94", frames=str(zf(11)), x=585, y=220 + TANK_Y)
+main.place("fish", "Symbol3copy10_113", frames=str(zf(11)), x=280, y=200 + TANK_Y)
 main.place("pot", "Symbol123_65", frames=str(zf(12)), x=340, y=250)
 main.place("tv", "Symbol72_117", frames=str(zf(13)), x=340, y=190)
 main.place("speaker", "vgn_119", frames=str(zf(15)), x=340, y=220)
 main.place("lock1", "Symbol53_47", frames=str(zf(17)), x=340, y=205)
 main.place("fvase", "Symbol1copy14_61", frames=str(zf(19)), x=300, y=220)
-main.place("lightb", "Symbol66_96", frames=str(zf(20)), x=340, y=200)
+main.place("lightb", "Symbol66_96", frames=str(zf(20)), x=340, y=170)
 main.place("pen", PICKUPS["pen"], frames=str(zf(22)), x=380, y=290, scale=1.6)
-main.place("door", "Symbol19_67", frames=str(zf(24)), x=340, y=222, scale=0.9)
+main.place("door", "Symbol19_67", frames=str(zf(24)), x=340, y=200, scale=0.82)
 LOCK_PLACES = [("drawerLock", "draewcopy_80", 5), ("safeLock", "gh_104", 6), ("cabinetLock", "Symbol17_55", 9),
                ("pantryLock", "Symbol14_92", 10), ("chestLock", "Symbol70_45", 14), ("deskLock", "Symbol9copy_95", 16),
                ("wardrobeLock", "Symbol9_59", 18), ("umbrellaLock", "Symbol9copy2_63", 21)]

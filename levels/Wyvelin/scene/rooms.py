@@ -252,12 +252,13 @@ view(23, [*zoom_bg("#241e30", "#3a3440"), poly([(220, 400), (460, 400), (420, 22
           ell(180, 170, 320, 90, fill="#b8b0c0", stroke=STONE_EDGE, line=4), ell(210, 190, 260, 50, fill="#8ac8e8")], "The font of the chapel.")
 pickup("s6", 23, 560, 300)
 BIBLE_CODE = [2, 4, 1, 3, 5, 1, 3, 2, 4, 2]
-view(24, [*zoom_bg("#241e30"), rect(60, 20, 560, 380, fill="#3a2a4a", stroke="#8a7aa8", line=6),
-          *[rect(80 + (k % 5) * 106, 40 + (k // 5) * 170, 98, 160, fill=["#8a2a3a", "#2a4a8a", "#2a6a3a", "#a8803a", "#5a2a6a"][k % 5], alpha=0.85)
+# The window and its reading line stand above the caption bar.
+view(24, [*zoom_bg("#241e30"), rect(60, 14, 560, 330, fill="#3a2a4a", stroke="#8a7aa8", line=6),
+          *[rect(80 + (k % 5) * 106, 30 + (k // 5) * 152, 98, 144, fill=["#8a2a3a", "#2a4a8a", "#2a6a3a", "#a8803a", "#5a2a6a"][k % 5], alpha=0.85)
             for k in range(10)],
-          *[text(80 + (k % 5) * 106, 90 + (k // 5) * 170, 98, 60, ROMAN[c - 1], size=44, color="#fff8e0", bold=True)
+          *[text(80 + (k % 5) * 106, 72 + (k // 5) * 152, 98, 60, ROMAN[c - 1], size=44, color="#fff8e0", bold=True)
             for k, c in enumerate(BIBLE_CODE)],
-          text(60, 406, 560, 24, "read the panes from top left to bottom right", size=16, color="#e8dcc8")],
+          text(60, 352, 560, 24, "read the panes from top left to bottom right", size=16, color="#e8dcc8")],
      "The stained glass window.")
 view(25, zoom_bg("#241e30", "#3a3440", 400))
 clip("lock5", 25)
