@@ -167,16 +167,16 @@ def dial_symbol(scene, name, count, face, back=(), r=20, plate="#f4ecd4", order=
     return s
 
 
-def face_order(scene, dial, y, r=13):
-    """The strip that shows a dial's faces in the order taps bring them, centred on 0, y;
+def face_order(scene, dial, x, y, r=13):
+    """The strip that shows a dial's faces in the order taps bring them, centred on x, y;
     empty for a dial that needs none (digits, or not made by dial_symbol)."""
     count, face, plate, order = scene.dials.get(dial, (0, None, None, False))
     if not order:
         return []
     pitch = 2 * r + 18
     w = count * pitch + 4
-    x0 = -(count - 1) * pitch / 2
-    out = [rrect(-w / 2, y - r - 6, w, 2 * r + 12, 8, fill=plate, stroke="#333", line=1.5)]
+    x0 = x - (count - 1) * pitch / 2
+    out = [rrect(x - w / 2, y - r - 6, w, 2 * r + 12, 8, fill=plate, stroke="#333", line=1.5)]
     for k in range(count):
         cx = x0 + k * pitch
         out.append(face(k, cx, y, r))
@@ -187,21 +187,23 @@ def face_order(scene, dial, y, r=13):
 
 
 def dial_lock(scene, name, n, end, layers, dial, gap=80, dial_y=4, dial_x=None, prefix="c", dial_frames="1",
-              dial_keys=(), item=None, picture=None, item_at=(0, 0), item_scale=None, strip_y=None):
+              dial_keys=(), item=None, picture=None, item_at=(0, 0), item_scale=None, strip_y=None, under=()):
     """A dial lock's symbol, labelled "end" on its last frame `end`: its art `layers`, each
     (frames, shapes) in depth order; n dials `c1`..`cn` (`prefix`) of the symbol `dial`, `gap`
     apart at `dial_y` (the row centred on x 0, or starting at `dial_x`), on `dial_frames`, with
-    `dial_keys`; the faces' order at `strip_y` (default below the dials) where the faces are
-    not digits; on `end` the offered `item`: `picture` is its symbol's name, or a function
-    that defines it and returns the name (called after the lock, so the file keeps the lock
-    first)."""
+    `dial_keys`, over the placements `under` (dicts of Sym.place's arguments: a lid); the
+    faces' order at `strip_y` (default below the dials) where the faces are not digits; on
+    `end` the offered `item`: `picture` is its symbol's name, or a function that defines it
+    and returns the name (called after the lock, so the file keeps the lock first)."""
     s = scene.sym(name, frames=end).label(end, "end")
     for frames, shapes in layers:
         s.art(shapes, frames=frames)
-    strip = face_order(scene, dial, dial_y + 64 if strip_y is None else strip_y)
+    x0 = -(n - 1) * gap / 2 if dial_x is None else dial_x
+    strip = face_order(scene, dial, x0 + (n - 1) * gap / 2, dial_y + 64 if strip_y is None else strip_y)
     if strip:
         s.art(*strip, frames=dial_frames)
-    x0 = -(n - 1) * gap / 2 if dial_x is None else dial_x
+    for kw in under:
+        s.place(**kw)
     for i in range(n):
         s.place(f"{prefix}{i + 1}", dial, frames=dial_frames, x=x0 + i * gap, y=dial_y, keys=dial_keys)
     if item:

@@ -1,6 +1,6 @@
 """Olvenrise's scenery pieces and the river bank landscape."""
 from items import WOOD, WOOD_EDGE, keys
-from level import ROOM_W, scene
+from level import ROOM_W
 from scenexml import circle as C, ell as E, line as L, poly as P, rect as R, rrect as RR, span, text as T
 
 # ------------------------------------------------------ scenery pieces
@@ -69,42 +69,47 @@ def pebbles(x, y):
     return out
 
 
-# The river bank landscape without the bridge (page1, title and win).
-river = scene.sym("RiverBank")
-river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(560, 60, 30, fill="#fff2a0"),
-          P([(0, 200), (90, 130), (200, 180), (300, 120), (430, 190), (520, 140), (660, 190), (660, 240), (0, 240)], fill="#9ac0a0"),
-          P([(0, 220), (440, 226), (446, 480), (0, 480)], fill=GRASS),
-          P([(0, 300), (200, 290), (446, 300), (446, 480), (0, 480)], fill="#86c264"),
-          # the gorge, its river, and the far bank with the path home
-          P([(440, 226), (596, 226), (590, 480), (446, 480)], fill="#5d5248"),
-          P([(446, 240), (476, 300), (466, 380), (450, 480)], fill="#4a4038"), P([(596, 240), (570, 320), (586, 480)], fill="#4a4038"),
-          R(448, 410, 140, 70, fill="#3f86b8"), *[L([(456 + k * 30, 452 + (k % 2) * 14), (472 + k * 30, 452 + (k % 2) * 14)], "#a8d4f0", 2) for k in range(4)],
-          P([(596, 226), (660, 222), (660, 480), (590, 480)], fill=GRASS),
-          P([(600, 232), (660, 226), (660, 246), (606, 244)], fill="#d8c090"),
-          R(618, 176, 34, 30, fill="#e8d8b8", stroke="#5a3512", line=1.5), P([(612, 178), (635, 158), (658, 178)], fill="#a8452c"),
-          R(630, 190, 9, 16, fill="#5a3512"))
+def draw(chrome):
+    """The scenery symbols the rooms and the bridge share."""
+    scene = chrome.scene
 
-# The bridge deck, broken in the middle (the finale clip and the title).
-deck = scene.sym("BridgeDeck")
-deck.art(R(434, 206, 10, 58, fill="#6a4424"), R(592, 206, 10, 58, fill="#6a4424"),
-         *[R(442 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
-         *[R(558 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
-         L([(439, 210), (478, 236)], "#8a6a40", 2.5), L([(597, 210), (556, 236)], "#8a6a40", 2.5),
-         P([(478, 240), (486, 262), (480, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1),
-         P([(556, 240), (550, 266), (544, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1))
-scene.sym("LadderSide").art(R(0, -2, 150, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
-                      *[L([(5 + k * 8.2, -2), (5 + k * 8.2, 10)], WOOD_EDGE, 1.5) for k in range(18)])
-scene.sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
-                  P([(-8, -26), (8, -26), (10, -6), (-10, -6)], fill="#d8342c", stroke="#5a1a12", line=1.5),
-                  L([(-4, -6), (-7, 8)], "#2a3a5a", 3.5), L([(4, -6), (7, 8)], "#2a3a5a", 3.5))
 
-# bridge: the finale. Frame 1 waits for the ladder (rule 8); the ladder
-# slides over the gap, the player's walker crosses, and frame 100 wins.
-bridge = scene.sym("Symbol1copy3_48", frames=100)
-bridge.place("", "BridgeDeck")
-bridge.art(RR(450, 276, 136, 50, 10, fill="#000", alpha=0.5),
-           T(450, 280, 136, 42, "A long ladder\ncould span the gap", size=13, color="#fff", bold=True), frames="1")
-bridge.place("", "LadderSide", frames="2-100", keys=keys((2, 250, 236), (24, 443, 236), (100, 443, 236)))
-bridge.place("", "Walker", frames="34-92", keys=keys((34, 420, 238), (80, 640, 234), (92, 652, 234, None, 0)))
-bridge.art(RR(380, 120, 260, 60, 14, fill="#1f3b2e", stroke="#8fd16a", line=3),
-           T(380, 134, 260, 34, "The way is open!", size=24, color="#8fd16a", bold=True), frames="70-100")
+    # The river bank landscape without the bridge (page1, title and win).
+    river = scene.sym("RiverBank")
+    river.art(R(0, 0, ROOM_W, 480, fill=SKY), C(500, 60, 30, fill="#fff2a0"),
+              P([(0, 200), (90, 130), (200, 180), (300, 120), (430, 190), (520, 140), (660, 190), (660, 240), (0, 240)], fill="#9ac0a0"),
+              P([(0, 220), (440, 226), (446, 480), (0, 480)], fill=GRASS),
+              P([(0, 300), (200, 290), (446, 300), (446, 480), (0, 480)], fill="#86c264"),
+              # the gorge, its river, and the far bank with the path home
+              P([(440, 226), (596, 226), (590, 480), (446, 480)], fill="#5d5248"),
+              P([(446, 240), (476, 300), (466, 380), (450, 480)], fill="#4a4038"), P([(596, 240), (570, 320), (586, 480)], fill="#4a4038"),
+              R(448, 410, 140, 70, fill="#3f86b8"), *[L([(456 + k * 30, 452 + (k % 2) * 14), (472 + k * 30, 452 + (k % 2) * 14)], "#a8d4f0", 2) for k in range(4)],
+              P([(596, 226), (660, 222), (660, 480), (590, 480)], fill=GRASS),
+              P([(600, 232), (660, 226), (660, 246), (606, 244)], fill="#d8c090"),
+              R(618, 176, 34, 30, fill="#e8d8b8", stroke="#5a3512", line=1.5), P([(612, 178), (635, 158), (658, 178)], fill="#a8452c"),
+              R(630, 190, 9, 16, fill="#5a3512"))
+
+    # The bridge deck, broken in the middle (the finale clip and the title).
+    deck = scene.sym("BridgeDeck")
+    deck.art(R(434, 206, 10, 58, fill="#6a4424"), R(592, 206, 10, 58, fill="#6a4424"),
+             *[R(442 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
+             *[R(558 + k * 12, 240, 10, 10, fill=WOOD, stroke=WOOD_EDGE, line=1) for k in range(3)],
+             L([(439, 210), (478, 236)], "#8a6a40", 2.5), L([(597, 210), (556, 236)], "#8a6a40", 2.5),
+             P([(478, 240), (486, 262), (480, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1),
+             P([(556, 240), (550, 266), (544, 264)], fill=WOOD, stroke=WOOD_EDGE, line=1))
+    scene.sym("LadderSide").art(R(0, -2, 150, 12, fill=WOOD, stroke=WOOD_EDGE, line=2),
+                          *[L([(5 + k * 8.2, -2), (5 + k * 8.2, 10)], WOOD_EDGE, 1.5) for k in range(18)])
+    scene.sym("Walker").art(C(0, -34, 7, fill="#f0c8a0", stroke="#5a3512", line=1.5),
+                      P([(-8, -26), (8, -26), (10, -6), (-10, -6)], fill="#d8342c", stroke="#5a1a12", line=1.5),
+                      L([(-4, -6), (-7, 8)], "#2a3a5a", 3.5), L([(4, -6), (7, 8)], "#2a3a5a", 3.5))
+
+    # bridge: the finale. Frame 1 waits for the ladder (rule 8); the ladder
+    # slides over the gap, the player's walker crosses, and frame 100 wins.
+    bridge = scene.sym("Symbol1copy3_48", frames=100)
+    bridge.place("", "BridgeDeck")
+    bridge.art(RR(440, 276, 156, 50, 10, fill="#000", alpha=0.5),
+               T(440, 280, 156, 42, "A long ladder\ncould span the gap", size=13, color="#fff", bold=True), frames="1")
+    bridge.place("", "LadderSide", frames="2-100", keys=keys((2, 250, 236), (24, 443, 236), (100, 443, 236)))
+    bridge.place("", "Walker", frames="34-92", keys=keys((34, 420, 238), (80, 640, 234), (92, 652, 234, None, 0)))
+    bridge.art(RR(380, 120, 260, 60, 14, fill="#1f3b2e", stroke="#8fd16a", line=3),
+               T(380, 134, 260, 34, "The way is open!", size=24, color="#8fd16a", bold=True), frames="70-100")
