@@ -403,11 +403,26 @@ void collectShown(Clip& c, std::vector<Clip*>& out) {
 
 // A tap at the middle of a hotspot's frame, and at the middle of every clip
 // drawn inside it, reaches the hotspot (or something else that answers).
+// A walking arrow of a room: the board's side arrows, the inventory rooms' main1..main6.
+bool walks(const Clip& c, bool board) {
+    if (board) return c.symbol() && (c.symbol()->name == "ArrowLeft" || c.symbol()->name == "ArrowRight");
+    return c.name.size() == 5 && c.name.rfind("main", 0) == 0 && c.name[4] >= '1' && c.name[4] <= '6';
+}
+
 void checkHotspots(ql::Runtime& rt, Clip& timeline, bool board, Findings& out) {
+    // A close-up's down arrow where a room walks: a second tap on it walks on.
+    std::vector<std::pair<std::string, Rect>> downs, walking;
     for (const auto& [frame, label] : timeline.symbol()->labels) {
         timeline.gotoAndStop(label);
         std::vector<Clip*> all;
         collectShown(timeline, all);
+        for (Clip* c : all) {
+            if (!shownOnStage(*c)) continue;
+            if (c->symbol() && (c->symbol()->name == "ArrowDown" || c->symbol()->name == "DownArrow"))
+                downs.push_back({c->name, c->stageBounds()});
+            else if (walks(*c, board))
+                walking.push_back({c->name + "@" + label, c->stageBounds()});
+        }
         for (Clip* h : all) {
             if (!isHotspot(*h, board) || !shownOnStage(*h)) continue;
             const Rect frameBox = h->stageBounds();
@@ -428,6 +443,10 @@ void checkHotspots(ql::Runtime& rt, Clip& timeline, bool board, Findings& out) {
             }
         }
     }
+    for (auto& [down, d] : downs)
+        for (auto& [walk, w] : walking)
+            if (overlaps(d, w))
+                out.add("chrome-overlap", down + " where " + walk + " walks", describe(d) + " meets " + describe(w));
 }
 
 // ---------------------------------------------------------------- the level
