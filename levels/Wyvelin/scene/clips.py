@@ -8,12 +8,20 @@ from scenexml import circle, ell, line, poly, rect, rrect, text
 WOOD, WOOD_DARK, WOOD_EDGE = "#7a5030", "#5a3820", "#2a180a"
 STONE, STONE_EDGE = "#8a8698", "#3a3648"
 
-# Where each scripted clip stands on the main timeline (its view).
+
+def lock_width(n):
+    return max(380, n * 58 + 40)
+
+
+# Where each scripted clip stands on the main timeline (its view): the locks by their
+# centre, the other clips by their top left corner.
 CLIP_AT = {"tarot": (130, 110), "crosses": (110, 60), "box": (170, 120), "door1": (220, 40),
-           "lock1": (150, 120), "lock2": (150, 120), "lock3": (150, 120), "lock4": (150, 120), "lock5": (40, 130)}
+           "lock1": (340, 240), "lock2": (340, 240), "lock3": (340, 240), "lock4": (340, 240), "lock5": (40 + lock_width(10) / 2, 250)}
 CLIP_CLASS = {"tarot": "Symbol14_35", "crosses": "Symbol24_84", "box": "Treasure_Box_43", "door1": "Symbol6_48",
               "lock1": "Symbol9_55", "lock2": "Symbol42_72", "lock3": "Symbol42copy2_119", "lock4": "Symbol9copy2_115",
               "lock5": "Symbol12copy2_122"}
+
+
 def clip_caption(clip, s, frames):
     """A caption that belongs to a clip's state (the chrome's), by the clip's name in this level."""
     chrome.clip_caption(CLIP_CLASS[clip], s, frames, CLIP_AT[clip])
@@ -66,35 +74,35 @@ clip_caption("crosses", "Now the Christ cross, the holy water and the bible.", "
 clip_caption("crosses", "Last of all, the ghost doll.", "4")
 
 # ------------------------------------------------------------ dial locks
-# Faces by frame: digits 1..9, colours, moons, Roman numerals I..V.
+# Faces by frame: digits 1..9, colours, moons, Roman numerals I..V. Where the
+# faces are not digits the lock shows their order on a strip below the dials.
 COLOURS = ["#d8342c", "#f0c020", "#3a9a48", "#2f6fd0", "#f4f4f4"]
 ROMAN = ["I", "II", "III", "IV", "V"]
+DIAL_BACK = [rrect(-26, -33, 52, 66, 8, fill="#f4ecd8", stroke="#3a2a1a", line=2.5), poly([(-6, 27), (6, 27), (0, 33)], fill="#3a2a1a")]
 
 
-def dial(name, faces, draw):
-    d = scene.sym(name, frames=faces, hand=True, children=False)
-    d.art(rrect(0, 0, 52, 66, 8, fill="#f4ecd8", stroke="#3a2a1a", line=2.5))
-    for k in range(1, faces + 1):
-        d.art(*draw(k), frames=str(k))
-    d.art(poly([(20, 60), (32, 60), (26, 66)], fill="#3a2a1a"))
-    return d
-
-
-dial("DialDigit", 9, lambda k: [text(0, 12, 52, 40, str(k), size=34, color="#2a1a0a", bold=True)])
-dial("DialColour", 5, lambda k: [circle(26, 31, 19, fill=COLOURS[k - 1], stroke="#2a1a0a", line=2)])
-
-
-def moon(k):
-    base = [circle(26, 31, 18, fill="#1e2440", stroke="#2a1a0a", line=2)]
+def moon(k, cx, cy, r):
+    """New, half and full (frames 1..3)."""
+    out = circle(cx, cy, r * 0.9, fill="#1e2440", stroke="#2a1a0a", line=2)
+    if k == 1:
+        out += poly([(cx, cy - r * 0.9), (cx + r * 0.45, cy - r * 0.78), (cx + r * 0.78, cy - r * 0.45), (cx + r * 0.9, cy),
+                     (cx + r * 0.78, cy + r * 0.45), (cx + r * 0.45, cy + r * 0.78), (cx, cy + r * 0.9)], fill="#f0e8b0")
     if k == 2:
-        base.append(poly([(26, 13), (34, 17), (40, 24), (44, 31), (40, 38), (34, 45), (26, 49)], fill="#f0e8b0"))
-    if k == 3:
-        base.append(circle(26, 31, 16, fill="#f0e8b0"))
-    return base
+        out += circle(cx, cy, r * 0.8, fill="#f0e8b0")
+    return out
 
 
-dial("DialMoon", 3, moon)
-dial("DialRoman", 5, lambda k: [text(0, 16, 52, 34, ROMAN[k - 1], size=26, color="#6a1a1a", bold=True)])
+def dials():
+    kw = dict(back=DIAL_BACK, hand=True, children=False)
+    chrome.dial_symbol("DialDigit", 9, lambda k, cx, cy, r: text(cx - 26, cy - 19, 52, 40, str(k + 1), size=34, color="#2a1a0a", bold=True),
+                       order=False, **kw)
+    chrome.dial_symbol("DialColour", 5, lambda k, cx, cy, r: circle(cx, cy, r * 0.95, fill=COLOURS[k], stroke="#2a1a0a", line=2), **kw)
+    chrome.dial_symbol("DialMoon", 3, moon, **kw)
+    chrome.dial_symbol("DialRoman", 5, lambda k, cx, cy, r: text(cx - r * 1.3, cy - r * 0.85, r * 2.6, r * 1.7, ROMAN[k], size=r * 1.3,
+                                                                   color="#6a1a1a", bold=True), **kw)
+
+
+dials()
 
 # lock: (name, class, dial prefix, dials, dial symbol, end frame, reward, body, title)
 LOCKS = [
@@ -105,23 +113,23 @@ LOCKS = [
     ("lock5", "Symbol12copy2_122", "d", 10, "DialRoman", 15, "bible", "#4a3a2a", "The lectern"),
 ]
 for name, cls, prefix, n, dial_sym, end, reward, body, title in LOCKS:
-    w = max(380, n * 58 + 40)
-    lock = scene.sym(cls, frames=end).label(end, "end")
-    lock.art(rrect(0, 40, w, 200, 14, fill=body, stroke="#1a120a", line=4),
-             text(0, 70, w, 26, title, size=18, color="#f4ecd8", bold=True))
-    lock.art(rrect(0, 0, w, 60, 12, fill=body, stroke="#1a120a", line=4),
-             rrect(w / 2 - 16, 44, 32, 24, 4, fill="#c9a040", stroke="#4a3a10", line=2), frames="1")
-    x0 = (w - n * 58 + 6) / 2
-    for i in range(1, n + 1):
-        lock.place(f"{prefix}{i}", dial_sym, frames="1", x=x0 + (i - 1) * 58, y=110)
+    # A box centred on its origin: its title, its dials and the strip of their faces;
+    # its lid rises from frame 2 off the dark inside where the reward lies.
+    w = lock_width(n)
+    x, y = -w / 2, -120
+    art = [(f"1-{end}", [rrect(x, y + 40, w, 200, 14, fill=body, stroke="#1a120a", line=4),
+                         text(x, y + 70, w, 26, title, size=18, color="#f4ecd8", bold=True)]),
+           ("1", [rrect(x, y, w, 60, 12, fill=body, stroke="#1a120a", line=4),
+                  rrect(-16, y + 44, 32, 24, 4, fill="#c9a040", stroke="#4a3a10", line=2)]),
+           (f"2-{end}", [rrect(x + 20, y + 100, w - 40, 120, 10, fill="#1e140c")])]
+    chrome.dial_lock(cls, n, end, art=art, dial=dial_sym, gap=58, dial_y=23, prefix=prefix, item=reward,
+                     offered=f"Offer{reward}", item_at=(0, 40), item_scale=2,
+                     captions=("Tap a dial to turn it; step back to set the dials again.", "The lock has sprung open."),
+                     at=CLIP_AT[name])
     lid = f"{cls}Lid"
     scene.sym(lid).art(rrect(0, 0, w, 60, 12, fill=body, stroke="#1a120a", line=4))
-    lock.place("", lid, frames=f"2-{end}", keys=[dict(frame=2, x=0, y=0, alpha=1), dict(frame=end - 1, x=0, y=-46, alpha=0.3),
-                                                 dict(frame=end, x=0, y=-46, alpha=0.3)])
-    lock.art(rrect(20, 100, w - 40, 120, 10, fill="#1e140c"), frames=f"2-{end}")
-    lock.place(reward, f"Offer{reward}", frames=str(end), x=w / 2, y=160, scale=2)
-    clip_caption(name, "Tap a dial to turn it; step back to set the dials again.", "1")
-    clip_caption(name, "The lock has sprung open.", str(end))
+    scene.get(cls).place("", lid, frames=f"2-{end}", keys=[dict(frame=2, x=x, y=y, alpha=1), dict(frame=end - 1, x=x, y=y - 46, alpha=0.3),
+                                                          dict(frame=end, x=x, y=y - 46, alpha=0.3)])
 
 # ------------------------------------------------------------ openers
 box = scene.sym("Treasure_Box_43", frames=15).label(15, "end")
