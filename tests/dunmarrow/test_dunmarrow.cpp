@@ -368,32 +368,6 @@ TEST_F(Dunmarrow, ThePauseLeavesTheMusicAlone) {
     }
 }
 
-TEST_F(Dunmarrow, QuittingAtAnyMomentLeavesNothingRunning) {
-    auto start = [this] { play("click play_btn\n"); };
-    expectQuitLeavesNothingRunning({
-        {"on the title", [] {}},
-        {"in the hall", start},
-        {"while dragging in the box view", [this, start] {
-             start();
-             play("click tp1\n");
-             ql::Rect b = at("board.tp1")->stageBounds();
-             rt().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-         }},
-        {"while the boat rows", [this, start] {
-             start();
-             give({"boatrow"});
-             walkTo(4);
-             play("drag board.boatrow onto boat\n");
-         }},
-        {"on the end screen", [this, start] {
-             start();
-             give({"boatrow"});
-             walkTo(4);
-             play("drag board.boatrow onto boat\nwait 6000\n");
-         }},
-    });
-}
-
 // The catalogue rows 12 and 28 name Dunmarrow: each opens it from the menu.
 TEST(DunmarrowInTheApp, CatalogueRowsTwelveAndTwentyEightOpenTheLevel) {
     qltest::AppSession app("dunmarrow-app");

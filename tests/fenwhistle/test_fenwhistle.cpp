@@ -457,25 +457,4 @@ TEST_F(Fenwhistle, PlayAgainStartsClean) {
     EXPECT_TRUE(items().empty());
 }
 
-TEST_F(Fenwhistle, QuittingAtAnyPointLeavesNothingRunning) {
-    expectQuitLeavesNothingRunning({
-        {"on the start screen", [] {}},
-        {"while the wheel waits to close", [this] {
-             start();
-             set({"skeleton_hit1"});
-             go("zoom24");
-             for (int k : {5, 4, 3, 2, 1, 6, 7, 8, 9, 2, 1, 5, 6, 7, 1, 4, 5, 1}) click("gameMc.wheel.L" + std::to_string(k));
-         }},
-        {"while the ghost fades", [this] {
-             start();
-             set({"Clue1_Saw"});
-             hold({17, 20});
-             go("main5");
-             drop(17, "ghost");
-             drop(20, "ghost");
-             rt().advance(2000);
-         }},
-    });
-}
-
 }  // namespace

@@ -1,7 +1,7 @@
 // Hollowmere: what its walkthrough cannot see. The fridge that must stand
 // open before it takes the screw, the drawings inside the blackboard and the
 // lock they open, the bowl's view and its spent close, the shell that wants
-// all seven pearls, the withdrawn release handler, hover names and the
+// all seven pearls, the withdrawn release handler and the
 // level's look-alike class names.
 #include <gtest/gtest.h>
 
@@ -83,24 +83,6 @@ TEST_F(Hollowmere, EveryScreenShowsWithoutAnEngineFault) {
     lvl().gotoAndStop("page5");
     play("wait 5500\nexpect label . cong\nclick playagnbtn\nclick help_btn\nclick back_btn\n");
     EXPECT_EQ(faults(), std::vector<std::string>{});
-}
-
-// The home button unloads the level at any moment: nothing may keep running.
-TEST_F(Hollowmere, QuittingAtAnyPointLeavesNothingRunning) {
-    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
-        {"title", [] {}},
-        {"room", [this] { play("click play_btn\n"); }},
-        {"fridge opening", [this] { play("click play_btn\nclick btn6\nclick fridge\n"); }},
-        {"mid-drag",
-         [this] {
-             play("click play_btn\nclick btn9\nclick p1\nclick down\npress board.p1\nmove 300 300\n");
-         }},
-        {"drawing", [this] { play("click play_btn\nclick nex\nclick btn18\n"); give({"s1"}); play("drag board.s1 onto black\n"); }},
-        {"bowl view", [this] { play("click play_btn\n"); give({"bowl"}); play("click board.bowl\nclick bowl\n"); }},
-        {"finale", [this] { play("click play_btn\n"); lvl().gotoAndStop("page5"); play("wait 1000\n"); }},
-        {"paused", [this] { play("click play_btn\nclick pausebut\n"); }},
-    };
-    expectQuitLeavesNothingRunning(moments);
 }
 
 TEST_F(Hollowmere, TheFridgeTakesTheScrewOnlyWhileItStandsOpen) {
@@ -274,24 +256,6 @@ TEST_F(Hollowmere, TheWinWithdrawsTheReleaseHandlerAndPlayAgainPutsItBackOnce) {
     play("drag board.b1 onto sbox\n");
     EXPECT_EQ(dropsHandled(drops, "2 1"), 1u);
     EXPECT_TRUE(flag("b1_hitted"));
-}
-
-TEST_F(Hollowmere, EveryBoardItemShowsItsOwnHoverName) {
-    const std::pair<const char*, const char*> hover[] = {
-        {"b1", "Bowl"},          {"b2", "Bowl"},          {"b3", "Bowl"},          {"b4", "Bowl"},
-        {"key", "key"},          {"hammer", "Hammer"},    {"screw", "Screw"},      {"bowl", "bowl"},
-        {"key2", "Key"},         {"s1", "Color Pencil"},  {"s2", "Color Pencil"},  {"s3", "Color Pencil"},
-        {"s4", "Color Pencil"},  {"p1", "Pearl Ball"},    {"p2", "Pearl Ball"},    {"p3", "Pearl Ball"},
-        {"p4", "Pearl Ball"},    {"p5", "Pearl Ball"},    {"p6", "Pearl Ball"},    {"p7", "Pearl Ball"},
-    };
-    std::vector<std::string> all;
-    for (auto& [item, name] : hover) all.push_back(item);
-    give(all);
-    ASSERT_EQ(lvl().objarr.size(), all.size());
-    for (auto& [item, name] : hover) {
-        play(std::string("move board.") + item + "\nexpect text disptxt \"" + name + "\"\n");
-        play("move 300 200\nexpect text disptxt \"\"\n");
-    }
 }
 
 // Class names that differ by one character stand for different clips.

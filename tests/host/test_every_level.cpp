@@ -3,7 +3,9 @@
 // level moving over each board item shows the hover name its data gives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "all_levels.hpp"
@@ -29,14 +31,39 @@ protected:
     QuitAnyLevel() : LevelTest(GetParam(), &registerAllLevels, scenePath(GetParam())) {}
 };
 
-// The home button's unload on the title, and after seeded random play short
-// and long (views open, drags held, animations and music running).
+// The home button's unload on the title, after seeded random play short and
+// long (views open, drags held, animations and music running), and in a
+// board level also with an item held, paused, and in the finale.
 TEST_P(QuitAnyLevel, QuittingAtAnyMomentLeavesNothingRunning) {
-    expectQuitLeavesNothingRunning({
+    auto board = [this]() -> board::BoardLevel& {
+        auto& lvl = dynamic_cast<board::BoardLevel&>(root());
+        lvl.gotoAndStop("main");
+        rt().advance(100);
+        return lvl;
+    };
+    std::vector<std::pair<const char*, std::function<void()>>> moments = {
         {"on the title", [] {}},
         {"after 300 random events, seed 7", [this] { session->driver().monkey(7, 300); }},
         {"after 2000 random events, seed 8", [this] { session->driver().monkey(8, 2000); }},
-    });
+    };
+    if (dynamic_cast<board::BoardLevel*>(&root())) {
+        moments.push_back({"holding a board item", [this, board] {
+                               const std::string item = board().spec().items.at(0).name;
+                               board().takeItem(item);
+                               play("press board." + item + "\nmove 300 200\n");
+                           }});
+        moments.push_back({"paused", [this, board] {
+                               board();
+                               play("click pausebut\n");
+                           }});
+        moments.push_back({"in the finale", [this, board] {
+                               auto& lvl = board();
+                               if (lvl.spec().finalPage.empty()) return;
+                               lvl.gotoAndStop(lvl.spec().finalPage);
+                               rt().advance(1000);
+                           }});
+    }
+    expectQuitLeavesNothingRunning(moments);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, QuitAnyLevel, ::testing::ValuesIn(levels()), paramName);

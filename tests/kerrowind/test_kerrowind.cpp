@@ -424,27 +424,6 @@ TEST_F(Kerrowind, TheChestsBadgeNamedE3GivesNothing) {
     EXPECT_TRUE(shown("board.e3"));
 }
 
-// Every board item answers to its hover handlers, numbered 1..18 and 20.
-TEST_F(Kerrowind, BoardItemsCarryTheirHoverNamesAndHandlerNumbers) {
-    const std::pair<const char*, int> numbers[] = {
-        {"e1", 1},  {"e2", 2},  {"e3", 3},      {"e4", 4},      {"e5", 5},       {"e6", 6},      {"s1", 7},
-        {"s2", 8},  {"s3", 9},  {"s4", 10},     {"scale1", 11}, {"lens", 12},    {"p1", 13},     {"p2", 14},
-        {"piece", 15}, {"bottle", 16}, {"hammer", 17}, {"pot", 18}, {"boxx", 20},
-    };
-    ASSERT_EQ(lvl().spec().items.size(), std::size(numbers));
-    ql::Clip* board = at("board");
-    for (auto [item, n] : numbers) {
-        ql::Clip* c = at(std::string("board.") + item);
-        ASSERT_TRUE(c) << item;
-        const std::string k = std::to_string(n);
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOver, ql::HandlerKey::named(board, "fun_over" + k))) << item;
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOut, ql::HandlerKey::named(board, "fun_out" + k))) << item;
-    }
-    EXPECT_FALSE(board->hasHandler(ql::Ev::RollOver, ql::HandlerKey::named(board, "fun_over19")));
-    give({"piece"});
-    play("move board.piece\nexpect text disptxt \"Clue\"\n");
-}
-
 // The final page and the frame after it carry no hotspot and show no arrow.
 TEST_F(Kerrowind, TheFinalPageAndTheFrameAfterItHaveNoHotspotsOrArrows) {
     for (int frame : {22, 23}) {

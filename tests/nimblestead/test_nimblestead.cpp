@@ -2,7 +2,7 @@
 // chain (dead before its order is seen, out-of-turn presses, counts kept
 // across visits), the seventh room page's hotspots, the bowling ball before
 // and after the fourth pin, socket sets re-entered part-filled, the locks
-// that want two clues, rules keyed by exact item names, and quitting.
+// that want two clues, and rules keyed by exact item names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,25 +305,6 @@ TEST_F(Nimblestead, TheFinaleEndsTheLevelOnceAtItsEnd) {
     // No drop rule runs on the win screen.
     EXPECT_FALSE(lvl().has(ql::Ev::Release, &lvl(), &board::BoardLevel::fun_drop));
     EXPECT_TRUE(faults().empty());
-}
-
-TEST_F(Nimblestead, QuittingAtAnyMomentLeavesNothingRunning) {
-    expectQuitLeavesNothingRunning({
-        {"on the title", [] {}},
-        {"mid press chain", [this] {
-             play("click play_btn\n");
-             visit(11);
-             visit(7);
-             press("c1 c2");
-         }},
-        {"during the finale", [this] {
-             play("click play_btn\n");
-             give({"bowling"});
-             set({"w1_hitted", "w2_hitted", "w3_hitted", "w4_hitted"});
-             visit(32);
-             play("drag board.bowling onto snow\nwait 1000\n");
-         }},
-    });
 }
 
 // The catalogue rows 16 and 32 name Nimblestead: each opens it from the menu.

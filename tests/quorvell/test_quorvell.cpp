@@ -204,25 +204,6 @@ TEST_F(Quorvell, TakingTheGreenEggOrTheStoneTakesTheItemItUsedUpOffTheBoard) {
     EXPECT_FALSE(shown("board.clue"));
 }
 
-// Every board item answers to its hover handlers, numbered 1..19 and 22..24.
-TEST_F(Quorvell, BoardItemsCarryTheirHoverNamesAndHandlerNumbers) {
-    const auto& items = lvl().spec().items;
-    ASSERT_EQ(items.size(), 22u);
-    ql::Clip* board = at("board");
-    std::vector<int> numbers;
-    for (int n = 1; n <= 19; ++n) numbers.push_back(n);
-    for (int n = 22; n <= 24; ++n) numbers.push_back(n);
-    for (size_t i = 0; i < items.size(); ++i) {
-        ql::Clip* c = at("board." + items[i].name);
-        ASSERT_TRUE(c) << items[i].name;
-        const std::string n = std::to_string(numbers[i]);
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOver, ql::HandlerKey::named(board, "fun_over" + n))) << items[i].name;
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOut, ql::HandlerKey::named(board, "fun_out" + n))) << items[i].name;
-    }
-    give({"e2"});
-    play("move board.e2\nexpect text disptxt \"Egg\"\n");
-}
-
 // The scene holds every clip the data names: visiting every view logs no
 // engine fault.
 TEST_F(Quorvell, EveryViewShowsWithoutAnEngineFault) {

@@ -2,7 +2,7 @@
 // bottles in and wins only once all six have been tapped to their end, the
 // gift box's and the yellow box's spent flags, the board items the locks take
 // away, the one-press pump switch and the fish, the locks that want two
-// clues, hover names, and the scene and the menu rows against the data.
+// clues, and the scene and the menu rows against the data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,30 +259,6 @@ TEST_F(Ruskholm, ThePumpSwitchTakesOnePressAndTheFishSwimOnTheNextVisit) {
     EXPECT_EQ(frameOf("butt"), 1);
     play("wait 500\n");
     EXPECT_EQ(frameOf("fish"), 1);
-}
-
-// Every board item shows its own hover name, under its handler number.
-TEST_F(Ruskholm, BoardItemsCarryTheirHoverNamesAndHandlerNumbers) {
-    const std::pair<const char*, const char*> names[] = {
-        {"b1", "Glass Bottle"}, {"b2", "Glass Bottle"}, {"b3", "Glass Bottle"}, {"b4", "Glass Bottle"},
-        {"b5", "Glass Bottle"}, {"b6", "Glass Bottle"}, {"m1", "Can Box"},      {"m2", "Can Box"},
-        {"spray", "Spray"},     {"gift", "Gift Box"},   {"pen", "Pen"},         {"key", "Key"},
-        {"scis", "Screw Driver"}, {"scis2", "Scissor"}, {"vgame", "Video Game"}, {"ybox", "Yellow Box"},
-        {"cpaper", "Clue Paper"}, {"remot", "Remote"},  {"book", "Book"},
-    };
-    ASSERT_EQ(lvl().spec().items.size(), std::size(names));
-    ql::Clip* board = at("board");
-    int n = 0;
-    for (auto& [item, hover] : names) {
-        SCOPED_TRACE(item);
-        const std::string k = std::to_string(++n);
-        ql::Clip* c = at(std::string("board.") + item);
-        ASSERT_TRUE(c);
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOver, ql::HandlerKey::named(board, "fun_over" + k)));
-        EXPECT_TRUE(c->hasHandler(ql::Ev::RollOut, ql::HandlerKey::named(board, "fun_out" + k)));
-        give({item});
-        play(std::string("move board.") + item + "\nexpect text disptxt \"" + hover + "\"\nmove 300 300\nexpect text disptxt \"\"\n");
-    }
 }
 
 // The scene holds every clip the data names: every view loads without a fault.

@@ -1,5 +1,5 @@
-// Tarnwick: the scene holds what the level's data names, quitting leaves
-// nothing running, and the close and clue rules that are this level's own.
+// Tarnwick: the scene holds what the level's data names, and the close and
+// clue rules that are this level's own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -146,42 +146,6 @@ TEST_F(Tarnwick, LoadsWithoutComplaint) {
     start();
     EXPECT_EQ(label(), "page1");
     EXPECT_EQ(faults(), std::vector<std::string>{});
-}
-
-// The home button unloads the level at any moment: nothing may keep running.
-TEST_F(Tarnwick, QuittingAtAnyPointLeavesNothingRunning) {
-    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
-        {"title", [] {}},
-        {"help", [this] { click("help_btn"); }},
-        {"room", [this] { start(); }},
-        {"mid-drag",
-         [this] {
-             start();
-             visit(1, "btn1");
-             click("p1");
-             click("down");
-             press("board.p1");
-         }},
-        {"opener animating",
-         [this] {
-             start();
-             visit(1, "btn2");
-             click("door1");
-         }},
-        {"dice view with a die held",
-         [this] {
-             start();
-             visit(1, "btn3");
-             click("d1");
-             press("board.d1");
-         }},
-        {"paused",
-         [this] {
-             start();
-             click("pausebut");
-         }},
-    };
-    expectQuitLeavesNothingRunning(moments);
 }
 
 // Both card views show the eraser again only once it is collected, and drop

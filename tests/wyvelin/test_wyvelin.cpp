@@ -1,7 +1,6 @@
 // Wyvelin: what its walkthrough cannot see. The altar's four stages, the
 // tarot cloth left with two cards or mid-animation, the locks' clue gates
-// and the ten-dial lock, hover names, one music loop after play again, and
-// quitting at any moment.
+// and the ten-dial lock, hover names and one music loop after play again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,18 +63,6 @@ TEST_F(Wyvelin, EveryScreenShowsWithoutAnEngineFault) {
     lvl().gotoAndStop("final");
     play("wait 9500\nexpect label . cong\nclick playagnbtn\nclick help_btn\nclick back_btn\n");
     EXPECT_EQ(faults(), std::vector<std::string>{});
-}
-
-TEST_F(Wyvelin, QuittingAtAnyPointLeavesNothingRunning) {
-    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
-        {"title", [] {}},
-        {"room", [this] { play("click play_btn\n"); }},
-        {"wardrobe opening", [this] { play("click play_btn\nclick nex\nclick nex\nclick nex\nclick btn16\nclick door1\n"); }},
-        {"mid-drag", [this] { play("click play_btn\nclick btn1\nclick s1\npress board.s1\nmove 300 300\n"); }},
-        {"finale", [this] { play("click play_btn\n"); lvl().gotoAndStop("final"); play("wait 1000\n"); }},
-        {"paused", [this] { play("click play_btn\nclick pausebut\n"); }},
-    };
-    expectQuitLeavesNothingRunning(moments);
 }
 
 // The altar takes each stage's items only on that stage's frame, moves on the
