@@ -61,7 +61,7 @@ def barrel(sc):
         .art(body)
         .art([ell(244, 132, 196, 36, "#1e120a")], frames="15-45")
         .art(need("The barrel lid is nailed shut.", 48), frames="1")
-        .place(None, "BarrelLid", frames="1-30", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 30, "y": -120, "alpha": 0}])
+        .place(None, "BarrelLid", frames="1-30", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 30, "y": -60, "alpha": 0}])
         .place(None, **chop(item(3), (2, 26), 520, 40, 360, 130, 2.2))
         .place(None, item(4), frames="28-44", scale=1.6, keys=[{"frame": 28, "x": 342, "y": 170, "alpha": 0},
                                                          {"frame": 44, "x": 342, "y": 110, "alpha": 1}])
@@ -86,8 +86,8 @@ def stone(sc):
 
 
 def inner_backdrop(title):
-    return [rect(0, 0, W, 480, "#1d2430"), rrect(20, 40, W - 40, 420, 18, "#2c3646", stroke="#56647a", line=3),
-            text(20, 46, W - 40, 30, title, 20, "#cfd8e6", bold=True)]
+    return [rect(0, 0, W, 480, "#1d2430"), rrect(64, 40, W - 84, 420, 18, "#2c3646", stroke="#56647a", line=3),
+            text(64, 46, W - 84, 30, title, 20, "#cfd8e6", bold=True)]
 
 
 def ironbackect(sc):
@@ -101,7 +101,7 @@ def ironbackect(sc):
         .art(wire))
     (sc.sym("Symbol42_81", frames=32)
         .art(bracket)
-        .art(need("An iron rod, bound to the bracket with stiff wire.", 84), frames="1")
+        .art(need("An iron rod, bound to the bracket with stiff wire.", 84, x=80, w=510), frames="1")
         .place(None, item(13), frames="1-31", x=300, y=220, scale=2.4)
         .place(None, "IronWire", frames="1-16")
         .place(None, "IronWire", frames="17-31", keys=[{"frame": 17, "y": 0, "alpha": 1}, {"frame": 31, "y": 120, "alpha": 0}])
@@ -141,14 +141,14 @@ def firestick(sc):
         .label(21, "s3")
         .label(22, "s4")
         .place(None, item(5), frames="1-20", x=sx, y=sy, scale=k)
-        .art(need("A bare stick. Wrap something around its tip to make a torch.", 84), frames="1")
+        .art(need("A bare stick. Wrap something around its tip to make a torch.", 84, x=80, w=510), frames="1")
         .place(None, item(4), frames="2-20", keys=[{"frame": 2, "x": 120, "y": 400, "scale": 2.0},
                                            {"frame": 20, "x": wrap[0], "y": wrap[1], "scale": 0.9}])
         .place(None, "StickWrapped", frames="21-48", x=sx, y=sy, scale=k)
         .art([circle(200, 150, 42, None, stroke="#ffe9a8", line=3, alpha=0.7), circle(560, 320, 42, None, stroke="#ffe9a8", line=3, alpha=0.7),
              text(170, 134, 60, 34, "?", 28, "#ffe9a8", bold=True), text(530, 304, 60, 34, "?", 28, "#ffe9a8", bold=True)],
             frames="21")
-        .art(need("Strike two stones together by the cloth to light it.", 84), frames="21")
+        .art(need("Strike two stones together by the cloth to light it.", 84, x=80, w=510), frames="21")
         .place("i1", item(1), frames="21", x=200, y=150)
         .place("i2", item(2), frames="21", x=560, y=320)
         .place(None, item(1), frames="22-40", keys=[{"frame": 22, "x": 200, "y": 150}, {"frame": 28, "x": wrap[0] - 40, "y": wrap[1] - 30},
@@ -195,29 +195,29 @@ def keybox(sc):
         .label(176, "s8")
         .art(body)
         .art(inside, frames="28-218")
-        .art(need("A metal box, its lid rusted shut. Pry it open with something long.", 84), frames="1")
-        .place(None, "BoxLid", frames="1-39", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 39, "y": -150, "alpha": 0}])
-        .place(None, item(13), frames="2-38", scale=2.2, keys=[{"frame": 2, "x": 640, "y": 420, "alpha": 1}, {"frame": 12, "x": 560, "y": 200},
-                                                       {"frame": 24, "x": 560, "y": 150}, {"frame": 38, "x": 660, "y": 60, "alpha": 0}])
+        .art(need("A metal box, its lid rusted shut. Pry it open with something long.", 84, x=80, w=510), frames="1")
+        .place(None, "BoxLid", frames="1-39", keys=[{"frame": 14, "y": 0, "alpha": 1}, {"frame": 39, "y": -100, "alpha": 0}])
+        .place(None, item(13), frames="2-38", scale=2.2, keys=[{"frame": 2, "x": 560, "y": 400, "alpha": 1}, {"frame": 12, "x": 560, "y": 200},
+                                                       {"frame": 24, "x": 560, "y": 150}, {"frame": 38, "x": 560, "y": 220, "alpha": 0}])
         .place(None, "Wax", frames="28-170", keys=[{"frame": 28, "alpha": 0}, {"frame": 38, "alpha": 1}, {"frame": 120, "alpha": 1},
                                             {"frame": 170, "alpha": 0}])
-        .art(need("The key is sealed in hard wax. Wax burns well once oiled.", 84), frames="40")
-        .place(None, item(6), frames="41-91", scale=2.2, keys=[{"frame": 41, "x": 640, "y": 120, "alpha": 1}, {"frame": 55, "x": 400, "y": 150},
-                                                       {"frame": 80, "x": 300, "y": 150}, {"frame": 91, "x": 640, "y": 80, "alpha": 0}])
+        .art(need("The key is sealed in hard wax. Wax burns well once oiled.", 84, x=80, w=510), frames="40")
+        .place(None, item(6), frames="41-91", scale=2.2, keys=[{"frame": 41, "x": 560, "y": 220, "alpha": 1}, {"frame": 55, "x": 400, "y": 150},
+                                                       {"frame": 80, "x": 300, "y": 150}, {"frame": 91, "x": 560, "y": 220, "alpha": 0}])
         .place(None, "OilDrop", frames="55-86", keys=[{"frame": 55, "x": 400, "y": 200, "alpha": 1}, {"frame": 62, "x": 400, "y": 290},
                                                 {"frame": 63, "x": 360, "y": 200}, {"frame": 70, "x": 360, "y": 290},
                                                 {"frame": 71, "x": 320, "y": 200}, {"frame": 78, "x": 320, "y": 290},
                                                 {"frame": 86, "x": 300, "y": 290, "alpha": 0}])
         .art([ell(236, 300, 208, 54, "#8a6a1a", alpha=0.55), ell(270, 306, 60, 12, "#fff3c4", alpha=0.8)], frames="60-120")
-        .art(need("Oil-soaked wax. Now it needs a flame.", 84), frames="92")
-        .place(None, item(12), frames="93-174", scale=2.2, keys=[{"frame": 93, "x": 660, "y": 140, "alpha": 1}, {"frame": 108, "x": 470, "y": 230},
-                                                         {"frame": 150, "x": 470, "y": 230}, {"frame": 174, "x": 660, "y": 90, "alpha": 0}])
+        .art(need("Oil-soaked wax. Now it needs a flame.", 84, x=80, w=510), frames="92")
+        .place(None, item(12), frames="93-174", scale=2.2, keys=[{"frame": 93, "x": 560, "y": 220, "alpha": 1}, {"frame": 108, "x": 470, "y": 230},
+                                                         {"frame": 150, "x": 470, "y": 230}, {"frame": 174, "x": 560, "y": 220, "alpha": 0}])
         .place(None, "Flame", frames="108-165", keys=flicker(108, 165, 340, 290, 1.1, 1.8))
         .place(None, "HotKey", frames="120-217", x=340, y=300, scale=2.2, keys=[{"frame": 120, "alpha": 0}, {"frame": 168, "alpha": 1}, {"frame": 195, "alpha": 1},
                                                 {"frame": 215, "alpha": 0}])
-        .art(need("The key glows red hot. Cool it down before touching it.", 84), frames="175")
+        .art(need("The key glows red hot. Cool it down before touching it.", 84, x=80, w=510), frames="175")
         .place(None, item(14), frames="176-217", x=340, y=300, scale=2.2)
-        .place(None, item(11), frames="176-210", keys=[{"frame": 176, "x": 640, "y": 120, "scale": 1.8, "alpha": 1},
+        .place(None, item(11), frames="176-210", keys=[{"frame": 176, "x": 560, "y": 220, "scale": 1.8, "alpha": 1},
                                                {"frame": 190, "x": 340, "y": 270, "scale": 1.8},
                                                {"frame": 210, "x": 340, "y": 290, "scale": 0.4, "alpha": 0}])
         .place(None, "Steam", frames="190-216", keys=[{"frame": 190, "x": 320, "y": 260, "alpha": 1}, {"frame": 216, "x": 300, "y": 120, "alpha": 0}])
@@ -241,8 +241,8 @@ def rotor(width):
 def cockpit(sc):
     """zoom12 `heli`: the key turns the engine on (input off 2, on 109); 110 sends the
     controller out to the helipad."""
-    panel = [poly([(0, 40), (684, 40), (684, 200), (0, 200)], "#9fc7e8"), poly([(0, 40), (684, 40), (600, 90), (84, 90)], "#86b4dc"),
-             rect(0, 200, 684, 280, "#39414b", stroke="#1b1f24", line=4), line([(342, 40), (342, 200)], "#1b1f24", 10)]
+    panel = [poly([(64, 56), (684, 56), (684, 200), (0, 200), (0, 64)], "#9fc7e8"), poly([(64, 56), (684, 56), (600, 96), (84, 96)], "#86b4dc"),
+             rect(0, 200, 684, 280, "#39414b", stroke="#1b1f24", line=4), line([(342, 56), (342, 200)], "#1b1f24", 10)]
     for cx in (120, 230, 454, 564):
         panel += [circle(cx, 290, 44, "#1b1f24", stroke="#9aa3ad", line=3), circle(cx, 290, 4, "#fff")]
     panel += [rrect(292, 250, 100, 90, 12, "#1b1f24", stroke="#c9a227", line=3), circle(342, 288, 16, "#0b0d10", stroke="#9aa3ad", line=2),
@@ -250,7 +250,7 @@ def cockpit(sc):
     needles_off = [line([(cx, 290), (cx - 30, 310)], "#ff6a4a", 3) for cx in (120, 230, 454, 564)]
     needles_on = [line([(cx, 290), (cx + 26, 262)], "#7dff8a", 3) for cx in (120, 230, 454, 564)]
     (sc.sym("RotorShadow")
-        .art([rect(-400, 0, 800, 26, "#00000055")]))
+        .art([rect(-340, 0, 680, 26, "#00000055")]))
     (sc.sym("Symbol49copy_75", frames=110)
         .art(panel)
         .art(needles_off + [circle(564, 380, 14, "#ff3b2b", stroke="#fff", line=2), text(472, 400, 184, 22, "NO KEY", 15, "#ff8a7a", bold=True)],
@@ -260,7 +260,7 @@ def cockpit(sc):
         .art([circle(342, 288, 20, "#e8bf2e", stroke="#7a5a08", line=3), rect(354, 282, 40, 12, "#e8bf2e", stroke="#7a5a08", line=2)] + needles_on
             + [circle(564, 380, 14, "#3bdc4b", stroke="#fff", line=2), text(452, 400, 224, 22, "ENGINE ON", 15, "#8aff96", bold=True)],
             frames="31-110")
-        .place(None, "RotorShadow", frames="40-110", keys=[{"frame": f, "x": 342, "y": 40 if k % 2 == 0 else 170}
+        .place(None, "RotorShadow", frames="40-110", keys=[{"frame": f, "x": 342, "y": 56 if k % 2 == 0 else 170}
                                                      for k, f in enumerate(range(40, 111, 5))]))
 
 

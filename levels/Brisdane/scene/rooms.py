@@ -16,8 +16,10 @@ def tag(s):
 def logs(x0, y0, w, h, base, dark):
     out = [rect(x0, y0, w, h, base)]
     for y in range(y0 + 30, y0 + h, 34):
-        out.append(line([(x0, y), (x0 + w, y)], dark, 3))
-        out.append(line([(x0, y + 3), (x0 + w, y + 3)], "#ffffff22", 2))
+        if y < 46:
+            continue  # under the top bar
+        out.append(line([(x0 + 2, y), (x0 + w - 2, y)], dark, 3))  # within the play area
+        out.append(line([(x0 + 2, y + 3), (x0 + w - 2, y + 3)], "#ffffff22", 2))
     return out
 
 
@@ -71,8 +73,8 @@ def arrows(lv, view, left_room, left_name, right_room, right_name):
 # ---- hotspots (drawn in room coordinates) ---------------------------------
 
 def hs_fireplace(sc):
-    out = [rect(90, 0, 100, 150, "#8d8a86", stroke="#4d4b48", line=2)]
-    for y in range(12, 150, 28):
+    out = [rect(90, 48, 100, 102, "#8d8a86", stroke="#4d4b48", line=2)]  # the chimney breast stops below the top bar
+    for y in range(68, 150, 28):
         out.append(line([(90, y), (190, y)], "#6a6764", 2))
     out += [rect(30, 140, 220, 200, "#9b9893", stroke="#4d4b48", line=3),
             rect(20, 132, 240, 18, "#6d4a2a", stroke="#3b220e", line=2)]
@@ -235,6 +237,8 @@ def zoom_views(lv):
     s = [rect(0, 0, W, H, "#6d6a66")]
     for y in range(0, 300, 40):
         for x in range((y // 40) % 2 * 40 - 40, W, 80):
+            if x < 250 and y < 44 or x + 78 > W:
+                continue  # under the home button and the top bar, or past the play area
             s.append(rrect(x + 2, y + 2, 76, 36, 6, "#9b9893", stroke="#5a5753", line=1.5))
     s += [rrect(110, 60, 464, 300, 120, "#1c1410", stroke="#3a2e26", line=6), ell(170, 300, 340, 60, "#4a4540"),
           rect(0, 360, W, 120, "#8d8a86", stroke="#4d4b48", line=3)] + tag("Fireplace")
@@ -273,7 +277,7 @@ def zoom_views(lv):
     s += [poly([(100, 80), (584, 60), (590, 92), (104, 100)], "#c8955a", stroke="#5a3a1c", line=4)] + tag("Supply crate")
     views[6] = (s, [place("Symbol40_43", "bottle1", x=342, y=260, scale=1.7)])
     # 7: the stump
-    s = [rect(0, 0, W, 200, "#a9cdea")] + snow_ground(200) + pine(80, 80, 1.6) + pine(600, 70, 1.5)
+    s = [rect(0, 0, W, 200, "#a9cdea")] + snow_ground(200) + pine(120, 118, 1.6) + pine(600, 70, 1.5)
     s += [rect(170, 240, 340, 200, "#7a4f24", stroke="#3b220e", line=5), ell(170, 200, 340, 90, "#c8955a", stroke="#3b220e", line=5),
           ell(230, 220, 220, 50, None, stroke="#8a5e2e", line=3), ell(290, 234, 100, 22, None, stroke="#8a5e2e", line=3)]
     s += tag("Tree stump")
