@@ -81,14 +81,20 @@ def mark(colour, shape, cx=0.0, cy=0.0, r=22.0):
 
 BUTTON_ORDER = ["c3", "c5", "c1", "c4", "c2"]  # left to right on the safe; the room shows them the same
 
+CENTRE = (340, 205)  # where every target and lock stands in its view
+# Each dial lock: symbol, dials, "end", colour, label, offered item, where its code is, and the
+# view's caption while shut and once open.
 DIAL_LOCKS = [
-    ("Symbol3_148", 4, 13, "#b83a3a", "PIN LOCK 1", "w1", "the coin machine knows"),
-    ("Symbol9copy16_151", 2, 13, "#3a5a8a", "PEN BOX", "pen", "look at the calendar"),
-    ("Symbol12_55", 3, 13, "#6a5a3a", "SWORD CHEST", "sword", "someone wrote it in a diary"),
-    ("Symbol9_484", 2, 13, "#2a5ad8", "PIN LOCK 2", "w2", "score a goal"),
-    ("Symbol20_552", 3, 13, "#7a7a82", "HANDLE BOX", "handle", "snooker, and the cup shelf"),
-    ("Symbol10copy4_157", 3, 15, "#2a8a4a", "PIN LOCK 3", "w3", "a jack-in-the-box knows"),
-    ("Symbol7copy6_587", 3, 15, "#9a2a7a", "BALL BOX", "ballu", "the prize wheel, and the poster"),
+    ("Symbol3_148", 4, 13, "#b83a3a", "PIN LOCK 1", "w1", "the coin machine knows", ("Pin lock 1 has four dials.", "Pin lock 1 is open.")),
+    ("Symbol9copy16_151", 2, 13, "#3a5a8a", "PEN BOX", "pen", "look at the calendar", ("The pen box has two dials.", "The pen box is open.")),
+    ("Symbol12_55", 3, 13, "#6a5a3a", "SWORD CHEST", "sword", "someone wrote it in a diary",
+     ("The sword chest has three dials.", "The sword chest is open.")),
+    ("Symbol9_484", 2, 13, "#2a5ad8", "PIN LOCK 2", "w2", "score a goal", ("Pin lock 2 has two dials.", "Pin lock 2 is open.")),
+    ("Symbol20_552", 3, 13, "#7a7a82", "HANDLE BOX", "handle", "snooker, and the cup shelf",
+     ("The handle box has three dials.", "The handle box is open.")),
+    ("Symbol10copy4_157", 3, 15, "#2a8a4a", "PIN LOCK 3", "w3", "a jack-in-the-box knows", ("Pin lock 3 has three dials.", "Pin lock 3 is open.")),
+    ("Symbol7copy6_587", 3, 15, "#9a2a7a", "BALL BOX", "ballu", "the prize wheel, and the poster",
+     ("The ball box has three dials.", "The ball box is open.")),
 ]
 
 
@@ -194,8 +200,9 @@ def dial_locks(chrome):
     """The seven dial locks on the chrome's digit dials."""
     chrome.dial_faces("#6a8ab0", "#2a4a70", "#1a2a40")
 
-    for name, n, end, colour, label, item, where in DIAL_LOCKS:
-        chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offer(chrome, item, 2.6, 66))
+    for name, n, end, colour, label, item, where, captions in DIAL_LOCKS:
+        chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offer(chrome, item, 2.6, 66),
+                         captions=captions, at=CENTRE)
 
 
 def press_chain(chrome):
@@ -214,6 +221,8 @@ def press_chain(chrome):
     for c, x in zip(BUTTON_ORDER, range(-176, 200, 88)):
         chain.place(c, f"ChainButton_{c}", frames="1", x=x, y=10)
     chain.place("crown", offer(chrome, "crown", 2.6, 50), frames="14", x=0, y=-10)
+    chrome.clip_caption("Symbol8_162", "A small safe with five buttons.", "1", CENTRE)
+    chrome.clip_caption("Symbol8_162", "The crown safe is open.", "2-14", CENTRE)
 
 
 def finale(chrome):

@@ -1,6 +1,6 @@
 """Nimblestead's main timeline: the title, help and win screens, the seven
 rooms, the 32 zoom views, and the placement of every clip."""
-from clips import BUTTON_ORDER, MARKS, clown, mark, wheel_art
+from clips import BUTTON_ORDER, CENTRE, MARKS, clown, mark, wheel_art
 from items import PICKUPS, bowling_ball, foot_ball, pin
 from level import ROOM_W
 from scenexml import circle, digits_row, ell, line, poly, rect, rrect, text
@@ -73,42 +73,42 @@ trophies = [rect(80, 300, 520, 20, fill="#5a3a24"),
             *[text(130 + i * 170, 190, 100, 70, s, size=56, color="#5a2a00", bold=True) for i, s in enumerate(["?", "?", "6"])]]
 ball_poster = [rect(140, 50, 400, 330, fill="#f2e6c0", stroke="#5a4a3a", line=6), circle(340, 170, 80, fill="#f2d02a", stroke="#3a2a00", line=3),
                text(140, 270, 400, 30, "BALL BOX", size=24, color="#9a2a7a", bold=True), digits_row(["?", "?", 4], 340, 330, 44, "#9a2a7a", boxed=True)]
+# Each close-up: wall, floor, art and caption (None: a lock or the crown safe gives its own, shut and open).
 ZOOM = {
     1: ("#c8b89a", "#6a5040", [rect(120, 300, 440, 80, fill="#8a3a2a", stroke="#3a1a0a", line=4)], "A doormat."),
-    2: ("#c8b89a", None, [], "The pen box has two dials."),
+    2: ("#c8b89a", None, [], None),
     3: ("#c8b89a", "#6a5040", [boot(200, 150, 150, 240), boot(360, 180, 140, 210)], "A pair of winter boots."),
     4: ("#c8b89a", "#6a5040", [umbrella_stand(250, 210, 180, 190)], "The umbrella stand."),
     5: ("#c8b89a", None, [rect(60, 300, 560, 24, fill="#5a3a24"), rect(140, 180, 90, 120, fill="#c86a3a", stroke="#5a2a0a", line=3)], "A shelf with a vase."),
     6: ("#a8b8a0", "#5a4a3a", [rrect(60, 200, 560, 200, 40, fill="#8a3a4a", stroke="#3a0a1a", line=4)], "The sofa."),
-    7: ("#a8b8a0", None, [], "A small safe with five buttons."),
+    7: ("#a8b8a0", None, [], None),
     8: ("#8a6a5a", "#3a2a1a", [rect(160, 160, 360, 230, fill="#1a1010", stroke="#3a2a1a", line=6)], "The fireplace."),
     9: ("#a8b8a0", "#5a4a3a", [], "The coin machine."),
-    10: ("#a8b8a0", None, [], "Pin lock 1 has four dials."),
+    10: ("#a8b8a0", None, [], None),
     11: ("#c8c0d8", None, order_poster, "A poster on the study wall."),
     12: ("#c8c0d8", "#4a3a2a", [rect(60, 290, 560, 30, fill="#6a4a2a", stroke="#2a1a0a", line=3)], "The desk."),
     13: ("#c8c0d8", None, calendar, "The calendar."),
-    14: ("#c8c0d8", "#4a3a2a", [], "The sword chest has three dials."),
+    14: ("#c8c0d8", "#4a3a2a", [], None),
     15: ("#c8c0d8", None, [rect(60, 360, 560, 20, fill="#5a3a24")], "A diary on the bookshelf."),
     16: ("#d8c8a0", "#6a5a3a", [rect(120, 290, 440, 100, fill="#8a5a30", stroke="#3a2a10", line=3)], "A bench."),
     17: ("#d8c8a0", None, [], "A prize case."),
     18: ("#d8c8a0", "#6a5a3a", [], "A globe."),
     19: ("#2a8a4a", None, [rect(0, 300, ROOM_W, 180, fill="#3aa65a")], "A football goal."),
-    20: ("#a0b8c8", None, [], "Pin lock 2 has two dials."),
+    20: ("#a0b8c8", None, [], None),
     21: ("#a0b8c8", "#3a3a4a", [rect(150, 250, 380, 140, fill="#5a3a24", stroke="#1a0e06", line=4)], "A toy box."),
     22: ("#a0b8c8", "#3a3a4a", [], "The snooker table."),
     23: ("#a0b8c8", None, trophies, "The cup shelf in the games room."),
-    24: ("#a0b8c8", None, [], "The handle box has three dials."),
+    24: ("#a0b8c8", None, [], None),
     25: ("#e8c8d0", "#6a4a5a", [], "A jack-in-the-box."),
-    26: ("#e8c8d0", None, [], "Pin lock 3 has three dials."),
+    26: ("#e8c8d0", None, [], None),
     27: ("#e8c8d0", None, [], "A prize wheel."),
     28: ("#e8c8d0", None, ball_poster, "A poster in the toy room."),
-    29: ("#5a6a8a", None, [], "The ball box has three dials."),
+    29: ("#5a6a8a", None, [], None),
     30: ("#5a6a8a", "#eef4fa", [], "A clown on the porch."),
     31: ("#5a6a8a", "#eef4fa", [ell(140, 330, 400, 90, fill="#ffffff", stroke="#c8d8e8", line=3)], "A snow drift."),
     32: ("#5a6a8a", "#eef4fa", [], "The snowy bowling lane."),
 }
 
-CENTRE = (340, 205)
 PICKUP_AT = {"y1": (1, 300, 330), "y2": (3, 265, 170), "stick": (4, 340, 180), "y3": (5, 185, 160), "y4": (6, 420, 250),
              "y5": (8, 340, 330), "y6": (12, 470, 270), "y7": (16, 260, 270), "y8": (21, 340, 240), "w4": (31, 340, 330)}
 TARGETS = [("comp", "Symbol1_138", 9), ("book", "Symbol10_155", 15), ("pa", "Symbol13_482", 17), ("globe", "Symbol14copy6_483", 18),
@@ -239,7 +239,8 @@ def views(chrome):
     """The 32 zoom views' pictures and captions, the finale's page and the win screen."""
     main = chrome.main
     for k, (colour, floor, shapes, caption) in ZOOM.items():
-        main.art(*chrome.bg(colour, floor, floor_y=390), *shapes, chrome.caption(caption), frames=str(chrome.zf(k)))
+        captions = [chrome.caption(caption)] if caption else []
+        main.art(*chrome.bg(colour, floor, floor_y=390), *shapes, *captions, frames=str(chrome.zf(k)))
 
     main.art(rect(0, 0, ROOM_W, 480, fill="#1a2a4a"), frames="24")
     main.art(*snowscape, rect(0, 0, 800, 480, fill="#000", alpha=0.3), frames="81")
