@@ -12,10 +12,10 @@ namespace quorvell {
 // The level's data on the board engine (rooms, board, flags, rules, views).
 board::BoardSpec boardSpec();
 
-// Dial targets (frame of c1, c2, ...), as the clue pictures show them.
-// Digit dials show 0..9 on frames 1..10; colour dials red, orange, yellow,
-// green, blue, purple on 1..6; shape dials circle, triangle, square, star,
-// moon on 1..5.
+// Dial targets (frame of c1, c2, ...); the clue pictures draw them from here
+// (scenexml.level_numbers). Digit dials show 0..9 on frames 1..10; colour dials
+// red, orange, yellow, green, blue, purple on 1..6; shape dials circle,
+// triangle, square, star, moon on 1..5.
 inline const std::vector<int> kShedCode = {5, 2, 8};  // 4 1 7: the numbers on the window-sill pots
 inline const std::vector<int> kCupboardCode = {1, 5, 3, 4};  // red, blue, yellow, green: the lizard's spots
 inline const std::vector<int> kDrawerCode = {3, 10, 7};  // 2 9 6: the plank behind the nail, left sign

@@ -2,85 +2,53 @@
 lamp, the finale and the board. Frame numbers of "end" (and the nail's
 "end1") are the ones Quorvell.cpp and the README name."""
 from items import BULBS, FLOWERS, ICONS, NAILS, PLAIN_EGGS, egg_marks, egg_shape
-from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, span, text
+from level import CODES
+from scenexml import circle, ell, line, poly, rect, rrect, shape_glyph, span, steps, text
 
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
 COLOURS = [("red", "#d83a3a"), ("orange", "#f08a2a"), ("yellow", "#f2d22a"), ("green", "#3aa64a"),
            ("blue", "#3a6ad8"), ("purple", "#8a4ac8")]
-COLOUR = dict(COLOURS)
 
 
-def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts, fill=fill, stroke="#222", line=1.5)
+# The shapes' colours on the chest's dials and the plank's sign.
+SHAPE_FILL = {"circle": "#3b82c4", "triangle": "#3f9a4a", "square": "#d88a1c", "star": "#e2c21f", "moon": "#8a55c7"}
+DIAL_FACE = "#fff8e0"
 
 
 def shape(kind, cx, cy, r, bg):
-    if kind == "circle":
-        return circle(cx, cy, r * 0.8, fill="#3b82c4", stroke="#222", line=1.5)
-    if kind == "triangle":
-        return poly([(cx, cy - r), (cx + r * 0.95, cy + r * 0.75), (cx - r * 0.95, cy + r * 0.75)], fill="#3f9a4a", stroke="#222", line=1.5)
-    if kind == "square":
-        return rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, fill="#d88a1c", stroke="#222", line=1.5)
-    if kind == "star":
-        return star(cx, cy, r, "#e2c21f")
-    return circle(cx, cy, r * 0.85, fill="#8a55c7", stroke="#222", line=1.5) + circle(cx + r * 0.4, cy - r * 0.2, r * 0.7, fill=bg)
+    return shape_glyph(kind, cx, cy, r, SHAPE_FILL[kind], bg, stroke="#222", line=1.5)
 
 
-def steps(f0, f1, n=10):
-    """Splits frames f0..f1 into at most n spans; yields (span, t) with t from 0 to 1."""
-    frames = f1 - f0 + 1
-    n = min(n, frames)
-    for i in range(n):
-        a, b = f0 + i * frames // n, f0 + (i + 1) * frames // n - 1
-        yield span(a, b), (i + 1) / n
-
-
-def dials(scene):
-    """The three dial faces: each tap shows the next face, the last holds."""
-    dig = scene.sym("DialDigit", frames=10).art(circle(0, 0, 30, fill="#c89a3a", stroke="#5a3a0a", line=3),
-                                                 circle(0, 0, 23, fill="#fff8e0", stroke="#8a6a20", line=1.5))
-    for k in range(10):
-        dig.art(text(-23, -20, 46, 40, str(k), size=32, color="#2a1a00", bold=True), frames=span(k + 1))
-    col = scene.sym("DialColour", frames=6).art(circle(0, 0, 30, fill="#c89a3a", stroke="#5a3a0a", line=3))
-    for k, (_, c) in enumerate(COLOURS):
-        col.art(circle(0, 0, 22, fill=c, stroke="#222", line=2), frames=span(k + 1))
-    shp = scene.sym("DialShape", frames=5).art(circle(0, 0, 30, fill="#c89a3a", stroke="#5a3a0a", line=3),
-                                                circle(0, 0, 23, fill="#fff8e0", stroke="#8a6a20", line=1.5))
-    for k, kind in enumerate(SHAPES):
-        shp.art(shape(kind, 0, 0, 17, "#fff8e0"), frames=span(k + 1))
+def dials(chrome):
+    """The three dials: each tap shows the next face, the last holds."""
+    back = [circle(0, 0, 30, fill="#c89a3a", stroke="#5a3a0a", line=3), circle(0, 0, 23, fill=DIAL_FACE, stroke="#8a6a20", line=1.5)]
+    chrome.dial_symbol("DialDigit", 10, lambda k, cx, cy, r: text(cx - 23, cy - 20, 46, 40, str(k), size=32, color="#2a1a00", bold=True),
+                       back=back, order=False)
+    chrome.dial_symbol("DialColour", len(COLOURS), lambda k, cx, cy, r: circle(cx, cy, r, fill=COLOURS[k][1], stroke="#222", line=2),
+                       back=back[:1], r=22, plate=DIAL_FACE)
+    chrome.dial_symbol("DialShape", len(SHAPES), lambda k, cx, cy, r: shape(SHAPES[k], cx, cy, r, DIAL_FACE), back=back, r=17,
+                       plate=DIAL_FACE)
 
 
 LOCK_AT = (340, 235)  # where every dial lock stands in its view
 
 
-def dial_lock(scene, name, dial, n, end, box, colour, label, item, icon, hint, captions):
-    """A lockable box centred on its origin: dials on its front, a lid that
-    lifts away from frame 2, the item inside on `end`. The view's caption is
-    the lock's own: `captions` (shut, open), so it changes as the lock opens."""
-    x, y, w, h = box
-    s = scene.sym(name, frames=end).label(end, "end")
-    for frames, caption in zip(("1", span(2, end)), captions):
-        chrome.clip_caption(name, caption, frames, LOCK_AT)
+def dial_lock(chrome, name, dial, n, end, w, colour, label, item, hint, captions):
+    """A lockable box w wide centred on its origin (chrome.dial_lock): dials on its
+    front with their faces' order below them, a lid that lifts away from frame 2,
+    the item inside on `end`. The view's caption is the lock's own, `captions`
+    (shut, open), so it changes as the lock opens."""
+    x, y, h = -w / 2, -100, 200
     inside = [rrect(x, y, w, h, 12, fill="#2a1a10", stroke="#1a0e06", line=3), rect(x + 12, y + 12, w - 24, h - 24, fill="#3a2616")]
-    s.art(*inside, frames=span(2, end))
     front = [rrect(x, y, w, h, 12, fill=colour, stroke="#2a1a10", line=4),
              rrect(x + 10, y + 10, w - 20, h - 20, 8, stroke="#00000055", line=2),
              text(x, y + 14, w, 24, label, size=18, color="#fff6d8", bold=True),
-             text(x, y + h - 34, w, 22, hint, size=14, color="#fff6d8")]
-    s.art(*front, frames="1")
-    for f, t in steps(2, end - 1, 8):
-        s.art(rrect(x, y - t * h * 0.9, w, h, 12, fill=colour, stroke="#2a1a10", line=4, alpha=1 - t * 0.8), frames=f)
-    gap = 72
-    for i in range(n):
-        s.place(f"c{i + 1}", dial, frames="1", x=-(n - 1) * gap / 2 + i * gap, y=y + h / 2 + 4)
-    s.place(item, icon, frames=str(end), x=0, y=y + h / 2, scale=2.4)
+             text(x, y + h - 26, w, 20, hint, size=14, color="#fff6d8")]
+    lid = [(f, rrect(x, y - t * h * 0.9, w, h, 12, fill=colour, stroke="#2a1a10", line=4, alpha=1 - t * 0.8)) for f, t in steps(2, end - 1, 8)]
+    s = chrome.dial_lock(name, n, end, item=item, offered=lambda: chrome.offered(item, ICONS[item], 2.4, 46), dial=dial,
+                         art=[(span(2, end), inside), ("1", front), *lid], gap=72, dial_y=4, item_at=(0, -6), strip_y=56)
+    for frames, caption in zip(("1", span(2, end)), captions):
+        chrome.clip_caption(name, caption, frames, LOCK_AT)
     return s
 
 
@@ -101,23 +69,20 @@ def opener_box(scene, name, end, body, lid, plate_icon, item, icon):
     return s
 
 
-def define(icons):
-    dials(scene)
+def draw(chrome):
+    """The level's scripted clips by role."""
+    scene, icons = chrome.scene, ICONS
+    dials(chrome)
     # Dial locks. Each hint says where its answer is, never the answer.
-    dial_lock(scene, "Symbol4copy7_282", "DialDigit", 3, 14, (-150, -100, 300, 200), "#6a7a4a", "SHED LOCK",
-              "n2", icons["n2"], "the window pots know",
+    dial_lock(chrome, "Symbol4copy7_282", "DialDigit", 3, 14, 300, "#6a7a4a", "SHED LOCK", "n2", "the window pots know",
               ("The shed door has a lock of three number dials.", "The shed door is unlocked."))
-    dial_lock(scene, "Symbol4copy8_222", "DialColour", 4, 13, (-170, -100, 340, 200), "#4a6a8a", "CUPBOARD",
-              "n3", icons["n3"], "colours of a garden creature",
+    dial_lock(chrome, "Symbol4copy8_222", "DialColour", 4, 13, 340, "#4a6a8a", "CUPBOARD", "n3", "colours of a garden creature",
               ("The kitchen cupboard has four colour dials.", "The kitchen cupboard is open."))
-    dial_lock(scene, "Symbol21copy4_225", "DialDigit", 3, 13, (-150, -100, 300, 200), "#8a5a32", "DRAWER",
-              "b2", icons["b2"], "see the wall behind the plank",
+    dial_lock(chrome, "Symbol21copy4_225", "DialDigit", 3, 13, 300, "#8a5a32", "DRAWER", "b2", "see the wall behind the plank",
               ("The dresser drawer has three number dials.", "The dresser drawer is open."))
-    dial_lock(scene, "Symbol22copy_227", "DialShape", 3, 13, (-150, -100, 300, 200), "#7a3a3a", "CHEST",
-              "book", icons["book"], "see the wall behind the plank",
+    dial_lock(chrome, "Symbol22copy_227", "DialShape", 3, 13, 300, "#7a3a3a", "CHEST", "book", "see the wall behind the plank",
               ("An old chest with three picture dials.", "The old chest is open."))
-    dial_lock(scene, "Symbol22copy2_263", "DialDigit", 4, 11, (-170, -100, 340, 200), "#5a5f66", "STRONGBOX",
-              "stone", icons["stone"], "a crow knows the code",
+    dial_lock(chrome, "Symbol22copy2_263", "DialDigit", 4, 11, 340, "#5a5f66", "STRONGBOX", "stone", "a crow knows the code",
               ("A strongbox with four number dials.", "The strongbox is open."))
 
     # The three boxes on the dresser: the pot (m1) waits for the book, the
@@ -177,7 +142,7 @@ def define(icons):
     # lizard: basks on the rock in z5; it snaps up the bee and turns its back,
     # showing four spots, on frame 36 only.
     lz = scene.sym("Symbol6copy5_234", frames=36).label(36, "end")
-    lz.art(ell(-260, 40, 520, 150, fill="#8a8a80", stroke="#4a4a44", line=4), ell(-200, 50, 200, 50, fill="#a8a8a0"))
+    lz.art(ell(-260, 20, 520, 110, fill="#8a8a80", stroke="#4a4a44", line=4), ell(-200, 30, 200, 40, fill="#a8a8a0"))  # above the caption
     body = [ell(-150, -10, 260, 70, fill="#5aa04a", stroke="#2a5a1a", line=3), circle(125, 18, 34, fill="#5aa04a", stroke="#2a5a1a", line=3),
             circle(135, 8, 6, fill="#111"), poly([(-150, 20), (-250, 40), (-150, 40)], fill="#5aa04a", stroke="#2a5a1a", line=2)]
     lz.art(*body, frames="1-35")
@@ -187,20 +152,19 @@ def define(icons):
     for f, t in steps(21, 35, 5):
         lz.art(ell(-150, -10 - t * 20, 260, 70 + t * 40, fill="#4a9040", stroke="#2a5a1a", line=3), frames=f)
     lz.art(ell(-190, -50, 380, 130, fill="#4a9040", stroke="#2a5a1a", line=4), circle(-215, 15, 34, fill="#4a9040", stroke="#2a5a1a", line=3),
-           *[circle(-120 + i * 80, 15, 30, fill=COLOUR[c], stroke="#111", line=3) for i, c in enumerate(["red", "blue", "yellow", "green"])],
+           *[circle(-120 + i * 80, 15, 30, fill=COLOURS[f - 1][1], stroke="#111", line=3) for i, f in enumerate(CODES["kCupboardCode"])],
            text(-200, -110, 400, 30, "Its back shows four spots.", size=20, color="#fff", bold=True), frames="36")
 
     # nail: the plank on the kitchen wall (z8). The nails go in on frame 1;
     # "end" (2) waits for the hammer; 3..62 hammer and fall; "end1" (63)
     # shows the two signs behind it.
     nail = scene.sym("Symbol10copy4_265", frames=63).label(2, "end").label(63, "end1")
-    nail.art(rect(-260, -170, 520, 340, fill="#e8dcc0"), frames="1-63")
     nail.art(rrect(-240, -150, 230, 300, 10, fill="#fff6e0", stroke="#5a3a1a", line=4),
              text(-240, -130, 230, 30, "DRAWER", size=24, color="#5a3a1a", bold=True),
-             *[text(-230 + i * 70, -60, 70, 80, d, size=60, color="#8a2a10", bold=True) for i, d in enumerate("296")],
+             *[text(-230 + i * 70, -60, 70, 80, str(f - 1), size=60, color="#8a2a10", bold=True) for i, f in enumerate(CODES["kDrawerCode"])],
              rrect(10, -150, 230, 300, 10, fill="#fff6e0", stroke="#5a3a1a", line=4),
              text(10, -130, 230, 30, "CHEST", size=24, color="#5a3a1a", bold=True),
-             *[shape(k, 50 + i * 75, -20, 30, "#fff6e0") for i, k in enumerate(["moon", "star", "circle"])],
+             *[shape(SHAPES[f - 1], 50 + i * 75, -20, 30, "#fff6e0") for i, f in enumerate(CODES["kChestCode"])],
              text(-260, -205, 520, 30, "Behind the plank: two signs.", size=18, color="#3a2a1a", bold=True), frames="63")
     holes = [(-150, 0), (0, 0), (150, 0)]
     plank = [rect(-250, -50, 500, 100, fill="#a0703f", stroke="#4a2a10", line=4),
@@ -221,7 +185,7 @@ def define(icons):
     # bird: the nest box in z12 takes the three painted eggs; the bird comes,
     # takes them and leaves three plain eggs of its own (frame 46).
     bird = scene.sym("_ClipGroup__16_285", frames=46).label(46, "end")
-    bird.art(rect(-20, 60, 40, 170, fill="#6a4a2a"), rrect(-200, -80, 400, 150, 20, fill="#8a6a3a", stroke="#3a2a10", line=4),
+    bird.art(rect(-20, 60, 40, 112, fill="#6a4a2a"), rrect(-200, -80, 400, 150, 20, fill="#8a6a3a", stroke="#3a2a10", line=4),
              ell(-180, -60, 360, 110, fill="#5a3a1a"), *[line([(-170, -40 + i * 12), (170, -30 + i * 12)], stroke="#a08050", width=2) for i in range(6)])
     bird.art(text(-200, 80, 400, 26, "three hollows: pink, green, orange", size=16, color="#fff"), frames="1")
     for i, (egg, c) in enumerate([("pink", "#f49ac2"), ("green", "#6cc46a"), ("orange", "#f59a3a")]):
@@ -239,7 +203,7 @@ def define(icons):
     # flower: the planter in z13 takes the three flowers; they grow tall and
     # a crow lands among them (frame 11).
     fl = scene.sym("Symbol111_259", frames=11).label(11, "end")
-    fl.art(poly([(-200, 60), (200, 60), (170, 190), (-170, 190)], fill="#b8603a", stroke="#5a2a10", line=4), ell(-200, 44, 400, 34, fill="#4a2a10"))
+    fl.art(poly([(-200, 60), (200, 60), (170, 180), (-170, 180)], fill="#b8603a", stroke="#5a2a10", line=4), ell(-200, 44, 400, 34, fill="#4a2a10"))
     fl.art(*[circle(-120 + i * 120, 60, 24, fill="#3a1a08", stroke="#fff6d8", line=2) for i in range(3)],
            text(-200, 120, 400, 26, "three flower holes", size=16, color="#fff6d8"), frames="1")
     for i, f in enumerate(FLOWERS):
@@ -250,23 +214,23 @@ def define(icons):
     # crow1: the scarecrow in z14; the crow lands on its arm, its hat tips
     # and a folded note drops (frame 39).
     sc = scene.sym("Symbol14copy5_302", frames=39).label(39, "end")
-    sc.art(rect(-8, -120, 16, 330, fill="#7a5028"), rect(-170, -70, 340, 14, fill="#7a5028"),
+    sc.art(rect(-8, -120, 16, 270, fill="#7a5028"), rect(-170, -70, 340, 14, fill="#7a5028"),  # the pole stands on the ground, above the caption
            poly([(-60, -80), (60, -80), (80, 80), (-80, 80)], fill="#a84a3a", stroke="#4a1a10", line=3),
            circle(0, -130, 40, fill="#e8c880", stroke="#6a4a1a", line=3), circle(-14, -136, 5, fill="#222"), circle(14, -136, 5, fill="#222"),
            line([(-14, -114), (14, -114)], stroke="#222", width=3))
     sc.art(poly([(-60, -160), (60, -160), (30, -220), (-30, -220)], fill="#4a3a2a", stroke="#222", line=2), rect(-80, -166, 160, 12, fill="#4a3a2a"),
            frames="1-24")
-    sc.art(text(-200, 150, 400, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1")
+    sc.art(text(50, -150, 320, 26, "an empty arm, as if waiting for a bird", size=16, color="#fff"), frames="1")
     sc.place("", "IconCrow", frames="2-39", x=290, y=-220, scale=2.5,
              keys=[dict(frame=2, x=290, y=-220), dict(frame=22, x=140, y=-100), dict(frame=39, x=140, y=-100)])
     on_head = [(-60, -160), (60, -160), (30, -220), (-30, -220)]
-    at_feet = [(60, 188), (150, 194), (146, 164), (76, 156)]
+    at_feet = [(60, 138), (150, 144), (146, 114), (76, 106)]
     for f, t in steps(25, 38, 5):
         sc.art(poly([(hx + (fx - hx) * t, hy + (fy - hy) * t) for (hx, hy), (fx, fy) in zip(on_head, at_feet)],
                     fill="#4a3a2a", stroke="#222", line=2), frames=f)
     sc.art(poly(at_feet, fill="#4a3a2a", stroke="#222", line=2),
-           rect(40, 184, 130, 10, fill="#4a3a2a", stroke="#222", line=1.5), frames="39")
-    sc.place("clue", icons["clue"], frames="39", x=-120, y=170, scale=2.2)
+           rect(40, 134, 130, 10, fill="#4a3a2a", stroke="#222", line=1.5), frames="39")
+    sc.place("clue", icons["clue"], frames="39", x=-120, y=118, scale=2.2)
 
     # nest: high in the tree (z16); the stone knocks it and a feather drifts
     # down (frame 16).
@@ -302,7 +266,7 @@ def define(icons):
     # z19 and the lamp on the hilltop (page4) show the same bulbs.
     for cls, caption in [("Symbol42copy2_309", True), ("Symbol42copy3_316", False)]:
         lamp = scene.sym(cls)
-        lamp.art(rect(-20, 80, 40, 150, fill="#5a5f66", stroke="#222", line=3), rrect(-180, -90, 360, 180, 24, fill="#3a4048", stroke="#111", line=4),
+        lamp.art(rect(-20, 80, 40, 110, fill="#5a5f66", stroke="#222", line=3), rrect(-180, -90, 360, 180, 24, fill="#3a4048", stroke="#111", line=4),
                  poly([(-140, -90), (0, -170), (140, -90)], fill="#2a3038", stroke="#111", line=3),
                  *[circle(-110 + i * 110, 0, 40, fill="#1a1e22", stroke=c, line=5) for i, c in enumerate(BULBS.values())])
         if caption:
@@ -340,5 +304,3 @@ def define(icons):
     scene.sym("RescueBanner").art(rrect(-220, -36, 440, 72, 16, fill="#1c2a4a", stroke="#ffd84a", line=3),
                                   text(-220, -26, 440, 50, "The rescue is here!", size=34, color="#ffd84a", bold=True))
 
-
-define(ICONS)
