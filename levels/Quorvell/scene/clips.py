@@ -45,11 +45,9 @@ def dial_lock(chrome, name, dial, n, end, w, colour, label, item, hint, captions
              text(x, y + 14, w, 24, label, size=18, color="#fff6d8", bold=True),
              text(x, y + h - 26, w, 20, hint, size=14, color="#fff6d8")]
     lid = [(f, rrect(x, y - t * h * 0.9, w, h, 12, fill=colour, stroke="#2a1a10", line=4, alpha=1 - t * 0.8)) for f, t in steps(2, end - 1, 8)]
-    s = chrome.dial_lock(name, n, end, item=item, offered=lambda: chrome.offered(item, ICONS[item], 2.4, 46), dial=dial,
-                         art=[(span(2, end), inside), ("1", front), *lid], gap=72, dial_y=4, item_at=(0, -6), strip_y=56)
-    for frames, caption in zip(("1", span(2, end)), captions):
-        chrome.clip_caption(name, caption, frames, LOCK_AT)
-    return s
+    return chrome.dial_lock(name, n, end, item=item, offered=lambda: chrome.offered(item, ICONS[item], 2.4, 46), dial=dial,
+                            art=[(span(2, end), inside), ("1", front), *lid], gap=72, dial_y=4, item_at=(0, -6), strip_y=56,
+                            captions=captions, at=LOCK_AT)
 
 
 def opener_box(scene, name, end, body, lid, plate_icon, item, icon):
