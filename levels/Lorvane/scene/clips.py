@@ -4,9 +4,8 @@ Frame numbers of "end" and "end1" are the ones Lorvane.cpp and the README name.
 Each clip is centred on its origin; rooms.py places it."""
 import math
 
-from items import ICONS, battery, book, camera, laptop, pot
-from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
+from items import ICONS, battery, book, camera
+from scenexml import circle, ell, hint, line, poly, rect, rrect, shape_glyph, span, steps, text
 
 COLOURS = [("red", "#e04848"), ("orange", "#f08c2a"), ("yellow", "#f2d43a"), ("green", "#48b060"), ("blue", "#3a78e0"),
            ("purple", "#9a58d8")]
@@ -18,88 +17,9 @@ KEY_COLOURS = ["blue", "red", "green", "yellow"]  # the computer's screen
 PASSWORD = "629"                           # the note in the casket
 
 
-def shape(kind, cx, cy, r, ink="#2a1a3a", bg="#f4ecd4"):
-    """One of the shape dials' faces (and the book's pictures)."""
-    if kind == "circle":
-        return circle(cx, cy, r * 0.8, fill=ink)
-    if kind == "triangle":
-        return poly([(cx, cy - r), (cx + r * 0.95, cy + r * 0.75), (cx - r * 0.95, cy + r * 0.75)], fill=ink)
-    if kind == "square":
-        return rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, fill=ink)
-    if kind == "star":
-        return poly(star_pts(cx, cy, r), fill=ink)
-    return circle(cx, cy, r * 0.85, fill=ink) + circle(cx + r * 0.42, cy - r * 0.22, r * 0.68, fill=bg)
-
-
-def hint(y, s, w=360, size=16):
-    return rrect(-w / 2, y, w, 28, 8, fill="#000", alpha=0.5) + text(-w / 2, y + 4, w, 22, s, size=size, color="#fff", bold=True)
-
-
-# ------------------------------------------------------------ dials
-def dial_base(name, frames):
-    return scene.sym(name, frames=frames, hand=True).art(rrect(-26, -30, 52, 60, 8, fill="#30303a", stroke="#0a0a10", line=3),
-                                                          poly([(-6, 32), (6, 32), (0, 40)], fill="#ff9e5a"))
-
-
-digit = dial_base("LDialDigit", 10).art(rrect(-19, -23, 38, 46, 5, fill="#f4ecd4", stroke="#6a5a3a", line=1.5))
-for k in range(10):
-    digit.art(text(-19, -20, 38, 40, str(k), size=32, color="#1a1208", bold=True), frames=span(k + 1))
-shape_dial = dial_base("LDialShape", 5).art(rrect(-19, -23, 38, 46, 5, fill="#f4ecd4", stroke="#6a5a3a", line=1.5))
-for k, kind in enumerate(SHAPES):
-    shape_dial.art(shape(kind, 0, 0, 15), frames=span(k + 1))
-colour_dial = dial_base("LDialColour", 6)
-for k, (_, c) in enumerate(COLOURS):
-    colour_dial.art(rrect(-19, -23, 38, 46, 5, fill=c, stroke="#111", line=2), frames=span(k + 1))
-
-
-scene.sym("EmblemCamera").art(*camera(0.8))
-scene.sym("EmblemBook").art(*book(0.7))
-scene.sym("EmblemScreen").art(rect(-16, -12, 32, 22, fill="#1a2a3a", stroke="#c8d0d8", line=2), rect(-4, 10, 8, 5, fill="#c8d0d8"))
-
-
-def dial_lock(name, dial, n, end, w, h, colour, title, hint_text, item, emblem):
-    """A small safe of w x h centred on the origin: its dials across the
-    middle, its title and emblem above, a hint below (frame 1 only); from
-    frame 2 its door swings open; on `end` the item lies inside."""
-    s = scene.sym(name, frames=end).label(end, "end")
-    x, y = -w / 2, -h / 2
-    s.art(rrect(x, y, w, h, 10, fill="#140c10", stroke="#3a2a30", line=4), rect(x + 14, y + 14, w - 28, h - 28, fill="#28161e"),
-          frames=span(2, end))
-    s.art(rrect(x, y, w, h, 10, fill=colour, stroke="#0a0a0a", line=4), rrect(x + 10, y + 10, w - 20, h - 20, 8, stroke="#ffffff44", line=2),
-          text(x + 40, y + 14, w - 80, 26, title, size=20, color="#fff6e8", bold=True),
-          text(x + 10, y + h - 36, w - 20, 22, hint_text, size=15, color="#fff6e8"), frames="1")
-    s.place("", emblem, frames="1", x=x + 34, y=y + 27)
-    for f, t in steps(2, end - 1, 5):
-        dw = w * (1 - t * 0.85)
-        s.art(poly([(x, y), (x + dw, y + t * 20), (x + dw, y + h - t * 20), (x, y + h)], fill=colour, stroke="#0a0a0a", line=3), frames=f)
-    gap = 70
-    for i in range(n):
-        s.place(f"c{i + 1}", dial, frames="1", x=-(n - 1) * gap / 2 + i * gap, y=4)
-    s.place(item, ICONS[item], frames=str(end), x=0, y=0, scale=2.6)
-    return s
-
-
-dial_lock("Symbol61copy_38", "LDialDigit", 4, 10, 340, 210, "#3a5a7a", "POT SAFE", "Four digits: a photo remembers them.", "pot", "EmblemCamera")
-dial_lock("Symbol18copy4_41", "LDialShape", 3, 11, 300, 210, "#6a3a5a", "CD SAFE", "Three pictures, kept in a book.", "cd", "EmblemBook")
-dial_lock("Symbol55_53", "LDialColour", 4, 10, 340, 210, "#4a5a3a", "KEY SAFE", "Four colours: the computer shows them.", "key", "EmblemScreen")
-
-
-# ------------------------------------------------------------ click openers
-def opener(name, end, closed, opening, opened, item, item_at=(0, 0), item_scale=2.4, hint_text="Tap to open.", hint_y=120, w=None, h=None,
-           hint_w=260):
-    """A clip that opens at a click: `closed` on frame 1 (with its hint, over a
-    press area as large as its picture), `opening(t)` from frame 2, `opened`
-    on `end` with the item on it (or nothing: the clue is in `opened`)."""
-    s = scene.sym(name, frames=end).label(end, "end")
-    if w:
-        s.art(chrome.press_area(w, h), frames="1")
-    s.art(*closed, *hint(hint_y, hint_text, hint_w), frames="1")
-    for f, t in steps(2, end - 1, 6):
-        s.art(*opening(t), frames=f)
-    s.art(*opened, frames=str(end))
-    if item:
-        s.place(item, ICONS[item], frames=str(end), x=item_at[0], y=item_at[1], scale=item_scale)
-    return s
+def shape(kind, cx, cy, r):
+    """One of the shape dials' faces, and the book's pictures of them."""
+    return shape_glyph(kind, cx, cy, r, "#2a1a3a", "#f4ecd4")
 
 
 def cupboard(t):
@@ -111,9 +31,6 @@ def cupboard(t):
     if t == 0:
         out += [circle(-12, 0, 6, fill="#e0c060", stroke="#5a4010", line=1.5), circle(12, 0, 6, fill="#e0c060", stroke="#5a4010", line=1.5)]
     return out
-
-
-opener("Symbol9copy10_37", 11, cupboard(0), cupboard, cupboard(1), "bag", (0, -30), 3.0, w=260, h=200)
 
 
 def wall_clock(t):
@@ -129,10 +46,6 @@ def wall_clock(t):
     return out
 
 
-opener("Symbol46copy2_51", 23, wall_clock(0), wall_clock, wall_clock(1), "hammer", (0, 20), 2.8, hint_text="The clock has stopped. Tap it.",
-       hint_y=122, w=220, h=220, hint_w=300)
-
-
 def suitcase(t):
     out = [rrect(-150, -20, 300, 120, 10, fill="#3a4a6a", stroke="#141a2a", line=4), rect(-150, 40, 300, 10, fill="#1a2236")]
     lid_h = 80 * (1 - t)
@@ -141,11 +54,6 @@ def suitcase(t):
         out += [rrect(-30, -110, 60, 20, 8, stroke="#141a2a", line=6), rect(-70, -30, 20, 16, fill="#c8c8c8", stroke="#333", line=1),
                 rect(50, -30, 20, 16, fill="#c8c8c8", stroke="#333", line=1)]
     return out
-
-
-opener("Symbol68copy_60", 13, suitcase(0), suitcase,
-       [rrect(-150, -20, 300, 120, 10, fill="#3a4a6a", stroke="#141a2a", line=4), rect(-138, -8, 276, 96, fill="#1a2236"),
-        rrect(-150, -130, 300, 30, 10, fill="#4a5a7a", stroke="#141a2a", line=4)], "lapt", (0, 40), 3.4, hint_y=96, w=300, h=220)
 
 
 def book_open(t):
@@ -170,15 +78,6 @@ def book_page():
     out += [text(14, -74 + i * 70, 24, 28, str(i + 1), size=18, color="#8a2a10", bold=True) for i in range(3)]
     return out
 
-
-book_sym = scene.sym("sprite9copy5_80", frames=20).label(20, "end")
-book_sym.art(chrome.press_area(160, 280), rrect(-10, -134, 160, 268, 4, fill="#2a6a4a", stroke="#0e2a1a", line=3),
-             rect(-10, -134, 22, 268, fill="#1a4a30"), rrect(30, -60, 100, 44, 6, fill="#f0e6c8"),
-             text(30, -52, 100, 30, "NOTES", size=20, color="#1a4a30", bold=True), *hint(150, "Tap the book to open it.", 260), frames="1")
-for f, t in steps(2, 11, 5):
-    book_sym.art(*book_open(t), frames=f)
-book_sym.art(*book_page(), frames="12-20")
-
 # ------------------------------------------------------------ targets that offer an item
 
 
@@ -196,17 +95,6 @@ def bag_art(cord=True, open_t=0.0):
     return out
 
 
-bag = scene.sym("Symbol36copy2_71", frames=34).label(34, "end")
-bag.art(*bag_art(), *hint(130, "A cord is knotted round it, too tight for fingers.", 470), frames="1")
-bag.art(*bag_art(), frames="2-16")
-scene.sym("BigScissor").place("", ICONS["scissor"], scale=4)
-bag.place("", "BigScissor", frames="2-16", x=220, y=-160, keys=[dict(frame=2, x=220, y=-160), dict(frame=16, x=10, y=-20)])
-for f, t in steps(17, 33, 5):
-    bag.art(*bag_art(cord=False, open_t=t), frames=f)
-bag.art(*bag_art(cord=False, open_t=1), frames="34")
-bag.place("cam", ICONS["cam"], frames="34", x=0, y=-60, scale=3.2)
-
-
 def big_pot(crack=0.0):
     out = [ell(-130, -90, 260, 230, fill="#4a7ab0", stroke="#1a2a4a", line=5), rect(-90, -130, 180, 56, fill="#3a6a9a", stroke="#1a2a4a", line=4),
            ell(-70, -150, 140, 40, fill="#2a5a8a", stroke="#1a2a4a", line=3), line([(-110, 40), (110, 40)], stroke="#c8e0f8", width=4),
@@ -214,19 +102,6 @@ def big_pot(crack=0.0):
     if crack:
         out.append(line([(-10, -80), (10, -30), (-20, 10), (15, 60), (-5, 120)][: 2 + int(crack * 3)], stroke="#0a1020", width=5))
     return out
-
-
-pot_sym = scene.sym("Symbol2copy19_79", frames=28).label(28, "end")
-pot_sym.art(*big_pot(), *hint(118, "Its lid is sealed on. Something heavy would break it.", 510), frames="1")
-pot_sym.art(*big_pot(), frames="2-13")
-scene.sym("BigHammer").place("", ICONS["hammer"], scale=4)
-pot_sym.place("", "BigHammer", frames="2-13", x=260, y=-200, keys=[dict(frame=2, x=260, y=-200), dict(frame=13, x=60, y=-110)])
-for f, t in steps(14, 27, 4):
-    pot_sym.art(*big_pot(t), frames=f)
-pot_sym.art(poly([(-140, 140), (-120, 60), (-60, 90), (-40, 140)], fill="#4a7ab0", stroke="#1a2a4a", line=4),
-            poly([(40, 140), (70, 70), (130, 80), (150, 140)], fill="#4a7ab0", stroke="#1a2a4a", line=4),
-            poly([(-30, 140), (-10, 110), (20, 120), (30, 140)], fill="#3a6a9a", stroke="#1a2a4a", line=3), frames="28")
-pot_sym.place("book", ICONS["book"], frames="28", x=0, y=60, scale=2.8)
 
 
 def chest(t, colour="#5a6068", lock_art=None):
@@ -240,25 +115,9 @@ def chest(t, colour="#5a6068", lock_art=None):
 
 IRON_LOCK = [rrect(-24, -20, 48, 48, 6, fill="#c8ccd0", stroke="#2a2e34", line=3), circle(0, -2, 7, fill="#1a1e22"), rect(-3, 0, 6, 16, fill="#1a1e22")]
 BRASS_LOCK = [rrect(-24, -20, 48, 48, 6, fill="#e0b040", stroke="#5a4010", line=3), rect(-7, -6, 14, 14, fill="#3a2a08")]
-
-box2 = scene.sym("Symbol78_59", frames=16).label(16, "end")
-box2.art(*chest(0, lock_art=IRON_LOCK), *hint(-150, "An iron chest. Its lock has a round keyhole.", 430), frames="1")
-for f, t in steps(2, 15, 5):
-    box2.art(*chest(t), frames=f)
-box2.art(*chest(1), rect(-138, -20, 276, 40, fill="#1a1e22"), frames="16")
-box2.place("key1", ICONS["key1"], frames="16", x=0, y=0, scale=2.8)
-
-box3 = scene.sym("Symbol84_70", frames=21).label(21, "end")
-box3.art(*chest(0, "#8a5a2a", BRASS_LOCK), *hint(-150, "A wooden casket. Its lock has a square keyhole.", 470), frames="1")
-for f, t in steps(2, 9, 4):
-    box3.art(*chest(t, "#8a5a2a"), frames=f)
 NOTE = [rect(-110, -150, 220, 130, fill="#fff8d8", stroke="#8a7a4a", line=2),
         text(-110, -140, 220, 24, "For the laptop:", size=18, color="#2a1a10", bold=True),
         text(-110, -110, 220, 70, PASSWORD, size=56, color="#1a3a8a", bold=True)]
-box3.art(*chest(1, "#8a5a2a"), frames="10-21")
-for f, t in steps(10, 20, 3):
-    box3.art(*[e for e in NOTE], frames=f)
-box3.art(*NOTE, frames="21")
 
 # ------------------------------------------------------------ the camera (cam, z14)
 
@@ -274,23 +133,10 @@ def battery_bay(filled):
     out = [rect(30, 64, 140, 50, fill="#101418", stroke="#5a6070", line=2)]
     out += [text(30, 66, 70, 20, "1", size=14, color="#c8d0d8"), text(100, 66, 70, 20, "2", size=14, color="#c8d0d8")]
     return out
-
-
-cam = scene.sym("Symbol94_77", frames=40).label(10, "end").label(40, "end1")
-cam.art(*big_camera(), *battery_bay(0), frames="1-40")
-cam.art(*hint(134, "Its battery bay is empty: two slots.", 360), frames="1")
-scene.sym("BayBattery1").art(*battery("#c83a3a", "#5a1a1a", 40, 26, "1"))
-scene.sym("BayBattery2").art(*battery("#3a6ac8", "#1a2a5a", 40, 34, "2"))
-cam.place("", "BayBattery1", frames="2-40", x=65, y=-40, keys=[dict(frame=2, x=65, y=-40), dict(frame=9, x=65, y=89), dict(frame=40, x=65, y=89)])
-cam.art(*hint(134, "One battery in. It needs the second.", 360), frames="10")
-cam.place("", "BayBattery2", frames="11-40", x=135, y=-40, keys=[dict(frame=11, x=135, y=-40), dict(frame=18, x=135, y=89), dict(frame=40, x=135, y=89)])
-cam.art(rect(10, -80, 170, 130, fill="#3a4a5a"), frames="19-22")
 PHOTO = [rect(14, -76, 162, 122, fill="#8ac4e0"), rect(14, 10, 162, 36, fill="#5a8a4a"),
          rect(24, -62, 142, 72, fill="#fff8d8", stroke="#3a3a3a", line=2),
          text(24, -58, 142, 20, "pot safe", size=14, color="#3a2a10", bold=True),
          text(24, -38, 142, 44, " ".join(POT_DIGITS), size=30, color="#8a2a10", bold=True)]
-cam.art(*PHOTO, frames="23-40")
-cam.art(*hint(134, "The camera's last photo.", 360), frames="23-40")
 
 # ------------------------------------------------------------ the computer (compu, z8)
 
@@ -298,29 +144,9 @@ cam.art(*hint(134, "The camera's last photo.", 360), frames="23-40")
 def monitor(screen="#0a0e14"):
     return [rrect(-200, -160, 400, 260, 14, fill="#d8d4cc", stroke="#4a4840", line=4), rect(-180, -140, 360, 220, fill=screen),
             rect(-30, 100, 60, 40, fill="#c8c4bc", stroke="#4a4840", line=2), rrect(-90, 136, 180, 18, 6, fill="#c8c4bc", stroke="#4a4840", line=2)]
-
-
-compu = scene.sym("Symbol29copy5_61", frames=190).label(76, "end").label(161, "end1")
-compu.art(*monitor(), text(-180, -40, 360, 30, "(switched off)", size=18, color="#4a5a6a"), frames="1")
-scene.sym("PowerButton", hand=True).art(chrome.press_area(60, 60), circle(0, 0, 24, fill="#3a3e44", stroke="#8a9098", line=3),
-                                         line([(0, -12), (0, 0)], stroke="#7fe07f", width=4),
-                                         poly([(-10, -6), (-14, 4), (-8, 12), (0, 14), (8, 12), (14, 4), (10, -6)], stroke="#7fe07f", line=3))
-compu.place("cpu", "PowerButton", frames="1", x=150, y=120)
-compu.art(*hint(-196, "Its power button glows beside it.", 360), frames="1")
-for f, t in steps(2, 75, 6):
-    compu.art(*monitor("#10243a"), text(-180, -80, 360, 30, "Starting up...", size=20, color="#c8e0f8"),
-              rect(-120, -20, 240, 20, stroke="#c8e0f8", line=2), rect(-118, -18, 236 * t, 16, fill="#7fd6e8"), frames=f)
-compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Insert the disc", size=22, color="#c8e0f8", bold=True),
-          rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="76")
-compu.art(*hint(-196, "Its disc tray is open.", 360), frames="76")
-compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Reading the disc...", size=22, color="#c8e0f8", bold=True),
-          rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="77-160")
-scene.sym("BigCd").place("", ICONS["cd"], scale=2)
-compu.place("", "BigCd", frames="77-100", x=0, y=-10, keys=[dict(frame=77, x=0, y=-10), dict(frame=100, x=0, y=46, scale=0.4)])
 SCREEN = [text(-180, -130, 360, 26, "KEY SAFE", size=22, color="#fff", bold=True)]
 SCREEN += [rrect(-160 + i * 82, -80, 70, 110, 8, fill=COLOUR[c], stroke="#fff", line=3) for i, c in enumerate(KEY_COLOURS)]
 SCREEN += [text(-160 + i * 82, 36, 70, 24, str(i + 1), size=20, color="#fff", bold=True) for i in range(4)]
-compu.art(*monitor("#10243a"), *SCREEN, frames="161-190")
 
 # ------------------------------------------------------------ the laptop (lapt, z17)
 
@@ -338,25 +164,168 @@ def big_laptop(open_t, screen="#0a0e14"):
     return base + lid
 
 
-lapt = scene.sym("Symbol10copy6_81", frames=200).label(111, "end").label(200, "end1")
-lapt.art(chrome.press_area(520, 200), *big_laptop(0),
-         *hint(-60, "A laptop, shut. Tap it to open it.", 340), frames="1")
-for f, t in steps(2, 40, 6):
-    lapt.art(*big_laptop(t), frames=f)
-for f, t in steps(41, 110, 5):
-    lapt.art(*big_laptop(1, "#12304a"), text(-200, -80, 400, 30, "Starting...", size=22, color="#c8e0f8"),
-             rect(-120, -30, 240, 18, stroke="#c8e0f8", line=2), rect(-118, -28, 236 * t, 14, fill="#7fd6e8"), frames=f)
-lapt.art(*big_laptop(1, "#12304a"), text(-200, -128, 400, 30, "This laptop is locked.", size=22, color="#fff", bold=True),
-         text(-200, -92, 400, 24, "Tap the box, type the password, press OK.", size=16, color="#c8e0f8"),
-         rect(-152, -60, 204, 40, fill="#ffffff", stroke="#7fd6e8", line=2), frames="111")
-lapt.textfield("boxone", "111", -146, -56, 194, 32, 22, "#101010", align="left", input=True, max=32)
-scene.sym("OkButton", hand=True, children=False).art(rrect(0, 0, 80, 36, 8, fill="#3d8a5a", stroke="#fff", line=2),
-                                                     text(0, 6, 80, 24, "OK", size=20, color="#fff", bold=True))
-lapt.place("ok_btn", "OkButton", frames="111", x=70, y=-58)
-lapt.textfield("resultbox", "111", -200, -10, 400, 26, 17, "#ff8a7a", bold=True)
-for f, t in steps(112, 160, 3):
-    lapt.art(*big_laptop(1, "#1a4a2a"), text(-200, -110, 400, 36, "Password accepted", size=26, color="#fff", bold=True),
-             text(-200, -60, 400, 26, "The front door is unlocked.", size=20, color="#c8f8d0"), frames=f)
-for f, t in steps(161, 199, 6):
-    lapt.art(*big_laptop(1 - t, "#1a4a2a"), frames=f)
-lapt.art(*big_laptop(0), frames="200")
+def draw(chrome):
+    """The scripted clips, in the order the file lists them."""
+    scene, main = chrome.scene, chrome.main
+    # ------------------------------------------------------------ dials and the three safes
+    # Where a dial's faces are not digits its safe shows their order on a strip.
+    dial_back = [rrect(-26, -30, 52, 60, 8, fill="#30303a", stroke="#0a0a10", line=3), poly([(-6, 32), (6, 32), (0, 40)], fill="#ff9e5a")]
+    plate = rrect(-19, -23, 38, 46, 5, fill="#f4ecd4", stroke="#6a5a3a", line=1.5)
+    kw = dict(hand=True)
+    chrome.dial_symbol("LDialDigit", 10, lambda k, cx, cy, r: text(cx - 19, cy - 20, 38, 40, str(k), size=32, color="#1a1208", bold=True),
+                       back=[*dial_back, plate], order=False, **kw)
+    chrome.dial_symbol("LDialShape", 5, lambda k, cx, cy, r: shape(SHAPES[k], cx, cy, r * 0.75), back=[*dial_back, plate], **kw)
+    chrome.dial_symbol("LDialColour", 6, lambda k, cx, cy, r: rrect(cx - r * 0.95, cy - r * 1.15, r * 1.9, r * 2.3, 5, fill=COLOURS[k][1],
+                                                                   stroke="#111", line=2), back=dial_back, **kw)
+    scene.sym("EmblemCamera").art(*camera(0.8))
+    scene.sym("EmblemBook").art(*book(0.7))
+    scene.sym("EmblemScreen").art(rect(-16, -12, 32, 22, fill="#1a2a3a", stroke="#c8d0d8", line=2), rect(-4, 10, 8, 5, fill="#c8d0d8"))
+
+    def safe(name, dial, n, end, w, colour, title, hint_text, item, emblem):
+        """A small safe centred on its origin: its title and emblem above the dials, the
+        order of their faces and a hint below (frame 1); from frame 2 its door swings open
+        onto the item inside."""
+        h = 230
+        x, y = -w / 2, -h / 2
+        art = [(span(2, end), [rrect(x, y, w, h, 10, fill="#140c10", stroke="#3a2a30", line=4),
+                               rect(x + 14, y + 14, w - 28, h - 28, fill="#28161e")]),
+               ("1", [rrect(x, y, w, h, 10, fill=colour, stroke="#0a0a0a", line=4),
+                      rrect(x + 10, y + 10, w - 20, h - 20, 8, stroke="#ffffff44", line=2),
+                      text(x + 40, y + 14, w - 80, 26, title, size=20, color="#fff6e8", bold=True),
+                      text(x + 10, y + h - 30, w - 20, 22, hint_text, size=15, color="#fff6e8")])]
+        for f, t in steps(2, end - 1, 5):
+            dw = w * (1 - t * 0.85)
+            art.append((f, [poly([(x, y), (x + dw, y + t * 20), (x + dw, y + h - t * 20), (x, y + h)], fill=colour, stroke="#0a0a0a", line=3)]))
+        chrome.dial_lock(name, n, end, art=art, dial=dial, gap=70, dial_y=-6, strip_y=58, item=item, offered=ICONS[item],
+                         item_at=(0, 0), item_scale=2.6)
+        scene.get(name).place("", emblem, frames="1", x=x + 34, y=y + 27)
+
+    safe("Symbol61copy_38", "LDialDigit", 4, 10, 340, "#3a5a7a", "POT SAFE", "Four digits: a photo remembers them.", "pot", "EmblemCamera")
+    safe("Symbol18copy4_41", "LDialShape", 3, 11, 300, "#6a3a5a", "CD SAFE", "Three pictures, kept in a book.", "cd", "EmblemBook")
+    safe("Symbol55_53", "LDialColour", 4, 10, 340, "#4a5a3a", "KEY SAFE", "Four colours: the computer shows them.", "key", "EmblemScreen")
+
+    # ------------------------------------------------------------ click openers
+    def opener(name, end, closed, opening, opened, item, item_at=(0, 0), item_scale=2.4, hint_text="Tap to open.", hint_y=120, w=None, h=None,
+               hint_w=260):
+        """A clip that opens at a click: `closed` on frame 1 (with its hint, over a
+        press area as large as its picture), `opening(t)` from frame 2, `opened`
+        on `end` with the item on it (or nothing: the clue is in `opened`)."""
+        s = scene.sym(name, frames=end).label(end, "end")
+        if w:
+            s.art(chrome.press_area(w, h), frames="1")
+        s.art(*closed, *hint(hint_text, hint_y, -hint_w / 2, hint_w, bold=True), frames="1")
+        for f, t in steps(2, end - 1, 6):
+            s.art(*opening(t), frames=f)
+        s.art(*opened, frames=str(end))
+        if item:
+            s.place(item, ICONS[item], frames=str(end), x=item_at[0], y=item_at[1], scale=item_scale)
+        return s
+
+    opener("Symbol9copy10_37", 11, cupboard(0), cupboard, cupboard(1), "bag", (0, -30), 3.0, w=260, h=200)
+
+    opener("Symbol46copy2_51", 23, wall_clock(0), wall_clock, wall_clock(1), "hammer", (0, 20), 2.8, hint_text="The clock has stopped. Tap it.",
+           hint_y=122, w=220, h=220, hint_w=300)
+
+    opener("Symbol68copy_60", 13, suitcase(0), suitcase,
+           [rrect(-150, -20, 300, 120, 10, fill="#3a4a6a", stroke="#141a2a", line=4), rect(-138, -8, 276, 96, fill="#1a2236"),
+            rrect(-150, -130, 300, 30, 10, fill="#4a5a7a", stroke="#141a2a", line=4)], "lapt", (0, 40), 3.4, hint_y=96, w=300, h=220)
+
+    book_sym = scene.sym("sprite9copy5_80", frames=20).label(20, "end")
+    book_sym.art(chrome.press_area(160, 280), rrect(-10, -134, 160, 268, 4, fill="#2a6a4a", stroke="#0e2a1a", line=3),
+                 rect(-10, -134, 22, 268, fill="#1a4a30"), rrect(30, -60, 100, 44, 6, fill="#f0e6c8"),
+                 text(30, -52, 100, 30, "NOTES", size=20, color="#1a4a30", bold=True), *hint("Tap the book to open it.", 150, -130, 260, bold=True), frames="1")
+    for f, t in steps(2, 11, 5):
+        book_sym.art(*book_open(t), frames=f)
+    book_sym.art(*book_page(), frames="12-20")
+
+    bag = scene.sym("Symbol36copy2_71", frames=34).label(34, "end")
+    bag.art(*bag_art(), *hint("A cord is knotted round it, too tight for fingers.", 130, -235, 470, bold=True), frames="1")
+    bag.art(*bag_art(), frames="2-16")
+    scene.sym("BigScissor").place("", ICONS["scissor"], scale=4)
+    bag.place("", "BigScissor", frames="2-16", x=220, y=-160, keys=[dict(frame=2, x=220, y=-160), dict(frame=16, x=10, y=-20)])
+    for f, t in steps(17, 33, 5):
+        bag.art(*bag_art(cord=False, open_t=t), frames=f)
+    bag.art(*bag_art(cord=False, open_t=1), frames="34")
+    bag.place("cam", ICONS["cam"], frames="34", x=0, y=-60, scale=3.2)
+
+    pot_sym = scene.sym("Symbol2copy19_79", frames=28).label(28, "end")
+    pot_sym.art(*big_pot(), *hint("Its lid is sealed on. Something heavy would break it.", 118, -255, 510, bold=True), frames="1")
+    pot_sym.art(*big_pot(), frames="2-13")
+    scene.sym("BigHammer").place("", ICONS["hammer"], scale=4)
+    pot_sym.place("", "BigHammer", frames="2-13", x=260, y=-200, keys=[dict(frame=2, x=260, y=-200), dict(frame=13, x=60, y=-110)])
+    for f, t in steps(14, 27, 4):
+        pot_sym.art(*big_pot(t), frames=f)
+    pot_sym.art(poly([(-140, 140), (-120, 60), (-60, 90), (-40, 140)], fill="#4a7ab0", stroke="#1a2a4a", line=4),
+                poly([(40, 140), (70, 70), (130, 80), (150, 140)], fill="#4a7ab0", stroke="#1a2a4a", line=4),
+                poly([(-30, 140), (-10, 110), (20, 120), (30, 140)], fill="#3a6a9a", stroke="#1a2a4a", line=3), frames="28")
+    pot_sym.place("book", ICONS["book"], frames="28", x=0, y=60, scale=2.8)
+
+    box2 = scene.sym("Symbol78_59", frames=16).label(16, "end")
+    box2.art(*chest(0, lock_art=IRON_LOCK), *hint("An iron chest. Its lock has a round keyhole.", -150, -215, 430, bold=True), frames="1")
+    for f, t in steps(2, 15, 5):
+        box2.art(*chest(t), frames=f)
+    box2.art(*chest(1), rect(-138, -20, 276, 40, fill="#1a1e22"), frames="16")
+    box2.place("key1", ICONS["key1"], frames="16", x=0, y=0, scale=2.8)
+
+    box3 = scene.sym("Symbol84_70", frames=21).label(21, "end")
+    box3.art(*chest(0, "#8a5a2a", BRASS_LOCK), *hint("A wooden casket. Its lock has a square keyhole.", -150, -235, 470, bold=True), frames="1")
+    for f, t in steps(2, 9, 4):
+        box3.art(*chest(t, "#8a5a2a"), frames=f)
+    box3.art(*chest(1, "#8a5a2a"), frames="10-21")
+    for f, t in steps(10, 20, 3):
+        box3.art(*[e for e in NOTE], frames=f)
+    box3.art(*NOTE, frames="21")
+
+    cam = scene.sym("Symbol94_77", frames=40).label(10, "end").label(40, "end1")
+    cam.art(*big_camera(), *battery_bay(0), frames="1-40")
+    cam.art(*hint("Its battery bay is empty: two slots.", 134, -180, 360, bold=True), frames="1")
+    scene.sym("BayBattery1").art(*battery("#c83a3a", "#5a1a1a", 40, 26, "1"))
+    scene.sym("BayBattery2").art(*battery("#3a6ac8", "#1a2a5a", 40, 34, "2"))
+    cam.place("", "BayBattery1", frames="2-40", x=65, y=-40, keys=[dict(frame=2, x=65, y=-40), dict(frame=9, x=65, y=89), dict(frame=40, x=65, y=89)])
+    cam.art(*hint("One battery in. It needs the second.", 134, -180, 360, bold=True), frames="10")
+    cam.place("", "BayBattery2", frames="11-40", x=135, y=-40, keys=[dict(frame=11, x=135, y=-40), dict(frame=18, x=135, y=89), dict(frame=40, x=135, y=89)])
+    cam.art(rect(10, -80, 170, 130, fill="#3a4a5a"), frames="19-22")
+    cam.art(*PHOTO, frames="23-40")
+    cam.art(*hint("The camera's last photo.", 134, -180, 360, bold=True), frames="23-40")
+
+    compu = scene.sym("Symbol29copy5_61", frames=190).label(76, "end").label(161, "end1")
+    compu.art(*monitor(), text(-180, -40, 360, 30, "(switched off)", size=18, color="#4a5a6a"), frames="1")
+    scene.sym("PowerButton", hand=True).art(chrome.press_area(60, 60), circle(0, 0, 24, fill="#3a3e44", stroke="#8a9098", line=3),
+                                             line([(0, -12), (0, 0)], stroke="#7fe07f", width=4),
+                                             poly([(-10, -6), (-14, 4), (-8, 12), (0, 14), (8, 12), (14, 4), (10, -6)], stroke="#7fe07f", line=3))
+    compu.place("cpu", "PowerButton", frames="1", x=150, y=120)
+    compu.art(*hint("Its power button glows beside it.", -196, -180, 360, bold=True), frames="1")
+    for f, t in steps(2, 75, 6):
+        compu.art(*monitor("#10243a"), text(-180, -80, 360, 30, "Starting up...", size=20, color="#c8e0f8"),
+                  rect(-120, -20, 240, 20, stroke="#c8e0f8", line=2), rect(-118, -18, 236 * t, 16, fill="#7fd6e8"), frames=f)
+    compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Insert the disc", size=22, color="#c8e0f8", bold=True),
+              rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="76")
+    compu.art(*hint("Its disc tray is open.", -196, -180, 360, bold=True), frames="76")
+    compu.art(*monitor("#10243a"), text(-180, -100, 360, 30, "Reading the disc...", size=22, color="#c8e0f8", bold=True),
+              rect(-60, 40, 120, 14, fill="#3a3e44", stroke="#8a9098", line=2), frames="77-160")
+    scene.sym("BigCd").place("", ICONS["cd"], scale=2)
+    compu.place("", "BigCd", frames="77-100", x=0, y=-10, keys=[dict(frame=77, x=0, y=-10), dict(frame=100, x=0, y=46, scale=0.4)])
+    compu.art(*monitor("#10243a"), *SCREEN, frames="161-190")
+
+    lapt = scene.sym("Symbol10copy6_81", frames=200).label(111, "end").label(200, "end1")
+    lapt.art(chrome.press_area(520, 200), *big_laptop(0),
+             *hint("A laptop, shut. Tap it to open it.", -60, -170, 340, bold=True), frames="1")
+    for f, t in steps(2, 40, 6):
+        lapt.art(*big_laptop(t), frames=f)
+    for f, t in steps(41, 110, 5):
+        lapt.art(*big_laptop(1, "#12304a"), text(-200, -80, 400, 30, "Starting...", size=22, color="#c8e0f8"),
+                 rect(-120, -30, 240, 18, stroke="#c8e0f8", line=2), rect(-118, -28, 236 * t, 14, fill="#7fd6e8"), frames=f)
+    lapt.art(*big_laptop(1, "#12304a"), text(-200, -128, 400, 30, "This laptop is locked.", size=22, color="#fff", bold=True),
+             text(-200, -92, 400, 24, "Tap the box, type the password, press OK.", size=16, color="#c8e0f8"),
+             rect(-152, -60, 204, 40, fill="#ffffff", stroke="#7fd6e8", line=2), frames="111")
+    lapt.textfield("boxone", "111", -146, -56, 194, 32, 22, "#101010", align="left", input=True, max=32)
+    scene.sym("OkButton", hand=True, children=False).art(rrect(0, 0, 80, 36, 8, fill="#3d8a5a", stroke="#fff", line=2),
+                                                         text(0, 6, 80, 24, "OK", size=20, color="#fff", bold=True))
+    lapt.place("ok_btn", "OkButton", frames="111", x=70, y=-58)
+    lapt.textfield("resultbox", "111", -200, -10, 400, 26, 17, "#ff8a7a", bold=True)
+    for f, t in steps(112, 160, 3):
+        lapt.art(*big_laptop(1, "#1a4a2a"), text(-200, -110, 400, 36, "Password accepted", size=26, color="#fff", bold=True),
+                 text(-200, -60, 400, 26, "The front door is unlocked.", size=20, color="#c8f8d0"), frames=f)
+    for f, t in steps(161, 199, 6):
+        lapt.art(*big_laptop(1 - t, "#1a4a2a"), frames=f)
+    lapt.art(*big_laptop(0), frames="200")

@@ -3,7 +3,6 @@ that a dragged board item sits under the finger. Items that share a hover name
 differ at a glance: the two Batteries by colour and size (a short red one, a
 long blue one), the two Keys by metal and shape (an iron key with a round bow,
 a small brass key with a square bow)."""
-from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 
@@ -50,45 +49,44 @@ def laptop(s=1.0):
             poly([(-19 * s, 8 * s), (19 * s, 8 * s), (16 * s, 13 * s), (-16 * s, 13 * s)], fill="#5a5e68", stroke="#0a0a0e", line=1.5)]
 
 
-def define():
-    sym = scene.sym
-    icons = {}
+# The item pictures' symbols, and the board's items in the hover order (three columns).
+ICONS = {"scissor": "IconScissor", "b1": "IconBattery1", "b2": "IconBattery2", "bag": "IconBag", "hammer": "IconHammer",
+         "cam": "IconCamera", "pot": "IconPot", "book": "IconBook", "cd": "IconCd", "key": "IconKeyIron", "key1": "IconKeyBrass",
+         "lapt": "IconLaptop"}
+PICKUPS = {"scissor": "Symbol16copy8_36", "b1": "Symbol40_229", "b2": "Symbol1copy2_54"}
+BOARD_ITEMS = ["scissor", "b1", "b2", "bag", "hammer", "cam", "pot", "book", "cd", "key", "key1", "lapt"]
+CELL_W, CELL_H = 37, 46
 
-    def icon(item, name, *shapes):
-        sym(name).art(*shapes)
-        icons[item] = name
 
-    icon("scissor", "IconScissor", circle(-9, 9, 6, stroke="#d03a3a", line=3.5),
+def draw(chrome):
+    """The item pictures, the pickups and the board; each board cell's picture is the item
+    over a press area as large as the cell."""
+    scene = chrome.scene
+
+    def icon(item, *shapes):
+        scene.sym(ICONS[item]).art(*shapes)
+
+    icon("scissor", circle(-9, 9, 6, stroke="#d03a3a", line=3.5),
          circle(9, 9, 6, stroke="#d03a3a", line=3.5),
          line([(-6, 4), (10, -16)], stroke="#b8c0c8", width=3.5), line([(6, 4), (-10, -16)], stroke="#b8c0c8", width=3.5),
          circle(0, -2, 2, fill="#333"))
-    icon("b1", "IconBattery1", *battery("#c83a3a", "#5a1a1a", 14, 26, "1"))
-    icon("b2", "IconBattery2", *battery("#3a6ac8", "#1a2a5a", 16, 34, "2"))
-    icon("bag", "IconBag", rrect(-16, -8, 32, 24, 5, fill="#a8683a", stroke="#4a2a10", line=2),
+    icon("b1", *battery("#c83a3a", "#5a1a1a", 14, 26, "1"))
+    icon("b2", *battery("#3a6ac8", "#1a2a5a", 16, 34, "2"))
+    icon("bag", rrect(-16, -8, 32, 24, 5, fill="#a8683a", stroke="#4a2a10", line=2),
          line([(-8, -8), (-6, -17), (6, -17), (8, -8)], stroke="#4a2a10", width=3), rect(-16, -1, 32, 3, fill="#6a3a18"),
          rect(-3, -3, 6, 7, fill="#e0c060", stroke="#5a4010", line=1))
-    icon("hammer", "IconHammer", poly([(-3, -5), (3, -5), (4, 19), (-4, 19)], fill="#a0703a", stroke="#4a2a10", line=1.5),
+    icon("hammer", poly([(-3, -5), (3, -5), (4, 19), (-4, 19)], fill="#a0703a", stroke="#4a2a10", line=1.5),
          rrect(-16, -16, 32, 12, 2, fill="#8a929a", stroke="#2a3036", line=2), rect(-16, -16, 6, 12, fill="#6a7278"))
-    icon("cam", "IconCamera", *camera())
-    icon("pot", "IconPot", *pot())
-    icon("book", "IconBook", *book())
-    icon("cd", "IconCd", circle(0, 0, 17, fill="#d8dce4", stroke="#5a6070", line=1.5), circle(0, 0, 12, fill="#c0a0e0", alpha=0.6),
+    icon("cam", *camera())
+    icon("pot", *pot())
+    icon("book", *book())
+    icon("cd", circle(0, 0, 17, fill="#d8dce4", stroke="#5a6070", line=1.5), circle(0, 0, 12, fill="#c0a0e0", alpha=0.6),
          circle(0, 0, 5, fill="#ffffff", stroke="#5a6070", line=1.5), line([(-10, -8), (-4, -12)], stroke="#ffffff", width=2))
-    icon("key", "IconKeyIron", *iron_key(0.82))  # as wide as its board cell
-    icon("key1", "IconKeyBrass", *brass_key())
-    icon("lapt", "IconLaptop", *laptop())
-    return icons
-
-
-ICONS = define()
-PICKUPS = {"scissor": "Symbol16copy8_36", "b1": "Symbol40_229", "b2": "Symbol1copy2_54"}
-for item, cls in PICKUPS.items():
-    chrome.pickup(cls, ICONS[item])
-
-# The board: three columns in the hover order. Each cell's picture is the
-# item over a press area as large as the cell.
-BOARD_ITEMS = ["scissor", "b1", "b2", "bag", "hammer", "cam", "pot", "book", "cd", "key", "key1", "lapt"]
-CELL_W, CELL_H = 37, 46
-for item in BOARD_ITEMS:
-    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
-chrome.board("Symbol25copy2_9", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
+    icon("key", *iron_key(0.82))  # as wide as its board cell
+    icon("key1", *brass_key())
+    icon("lapt", *laptop())
+    for item, cls in PICKUPS.items():
+        chrome.pickup(cls, ICONS[item])
+    for item in BOARD_ITEMS:
+        scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
+    chrome.board("Symbol25copy2_9", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))

@@ -1,25 +1,14 @@
-"""Lorvane's scene, its main timeline and the board chrome, shared by the scene modules.
+"""Lorvane's scene, its main timeline and the board chrome, which the other scene
+modules draw into.
 
 Stage 800 x 480: the room area is x 0..680, the right-hand panel (timer,
 music and pause buttons, hover name, board) is x 680..800; the title, help
 and win screens, the overlay views' frames and the panel come from board_chrome.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
-
-from board_chrome import BoardChrome, Look  # noqa: E402
-from scenexml import Scene  # noqa: E402
+from board_chrome import BoardChrome, Look
+from scenexml import Scene
 
 ROOM_W = 680
-scene = Scene("Lorvane")
-main = scene.sym("Lorvane", frames=78)
-chrome = BoardChrome(scene, main, Look(accent="#ff9e5a", ink="#f4ece6", card="#2e1f2a", screen="#22161e", arrow="#ff9e5a",
-                                       arrow_edge="#4a2208", panel="#241820", panel_edge="#9a6a5a", tray="#32222c",
-                                       cell="#4a3440", cell_edge="#1a1016", overlay="#1e2430", hover="#ffe6d0"),
-                     panel_x=ROOM_W, play=(16, 77), win=78)
-
 # Frames of the main timeline (README.md has the map).
 PAGES = {1: 19, 2: 20, 3: 21}
 Z0 = 26  # z1 is frame 26; z1..z12 follow on
@@ -27,6 +16,11 @@ OVERLAYS = {"z13": 58, "z14": 59, "z15": 60, "z16": 61, "z17": 62}
 WIN = 78
 
 
-def zf(k):
-    """The frame of zoom view zK."""
-    return Z0 + k - 1
+def make():
+    """The scene with its root, the main timeline, and the chrome's shared symbols."""
+    scene = Scene("Lorvane")
+    main = scene.sym("Lorvane", frames=78)
+    return BoardChrome(scene, main, Look(accent="#ff9e5a", ink="#f4ece6", card="#2e1f2a", screen="#22161e", arrow="#ff9e5a",
+                                         arrow_edge="#4a2208", panel="#241820", panel_edge="#9a6a5a", tray="#32222c",
+                                         cell="#4a3440", cell_edge="#1a1016", overlay="#1e2430", hover="#ffe6d0"),
+                       panel_x=ROOM_W, play=(16, 77), win=78)
