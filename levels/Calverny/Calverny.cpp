@@ -107,7 +107,7 @@ protected:
 class CandleStand : public TargetClip {
 public:
     CandleStand(const std::string& candleFlag, const std::string& litFlag, bool leadsOn)
-        : TargetClip({{{"", {candleFlag}}, {"a", {litFlag}}}, {2, 26}, {24, 69}, {}}) {
+        : TargetClip(spec(candleFlag, litFlag)) {
         addFrameScript(59, [this] {
             GameMc* g = GameMc::of(*this);
             if (!g) return;
@@ -120,27 +120,20 @@ public:
             });
     }
 
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& candleFlag,
+                         const std::string& litFlag, bool leadsOn) {
+        TargetClip::describe(r, symbol, spec(candleFlag, litFlag));
+        r.frame(symbol, leadsOn ? 70 : 59, "", "candle stand " + symbol);
+    }
+
 private:
+    static TargetSpec spec(const std::string& candleFlag, const std::string& litFlag) {
+        return {{{"", {candleFlag}}, {"a", {litFlag}}}, {2, 26}, {24, 69}, {}};
+    }
     bool bothLit() const {
         const Data* d = Data::of(*this);
         return d && d->flag("i12_hit1") && d->flag("i12_hit2");
     }
-};
-class Symbol1copy7_111 : public CandleStand {
-public:
-    Symbol1copy7_111() : CandleStand("i15_hit", "i12_hit1", true) {}
-};
-class Symbol1copy8_115 : public CandleStand {
-public:
-    Symbol1copy8_115() : CandleStand("i16_hit", "i12_hit2", true) {}
-};
-class Symbol1copy5_69 : public CandleStand {
-public:
-    Symbol1copy5_69() : CandleStand("i15_hit", "i12_hit1", false) {}
-};
-class Symbol1copy6_72 : public CandleStand {
-public:
-    Symbol1copy6_72() : CandleStand("i16_hit", "i12_hit2", false) {}
 };
 
 // A gate or door that opens once, by itself, when shown after its condition
@@ -168,6 +161,13 @@ public:
         });
     }
 
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& condition,
+                         const std::string& openFlag, int inputOn) {
+        r.reads(condition);
+        r.sets(openFlag);
+        r.frame(symbol, inputOn, "", "passage " + symbol + " input-on frame");
+    }
+
 private:
     void opened() {
         stop();
@@ -175,14 +175,6 @@ private:
     }
     std::string condition_, open_;
     bool added_ = false;
-};
-class Symbol17_89 : public PassageClip {  // the gate in main3
-public:
-    Symbol17_89() : PassageClip("i8_hit", "open2", 49) {}
-};
-class Symbol19_91 : public PassageClip {  // the garden door in zoom13
-public:
-    Symbol19_91() : PassageClip("num2_Corrected", "open1", 10) {}
 };
 
 // A picture of an item that is taken elsewhere; it goes once the item is.
@@ -194,6 +186,11 @@ public:
             Data* d = Data::of(*this);
             if (ob && d && d->flag(flag_)) ob->visible = false;
         });
+    }
+
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& takenFlag) {
+        r.childOn(symbol, "ob", 1, "room picture " + symbol);
+        r.reads(takenFlag);
     }
 
 private:
@@ -217,15 +214,16 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol24_95", single("i11_hit", 30, {{{16, "candle_taken2"}}}));  // bhit
     def.cls<TargetClip>("Symbol3copy13_118", TargetSpec{{{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, {2, 22}, {20, 43}, {{{13, "hok_taken1"}}}});  // rhit
     def.cls<TargetClip>("Symbol5copy_18", TargetSpec{{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
-    def.cls<Symbol1copy7_111>("Symbol1copy7_111");
-    def.cls<Symbol1copy8_115>("Symbol1copy8_115");
-    def.cls<Symbol1copy5_69>("Symbol1copy5_69");
-    def.cls<Symbol1copy6_72>("Symbol1copy6_72");
+    // The candle stands in the chapel (which lead on) and seen from the hall.
+    def.cls<CandleStand>("Symbol1copy7_111", std::string("i15_hit"), std::string("i12_hit1"), true);
+    def.cls<CandleStand>("Symbol1copy8_115", std::string("i16_hit"), std::string("i12_hit2"), true);
+    def.cls<CandleStand>("Symbol1copy5_69", std::string("i15_hit"), std::string("i12_hit1"), false);
+    def.cls<CandleStand>("Symbol1copy6_72", std::string("i16_hit"), std::string("i12_hit2"), false);
 
     def.cls<DialLock>("Symbol7_59", DialSpec{faces(kChestCode, 4), {"Clue1_Saw"}, "num1_Corrected", 19, {{{4, "rope_taken1"}}}, 400, "N"});
     def.cls<DialLock>("Symbol52_107", DialSpec{faces(kGardenCode, 3), {"Clue2_Saw"}, "num2_Corrected", 0, {{}, "zoom13"}, 400, "N"});
-    def.cls<Symbol17_89>("Symbol17_89");
-    def.cls<Symbol19_91>("Symbol19_91");
+    def.cls<PassageClip>("Symbol17_89", std::string("i8_hit"), std::string("open2"), 49);          // the gate in main3
+    def.cls<PassageClip>("Symbol19_91", std::string("num2_Corrected"), std::string("open1"), 10);  // the garden door in zoom13
     def.cls<FinaleClip>("Symbol27_67", FinaleSpec{"i12_hit1", "", 2, 500, {"i12_hit2"}, "open3"});
 
     def.cls<PickupClip>("Symbol2copy_81", Offer{1, "knife_taken1"});
@@ -237,11 +235,11 @@ void addClips(ql::ModuleDef& def) {
     def.cls<PickupClip>("Symbol42_109", Offer{11, "milk_taken1"});
     def.cls<PickupClip>("Symbol43_110", Offer{kMatchbox, "matchbox_taken1"});
     def.cls<PickupClip>("Symbol45_123", Offer{14, "fg_taken1"});
-    def.cls<RoomPicture>("Symbol12_13", "rod_taken1");
-    def.cls<RoomPicture>("Symbol56_19", "stick_taken1");
-    def.cls<RoomPicture>("Symbol57_65", "milk_taken1");
-    def.cls<RoomPicture>("Symbol59_100", "vase_taken1");
-    def.cls<RoomPicture>("Symbol60_101", "matchbox_taken1");
+    def.cls<RoomPicture>("Symbol12_13", std::string("rod_taken1"));
+    def.cls<RoomPicture>("Symbol56_19", std::string("stick_taken1"));
+    def.cls<RoomPicture>("Symbol57_65", std::string("milk_taken1"));
+    def.cls<RoomPicture>("Symbol59_100", std::string("vase_taken1"));
+    def.cls<RoomPicture>("Symbol60_101", std::string("matchbox_taken1"));
     def.cls<PassThroughClip>("Symbol2_58");  // the cobweb across the hall's corner
     def.cls<CalvernyGame>("GameMc");
 }

@@ -74,7 +74,7 @@ namespace {
 
 class Dunmarrow : public BoardLevel {
 public:
-    Dunmarrow() : BoardLevel(boardSpec()) {}
+    explicit Dunmarrow(BoardSpec spec) : BoardLevel(std::move(spec)) {}
     // Once the oar is in the boat the player is on the way out: walking away
     // from the boathouse while it rows ends the level there and then, rather
     // than leaving it unfinished until the boathouse is shown again.
@@ -86,8 +86,6 @@ public:
         BoardLevel::fun_prev(e);
     }
 };
-
-using Flags = std::vector<std::string>;
 
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x44554E4D;
@@ -101,17 +99,17 @@ void registerDunmarrow(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Dunmarrow";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.9});
-    def.cls<Dunmarrow>("Dunmarrow");
+    def.cls<Dunmarrow>("Dunmarrow", boardSpec());
     // The board (Symbol25_30) has no class: its items take no hover names and no hand cursor.
     // The targets by symbol (see README.md for where each stands).
-    def.cls<SocketTarget>("Symbol4_31", numbered("p", 1, 4), EndState{{}, "key"});         // door1
-    def.cls<PlayedTarget>("Symbol2copy_39", Flags{"key_hitted"}, EndState{{}, "g2"});      // door2
-    def.cls<SocketTarget>("Symbol16_34", numbered("l", 1, 4), EndState{{}, "trunk2"});     // door3
-    def.cls<SocketTarget>("Symbol14_43", numbered("t", 1, 4), EndState{{}, "l2"});         // door4
-    def.cls<SocketTarget>("Symbol15_48", numbered("g", 1, 4), EndState{{}, "trunk3"});     // door5
-    def.cls<SocketTarget>("Symbol2_40", numbered("trunk", 1, 3), EndState{{}, "marble"});  // door6
-    def.cls<SocketTarget>("Symbol20_49", Flags{"marble"}, EndState{{}, "acid", {{"boatrow"}}});  // door7
-    def.cls<SocketTarget>("Symbol22_51", numbered("tp", 1, 2), EndState{{}, {}, {{"trunk1", "fun_trunk1"}}});  // inbo
-    def.cls<SocketTarget>("Symbol18_45", Flags{"boatrow"}, EndState{.endsLevel = true});  // boat
+    def.cls<SocketTarget>("Symbol4_31", numbered("p", 1, 4), EndState{.offer = "key"});         // door1
+    def.cls<PlayedTarget>("Symbol2copy_39", Names{"key_hitted"}, EndState{.offer = "g2"});      // door2
+    def.cls<SocketTarget>("Symbol16_34", numbered("l", 1, 4), EndState{.offer = "trunk2"});     // door3
+    def.cls<SocketTarget>("Symbol14_43", numbered("t", 1, 4), EndState{.offer = "l2"});         // door4
+    def.cls<SocketTarget>("Symbol15_48", numbered("g", 1, 4), EndState{.offer = "trunk3"});     // door5
+    def.cls<SocketTarget>("Symbol2_40", numbered("trunk", 1, 3), EndState{.offer = "marble"});  // door6
+    def.cls<SocketTarget>("Symbol20_49", Names{"marble"}, EndState{.offer = "acid", .offers = {{"boatrow"}}});  // door7
+    def.cls<SocketTarget>("Symbol22_51", numbered("tp", 1, 2), EndState{.offers = {{"trunk1", "fun_trunk1"}}});  // inbo
+    def.cls<SocketTarget>("Symbol18_45", Names{"boatrow"}, EndState{.endsLevel = true});  // boat
     reg.add(std::move(def));
 }

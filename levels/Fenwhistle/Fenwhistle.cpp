@@ -146,31 +146,21 @@ public:
         });
     }
     static constexpr int kLast = 91;
+    static void describe(ql::SceneRefs& r, const std::string& symbol, int, const Offer& flower) {
+        r.childOn(symbol, flower.child, kLast, "stepped flower " + symbol + " offers");
+        r.sets(flower.takenFlag);
+    }
 
 private:
     int k_;
     Offer flower_;
 };
-class Symbol27copy2_95 : public SteppedClip {
-public:
-    Symbol27copy2_95() : SteppedClip(1, {10, "flower_taken1"}) {}
-};
-class Symbol27copy3_96 : public SteppedClip {
-public:
-    Symbol27copy3_96() : SteppedClip(2, {11, "flower_taken2"}) {}
-};
-class Symbol27copy4_97 : public SteppedClip {
-public:
-    Symbol27copy4_97() : SteppedClip(3, {12, "flower_taken3"}) {}
-};
 
-// The stand: the Stand set on it raises it to "s3"; once both eyes are
+// The stand (Symbol28_15): the Stand set on it raises it to "s3"; once both eyes are
 // struck it opens ("s4" on) on the Symbol piece, once.
-class Symbol28_15 : public TargetClip {
+class Stand : public TargetClip {
 public:
-    Symbol28_15()
-        : TargetClip({{{"", {"stand_hit1"}}, {"s3", {"animation_play1"}}}, {2, 63}, {61, 109},
-                      {{{2, "doorpiece_taken1"}}, "", {"animation_play1"}}}) {
+    explicit Stand(TargetSpec spec) : TargetClip(std::move(spec)) {
         addFrameScript("s3", [this] {
             const Data* d = Data::of(*this);
             if (d && d->flag("chisel_hit1") && d->flag("chisel_hit2")) gotoAndPlay("s4");
@@ -178,11 +168,11 @@ public:
     }
 };
 
-// An eye: struck with the Chisel it plays; at frame 59 the Chisel comes back,
+// An eye (Symbol44copy_7, Symbol44copy2_8): struck with the Chisel it plays; at frame 59 the Chisel comes back,
 // or, after the second eye, is spent and the level returns to the hall.
 class Eye : public TargetClip {
 public:
-    explicit Eye(const std::string& hitFlag) : TargetClip({{{"", {hitFlag}}}, {2}, {59}, {}}) {
+    explicit Eye(TargetSpec spec) : TargetClip(std::move(spec)) {
         addFrameScript(59, [this] {
             GameMc* g = GameMc::of(*this);
             const Data* d = Data::of(*this);
@@ -196,31 +186,23 @@ public:
         });
     }
 };
-class Symbol44copy_7 : public Eye {
-public:
-    Symbol44copy_7() : Eye("chisel_hit1") {}
-};
-class Symbol44copy2_8 : public Eye {
-public:
-    Symbol44copy2_8() : Eye("chisel_hit2") {}
-};
 
-// The Symbol's door: its frame 19 sends the level to "main2" with input
+// The Symbol's door (Symbol24_135): its frame 19 sends the level to "main2" with input
 // still off; the main2 door turns it on when it has opened.
-class Symbol24_135 : public TargetClip {
+class SymbolDoor : public TargetClip {
 public:
-    Symbol24_135() : TargetClip({{{"", {"symbol_hit1"}}}, {2}, {}, {}}) {
+    explicit SymbolDoor(TargetSpec spec) : TargetClip(std::move(spec)) {
         addFrameScript(19, [this] {
             if (GameMc* g = GameMc::of(*this)) g->goToView("main2");
         });
     }
 };
 
-// The main2 door opens by itself on the first showing after the Symbol is
+// The main2 door (Symbol25_90) opens by itself on the first showing after the Symbol is
 // in place, and stays open.
-class Symbol25_90 : public TargetClip {
+class Main2Door : public TargetClip {
 public:
-    Symbol25_90() : TargetClip({{{"", {"animation_play2"}}}, {2}, {49}, {}}) {
+    explicit Main2Door(TargetSpec spec) : TargetClip(std::move(spec)) {
         addFrameScript(1, [this] {
             const Data* d = Data::of(*this);
             if (d && d->flag("symbol_hit1")) gotoAndPlay(2);
@@ -231,11 +213,11 @@ public:
     }
 };
 
-// The wheel: a hub L1 and a ring L2..L9 of tiles with one gap; a touched
+// The wheel (Symbol47copy2_136): a hub L1 and a ring L2..L9 of tiles with one gap; a touched
 // tile slides into the gap beside it. Dealt afresh on every showing.
-class Symbol47copy2_136 : public ql::Clip {
+class Wheel : public ql::Clip {
 public:
-    Symbol47copy2_136() {
+    Wheel() {
         addFrameScript(1, [this] {
             stop();
             init();
@@ -255,7 +237,7 @@ public:
             p->gotoAndStop(stoparr[k]);
             p->buttonMode = true;
             p->mouseChildren = false;
-            p->on(ql::Ev::Click, this, &Symbol47copy2_136::L_clkfun);
+            p->on(ql::Ev::Click, this, &Wheel::L_clkfun);
         }
     }
     void L_clkfun(ql::Event& e) {
@@ -280,18 +262,24 @@ public:
         if (Data* d = Data::of(*this)) d->setFlag("puzzlesolved1");
         for (int k = 1; k <= kPieces; ++k) {
             piece(k)->buttonMode = false;
-            piece(k)->off(ql::Ev::Click, this, &Symbol47copy2_136::L_clkfun);
+            piece(k)->off(ql::Ev::Click, this, &Wheel::L_clkfun);
         }
         // Bound to this wheel while it is shown; a wheel made anew is dealt again.
         delay(400, [this] { gotoAndPlay(2); });
     }
+    static void describe(ql::SceneRefs& r, const std::string& symbol) {
+        const std::string what = "wheel " + symbol;
+        for (int k = 1; k <= kPieces; ++k) r.childOn(symbol, "L" + std::to_string(k), 1, what);
+        r.childOn(symbol, "ob", 15, what + " offers");
+        r.sets("scroll_taken1");
+        r.sets("puzzlesolved1");
+    }
 };
 
-// The chest's dial lock: its last frame also takes the Clue paper away.
-class Symbol42_110 : public DialLock {
+// The chest's dial lock (Symbol42_110): its last frame also takes the Clue paper away.
+class ChestLock : public DialLock {
 public:
-    Symbol42_110()
-        : DialLock({{kChestCode, kChestCode + 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 16, {{{19, "skeleton_taken1"}}}}) {
+    explicit ChestLock(DialSpec spec) : DialLock(std::move(spec)) {
         addFrameScript(17, [this] {
             if (GameMc* g = GameMc::of(*this)) g->visiblefalse(kCluePaper);
         });
@@ -313,6 +301,11 @@ public:
             while (d && size_t(k) < flags_.size() && d->flag(flags_[size_t(k)])) ++k;
             if (k > 0) gotoAndStop(std::min(k + 1, totalFrames()));
         });
+    }
+
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& flags) {
+        r.frame(symbol, 2, "", "room picture " + symbol);
+        for (auto& f : flags) r.reads(f);
     }
 
 private:
@@ -346,16 +339,18 @@ TargetSpec box(const std::string& prefix, int count, const std::string& solved, 
 
 void addClips(ql::ModuleDef& def) {
     def.cls<FenwhistleGame>("GameMc");
-    def.cls<Symbol27copy2_95>("Symbol27copy2_95");
-    def.cls<Symbol27copy3_96>("Symbol27copy3_96");
-    def.cls<Symbol27copy4_97>("Symbol27copy4_97");
-    def.cls<Symbol28_15>("Symbol28_15");
-    def.cls<Symbol44copy_7>("Symbol44copy_7");
-    def.cls<Symbol44copy2_8>("Symbol44copy2_8");
-    def.cls<Symbol24_135>("Symbol24_135");
-    def.cls<Symbol25_90>("Symbol25_90");
-    def.cls<Symbol47copy2_136>("Symbol47copy2_136");
-    def.cls<Symbol42_110>("Symbol42_110");
+    def.cls<SteppedClip>("Symbol27copy2_95", 1, Offer{10, "flower_taken1"});
+    def.cls<SteppedClip>("Symbol27copy3_96", 2, Offer{11, "flower_taken2"});
+    def.cls<SteppedClip>("Symbol27copy4_97", 3, Offer{12, "flower_taken3"});
+    def.cls<Stand>("Symbol28_15", TargetSpec{{{"", {"stand_hit1"}}, {"s3", {"animation_play1"}}}, {2, 63}, {61, 109},
+                                             {{{2, "doorpiece_taken1"}}, "", {"animation_play1"}}});
+    def.cls<Eye>("Symbol44copy_7", single("chisel_hit1", 60));
+    def.cls<Eye>("Symbol44copy2_8", single("chisel_hit2", 60));
+    def.cls<SymbolDoor>("Symbol24_135", TargetSpec{{{"", {"symbol_hit1"}}}, {2}, {}, {}});
+    def.cls<Main2Door>("Symbol25_90", single("animation_play2", 50));
+    def.cls<Wheel>("Symbol47copy2_136");
+    def.cls<ChestLock>("Symbol42_110", DialSpec{{kChestCode, kChestCode + 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 16,
+                                                {{{19, "skeleton_taken1"}}}});
 
     def.cls<TargetClip>("Symbol34_132", single("key_hit1", 30));  // the iron door in zoom1
     def.cls<TargetClip>("Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));

@@ -80,77 +80,17 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Hollowmere : public BoardLevel {
-public:
-    Hollowmere() : BoardLevel(boardSpec()) {}
-};
-
-// The board: twenty items, each with its hover name.
-class Symbol25copy2_7 : public BoardClip {};
-
-// sbox: the shelf box with four bowl-shaped hollows; all four bowls open it.
-class Symbol2_36 : public SocketTarget {
-public:
-    Symbol2_36() : SocketTarget(numbered("b", 1, 4), {{}, "screw"}) {}
-};
-
-// fridge: opens on a click (to "end", frame 6); standing open it takes the
-// screw, which plays it on to "end1" (frame 54), where the hammer lies.
-class Fridge_55 : public ClickOpener {
-public:
-    Fridge_55() : ClickOpener({}) { goOnAfter("screw_hitted", {{}, "hammer"}); }
-};
-
-class Symbol20_34 : public PlayedTarget {  // glacier: the hammer breaks out the key
-public:
-    Symbol20_34() : PlayedTarget({"hammer_hitted"}, {{}, "key"}) {}
-};
-class Symbol63_87 : public PlayedTarget {  // box1: the key opens it on the bowl
-public:
-    Symbol63_87() : PlayedTarget({"key_hitted"}, {{}, "bowl"}) {}
-};
-class Symbol21_92 : public PlayedTarget {  // door: key2 opens it on the sixth pearl
-public:
-    Symbol21_92() : PlayedTarget({"key2_hitted"}, {{}, "p6"}) {}
-};
-
-// The four drawings inside the blackboard; each ends in its clue flag.
-template <size_t I>
-class DrawingClip : public PlayedTarget {
-public:
-    DrawingClip() : PlayedTarget({std::string(kDrawings[I].pencil) + "_hitted"}, {{kDrawings[I].clue}, ""}) {}
-};
-using Symbol116_83 = DrawingClip<0>;
-using Symbol116copy3_74 = DrawingClip<1>;
-using Symbol116copy2_77 = DrawingClip<2>;
-using Symbol116copy_80 = DrawingClip<3>;
-
-// The desk box in the study: four colour dials, opened by the drawings.
-class Symbol11_90 : public DialLock {
-public:
-    Symbol11_90()
-        : DialLock({kLockCode, {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen"}, {"clue1_apply"}, "key2"}) {}
-};
-
-// bowl: the lidded bowl in its own view; a click lifts the lid on p7.
-class Symbol18copy_98 : public ClickOpener {
-public:
-    Symbol18copy_98() : ClickOpener({{}, "p7"}) {}
-};
+// The four drawings inside the blackboard, by symbol; each ends in its clue flag.
+constexpr const char* kDrawingSymbols[] = {"Symbol116_83", "Symbol116copy3_74", "Symbol116copy2_77",
+                                           "Symbol116copy_80"};
 
 // pearl: the shell with seven hollows; it never leaves frame 1 and has no
 // end state (the seventh pearl moves the level on).
-class Symbol8copy3_43 : public SocketTarget {
+class Shell : public SocketTarget {
 public:
-    Symbol8copy3_43() : SocketTarget(numbered("p", 1, 7), {}, false) {
+    Shell(Names sockets, EndState end, bool hasEnd) : SocketTarget(std::move(sockets), std::move(end), hasEnd) {
         addFrameScript(1, [this] { stop(); });
     }
-};
-
-// The finale on page5: the shell rises with its pearls; frame 129 wins.
-class Symbol8copy2_96 : public Finale {
-public:
-    Symbol8copy2_96() : Finale(129) {}
 };
 
 // Things drawn in the rooms that their close-ups change (board::RoomPicture).
@@ -188,21 +128,32 @@ void registerHollowmere(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Hollowmere";
     board::registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.1});
-    def.cls<Hollowmere>("Hollowmere");
-    def.cls<Symbol25copy2_7>("Symbol25copy2_7");
-    def.cls<Symbol2_36>("Symbol2_36");
-    def.cls<Fridge_55>("Fridge_55");
-    def.cls<Symbol20_34>("Symbol20_34");
-    def.cls<Symbol63_87>("Symbol63_87");
-    def.cls<Symbol21_92>("Symbol21_92");
-    def.cls<Symbol116_83>("Symbol116_83");
-    def.cls<Symbol116copy3_74>("Symbol116copy3_74");
-    def.cls<Symbol116copy2_77>("Symbol116copy2_77");
-    def.cls<Symbol116copy_80>("Symbol116copy_80");
-    def.cls<Symbol11_90>("Symbol11_90");
-    def.cls<Symbol18copy_98>("Symbol18copy_98");
-    def.cls<Symbol8copy3_43>("Symbol8copy3_43");
-    def.cls<Symbol8copy2_96>("Symbol8copy2_96");
+    def.cls<BoardLevel>("Hollowmere", boardSpec());
+    // The board: twenty items, each with its hover name.
+    def.cls<BoardClip>("Symbol25copy2_7");
+    // sbox: the shelf box with four bowl-shaped hollows; all four bowls open it.
+    def.cls<SocketTarget>("Symbol2_36", numbered("b", 1, 4), EndState{.offer = "screw"});
+    // fridge: opens on a click (to "end", frame 6); standing open it takes the
+    // screw, which plays it on to "end1" (frame 54), where the hammer lies.
+    def.cls<ClickOpener>("Fridge_55", EndState{.end1 = {.after = "screw_hitted", .offer = "hammer"}});
+    // glacier: the hammer breaks out the key; box1: the key opens it on the
+    // bowl; door: key2 opens it on the sixth pearl.
+    def.cls<PlayedTarget>("Symbol20_34", Names{"hammer_hitted"}, EndState{.offer = "key"});
+    def.cls<PlayedTarget>("Symbol63_87", Names{"key_hitted"}, EndState{.offer = "bowl"});
+    def.cls<PlayedTarget>("Symbol21_92", Names{"key2_hitted"}, EndState{.offer = "p6"});
+    for (size_t k = 0; k < std::size(kDrawings); ++k)
+        def.cls<PlayedTarget>(kDrawingSymbols[k], Names{std::string(kDrawings[k].pencil) + "_hitted"},
+                              EndState{.flags = {kDrawings[k].clue}});
+    // The desk box in the study: four colour dials, opened by the drawings.
+    def.cls<DialLock>("Symbol11_90", DialLockSpec{.targets = kLockCode,
+                                                  .clues = {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen"},
+                                                  .solved = {"clue1_apply"},
+                                                  .offer = "key2"});
+    // bowl: the lidded bowl in its own view; a click lifts the lid on p7.
+    def.cls<ClickOpener>("Symbol18copy_98", EndState{.offer = "p7"});
+    def.cls<Shell>("Symbol8copy3_43", numbered("p", 1, 7), EndState{}, false);
+    // The finale on page5: the shell rises with its pearls; frame 129 wins.
+    def.cls<Finale>("Symbol8copy2_96", 129);
     for (auto [cls, item] : kPickups) def.cls<board::Pickup>(cls, item);
     for (auto& [cls, flags] : kRoomPictures) def.cls<RoomPicture>(cls, flags);
     for (std::string item : kRoomPickups)

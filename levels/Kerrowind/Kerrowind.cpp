@@ -96,46 +96,18 @@ namespace {
 
 class Kerrowind : public BoardLevel {
 public:
-    Kerrowind() : BoardLevel(boardSpec()) {
+    explicit Kerrowind(BoardSpec spec) : BoardLevel(std::move(spec)) {
         // The frame after the final page: no code leads here, and it shows no arrows.
         addFrameScript(23, [this] { showArrows(false, false, false); });
     }
 };
 
-// The board: nineteen items, each with its hover name.
-class Symbol25copy2_7 : public BoardClip {};
-
-// The finale on page4: the round door rolls aside; frame 114 wins.
-class Symbol13copy_71 : public Finale {
-public:
-    Symbol13copy_71() : Finale(114) {}
-};
-
-// inbo: the paper box in z22. Both Clue Papers in, it stands on frame 2
-// ("end"), shows the Clue and offers it.
-class Symbol15_72 : public SocketTarget {
-public:
-    Symbol15_72() : SocketTarget({"p1", "p2"}, EndState{{"clue2_seen"}, {}, {{"piece", "fun_piece"}}}) {}
-};
-
-// sbox: the diamond box in z18; four Diamond Buttons open it on the Lens.
-class Symbol6copy_45 : public SocketTarget {
-public:
-    Symbol6copy_45() : SocketTarget(numbered("s", 1, 4), EndState{{}, "lens"}) {}
-};
-
-// pot: the Hammer breaks it (frame 1 on to "end", 30), where e5 lies.
-class Symbol2_78 : public PlayedTarget {
-public:
-    Symbol2_78() : PlayedTarget({"hammer_hitted"}, EndState{{}, "e5"}) {}
-};
-
 // scale1: the Lens comes down on the ruler; its marks read from the label
 // "read" (within half a second), so its clue is seen there, and again on
 // frame 33 and on "end" (105).
-class Symbol5copy2_80 : public PlayedTarget {
+class Ruler : public PlayedTarget {
 public:
-    Symbol5copy2_80() : PlayedTarget({"lens_hitted"}, EndState{}) {
+    Ruler(Names doneWhen, EndState end) : PlayedTarget(std::move(doneWhen), std::move(end)) {
         auto seen = [this] {
             if (BoardLevel* lvl = level()) lvl->setFlag("clue5_seen");
         };
@@ -143,15 +115,16 @@ public:
         addFrameScript(33, seen);
         addFrameScript("end", seen);
     }
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const Names& doneWhen, const EndState& end) {
+        PlayedTarget::describe(r, symbol, doneWhen, end);
+        r.label(symbol, "read", "ruler " + symbol);
+    }
 };
 
-// The six sockets inside the wheel: each plays in (to "end", 11) once its
-// Door Button is set.
-template <int K>
-class WheelSocket : public PlayedTarget {
-public:
-    WheelSocket() : PlayedTarget({"e" + std::to_string(K) + "_hitted"}, EndState{}) {}
-};
+// The six sockets inside the wheel, by symbol: each plays in (to "end", 11)
+// once its Door Button is set.
+constexpr const char* kWheelSockets[] = {"Symbol48_48",      "Symbol48copy_49",  "Symbol48copy2_50",
+                                         "Symbol48copy3_51", "Symbol48copy4_52", "Symbol48copy5_53"};
 
 // Things drawn in the rooms that their close-ups change (frame 2 once the flags are set).
 const std::pair<const char*, std::vector<std::string>> kRoomPictures[] = {
@@ -183,29 +156,32 @@ void registerKerrowind(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Kerrowind";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.95});  // with the shared s2, s3, s4, hammer
-    def.cls<Kerrowind>("Kerrowind");
-    def.cls<Symbol25copy2_7>("Symbol25copy2_7");
-    def.cls<Symbol13copy_71>("Symbol13copy_71");
-    def.cls<Symbol15_72>("Symbol15_72");
-    def.cls<Symbol6copy_45>("Symbol6copy_45");
-    def.cls<Symbol2_78>("Symbol2_78");
-    def.cls<Symbol5copy2_80>("Symbol5copy2_80");
-    def.cls<WheelSocket<1>>("Symbol48_48");
-    def.cls<WheelSocket<2>>("Symbol48copy_49");
-    def.cls<WheelSocket<3>>("Symbol48copy2_50");
-    def.cls<WheelSocket<4>>("Symbol48copy3_51");
-    def.cls<WheelSocket<5>>("Symbol48copy4_52");
-    def.cls<WheelSocket<6>>("Symbol48copy5_53");
+    def.cls<Kerrowind>("Kerrowind", boardSpec());
+    // The board: nineteen items, each with its hover name.
+    def.cls<BoardClip>("Symbol25copy2_7");
+    // The finale on page4: the round door rolls aside; frame 114 wins.
+    def.cls<Finale>("Symbol13copy_71", 114);
+    // inbo: the paper box in z22. Both Clue Papers in, it stands on frame 2
+    // ("end"), shows the Clue and offers it.
+    def.cls<SocketTarget>("Symbol15_72", Names{"p1", "p2"},
+                          EndState{.flags = {"clue2_seen"}, .offers = {{"piece", "fun_piece"}}});
+    // sbox: the diamond box in z18; four Diamond Buttons open it on the Lens.
+    def.cls<SocketTarget>("Symbol6copy_45", numbered("s", 1, 4), EndState{.offer = "lens"});
+    // pot: the Hammer breaks it (frame 1 on to "end", 30), where e5 lies.
+    def.cls<PlayedTarget>("Symbol2_78", Names{"hammer_hitted"}, EndState{.offer = "e5"});
+    def.cls<Ruler>("Symbol5copy2_80", Names{"lens_hitted"}, EndState{});
+    for (int k = 1; k <= 6; ++k)
+        def.cls<PlayedTarget>(kWheelSockets[k - 1], Names{"e" + std::to_string(k) + "_hitted"}, EndState{});
     // The level's other clips by symbol: role and data (README.md tells where each stands).
     def.cls<DialLock>("Symbol29_57", DialLockSpec{kCabinetCode, {"clue1a_seen", "clue1b_seen", "clue1c_seen"}, {"clue1_apply"}, "e1"});
     def.cls<DialLock>("Symbol5copy3_74", DialLockSpec{kClueBoxCode, {"clue3_seen"}, {"clue3_apply"}, "e2"});
     def.cls<DialLock>("Symbol49_39", DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "e4"});
     def.cls<DialLock>("Symbol7_68", DialLockSpec{kRulerCode, {"clue5_seen"}, {"clue5_apply"}, "e6"});
     def.cls<DialLock>("Symbol8copy_59", DialLockSpec{kSafeCode, {"clue2_seen"}, {"clue2_apply"}, "boxx"});
-    def.cls<ClickOpener>("Symbol39copy2_37", EndState{{}, "p1"});  // box1
-    def.cls<ClickOpener>("Symbol39copy_63", EndState{{}, "p2"});   // box2
-    def.cls<ClickOpener>("Symbol40_60", EndState{{}, "s1"});       // round1
-    def.cls<ClickOpener>("Symbol4_76", EndState{{}, "e3"});        // bottle, in its view
+    def.cls<ClickOpener>("Symbol39copy2_37", EndState{.offer = "p1"});  // box1
+    def.cls<ClickOpener>("Symbol39copy_63", EndState{.offer = "p2"});   // box2
+    def.cls<ClickOpener>("Symbol40_60", EndState{.offer = "s1"});       // round1
+    def.cls<ClickOpener>("Symbol4_76", EndState{.offer = "e3"});        // bottle, in its view
     def.cls<Pickup>("Symbol3_65", "bottle");
     def.cls<Pickup>("Symbol4_61", "pot");
     def.cls<Pickup>("Symbol5_67", "scale1");

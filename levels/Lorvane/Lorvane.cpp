@@ -67,7 +67,7 @@ namespace {
 
 class Lorvane : public BoardLevel {
 public:
-    Lorvane() : BoardLevel(boardSpec()) {}
+    explicit Lorvane(BoardSpec spec) : BoardLevel(std::move(spec)) {}
     // Once the laptop has taken its password the front door is open: closing
     // its view during the closing animation ends the level there and then,
     // rather than leaving a player in the rooms with the clock running.
@@ -78,16 +78,6 @@ public:
         }
         BoardLevel::closeView(view);
     }
-};
-
-// The board: twelve items, each with its hover name.
-class Symbol25copy2_9 : public BoardClip {};
-
-// cam, in z14: the first battery plays it to "end" (10), the second on to
-// "end1" (40), where its photo shows the pot lock's code.
-class Symbol94_77 : public PlayedTarget {
-public:
-    Symbol94_77() : PlayedTarget({"b1_hitted"}, EndState{}) { goOnAfter("b2_hitted", EndState{{"clue1_seen"}}); }
 };
 
 // compu, in z8: a click on its `cpu` starts it up to "end" (76), where it
@@ -177,21 +167,25 @@ void registerLorvane(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Lorvane";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.05});  // with the shared b1, b2
-    def.cls<Lorvane>("Lorvane");
-    def.cls<Symbol25copy2_9>("Symbol25copy2_9");
-    def.cls<Symbol94_77>("Symbol94_77");
+    def.cls<Lorvane>("Lorvane", boardSpec());
+    // The board: twelve items, each with its hover name.
+    def.cls<BoardClip>("Symbol25copy2_9");
+    // cam, in z14: the first battery plays it to "end" (10), the second on to
+    // "end1" (40), where its photo shows the pot lock's code.
+    def.cls<PlayedTarget>("Symbol94_77", Names{"b1_hitted"},
+                          EndState{.end1 = {.after = "b2_hitted", .flags = {"clue1_seen"}}});
     def.cls<Symbol29copy5_61>("Symbol29copy5_61");
     def.cls<Symbol10copy6_81>("Symbol10copy6_81");
     // The level's other clips by symbol: role and data (README.md tells where each stands).
     def.cls<Pickup>("Symbol16copy8_36", "scissor");
-    def.cls<ClickOpener>("Symbol9copy10_37", EndState{{}, "bag"});    // box1
-    def.cls<ClickOpener>("Symbol46copy2_51", EndState{{}, "hammer"}); // clock
-    def.cls<ClickOpener>("Symbol68copy_60", EndState{{}, "lapt"});    // box4
-    def.cls<ClickOpener>("sprite9copy5_80", EndState{{"clue2_seen"}});  // book, in z16
-    def.cls<PlayedTarget>("Symbol36copy2_71", std::vector<std::string>{"scissor_hitted"}, EndState{{}, "cam"});  // bag
-    def.cls<PlayedTarget>("Symbol2copy19_79", std::vector<std::string>{"hammer_hitted"}, EndState{{}, "book"});  // pot
-    def.cls<PlayedTarget>("Symbol78_59", std::vector<std::string>{"key_hitted"}, EndState{{}, "key1"});  // box2
-    def.cls<PlayedTarget>("Symbol84_70", std::vector<std::string>{"key1_hitted"}, EndState{{"clue4_seen"}});  // box3
+    def.cls<ClickOpener>("Symbol9copy10_37", EndState{.offer = "bag"});    // box1
+    def.cls<ClickOpener>("Symbol46copy2_51", EndState{.offer = "hammer"}); // clock
+    def.cls<ClickOpener>("Symbol68copy_60", EndState{.offer = "lapt"});    // box4
+    def.cls<ClickOpener>("sprite9copy5_80", EndState{.flags = {"clue2_seen"}});  // book, in z16
+    def.cls<PlayedTarget>("Symbol36copy2_71", Names{"scissor_hitted"}, EndState{.offer = "cam"});  // bag
+    def.cls<PlayedTarget>("Symbol2copy19_79", Names{"hammer_hitted"}, EndState{.offer = "book"});  // pot
+    def.cls<PlayedTarget>("Symbol78_59", Names{"key_hitted"}, EndState{.offer = "key1"});  // box2
+    def.cls<PlayedTarget>("Symbol84_70", Names{"key1_hitted"}, EndState{.flags = {"clue4_seen"}});  // box3
     def.cls<DialLock>("Symbol61copy_38", DialLockSpec{kPotCode, {"clue1_seen"}, {"clue1_apply"}, "pot"});
     def.cls<DialLock>("Symbol18copy4_41", DialLockSpec{kCdCode, {"clue1_seen", "clue2_seen"}, {"clue2_apply"}, "cd"});
     def.cls<DialLock>("Symbol55_53", DialLockSpec{kKeyCode, {"clue3_seen"}, {"clue3_apply"}, "key"});

@@ -85,19 +85,11 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Mossgrave : public BoardLevel {
-public:
-    Mossgrave() : BoardLevel(boardSpec()) {}
-};
-
-// The board: eighteen items, each with its hover name.
-class Symbol25copy2_11 : public BoardClip {};
-
 // inbo, the card box in z23: one socket per Identity Card; its clue is
 // seen whenever it is shown, and with all three cards in it stands at "end".
-class Symbol112_73 : public SocketTarget {
+class CardBox : public SocketTarget {
 public:
-    Symbol112_73() : SocketTarget(numbered("i", 1, 3), EndState{{"clue1_seen"}}) {
+    CardBox(Names sockets, EndState end) : SocketTarget(std::move(sockets), std::move(end)) {
         addFrameScript(1, [this] {
             if (BoardLevel* lvl = level()) lvl->setFlag("clue1_seen");
         });
@@ -106,9 +98,9 @@ public:
 
 // book, in z28: a click opens it once; open, it shows clue 6b and the
 // Badge leaves the board for good.
-class sprite9copy2_84 : public ClickOpener {
+class Book : public ClickOpener {
 public:
-    sprite9copy2_84() : ClickOpener(EndState{{"clue6b_seen"}}, OpenerForm{.handOffOnClick = true}) {
+    Book(EndState end, OpenerForm form) : ClickOpener(std::move(end), std::move(form)) {
         addFrameScript("end", [this] {
             if (BoardLevel* lvl = level())
                 if (ql::Clip* badge = lvl->boardItem("badge")) badge->visible = false;
@@ -128,22 +120,23 @@ void registerMossgrave(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Mossgrave";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.05});  // with the shared lens, s1, s2, s3
-    def.cls<Mossgrave>("Mossgrave");
-    def.cls<Symbol25copy2_11>("Symbol25copy2_11");
-    def.cls<Symbol112_73>("Symbol112_73");
-    def.cls<sprite9copy2_84>("sprite9copy2_84");
+    def.cls<BoardLevel>("Mossgrave", boardSpec());
+    // The board: eighteen items, each with its hover name.
+    def.cls<BoardClip>("Symbol25copy2_11");
+    def.cls<CardBox>("Symbol112_73", numbered("i", 1, 3), EndState{.flags = {"clue1_seen"}});
+    def.cls<Book>("sprite9copy2_84", EndState{.flags = {"clue6b_seen"}}, OpenerForm{.handOffOnClick = true});
     // The level's other clips by symbol: role and data (README.md tells where each stands).
     def.cls<Pickup>("Symbol103_4", "key1");
     def.cls<Pickup>("Symbol23copy3_38", "mob");
     def.cls<Pickup>("Symbol2copy_54", "i1");
     def.cls<Pickup>("Symbol2copy16_76", "i2");
     def.cls<Pickup>("Symbol2copy12_45", "i3");
-    def.cls<PlayedTarget>("Symbol3copy13_2", std::vector<std::string>{"key1_hitted"}, EndState{{}, "maps"});    // door1
-    def.cls<PlayedTarget>("Symbol21copy5_59", std::vector<std::string>{"bomb_hitted"}, EndState{{}, "badge"});  // box1
-    def.cls<PlayedTarget>("Symbol13copy4_81", std::vector<std::string>{"star_hitted"}, EndState{{}, "book"});   // badge
-    def.cls<PlayedTarget>("Symbol19copy4_78", std::vector<std::string>{"lens_hitted"}, EndState{{"clue3_seen"}});  // maps
-    def.cls<PlayedTarget>("Symbol7copy4_79", std::vector<std::string>{"stamp_hitted"}, EndState{{"clue4_seen"}});  // paper
-    def.cls<SocketTarget>("Symbol1copy16_47", numbered("s", 1, 3), EndState{{}, "star"});  // sbox
+    def.cls<PlayedTarget>("Symbol3copy13_2", Names{"key1_hitted"}, EndState{.offer = "maps"});    // door1
+    def.cls<PlayedTarget>("Symbol21copy5_59", Names{"bomb_hitted"}, EndState{.offer = "badge"});  // box1
+    def.cls<PlayedTarget>("Symbol13copy4_81", Names{"star_hitted"}, EndState{.offer = "book"});   // badge
+    def.cls<PlayedTarget>("Symbol19copy4_78", Names{"lens_hitted"}, EndState{.flags = {"clue3_seen"}});  // maps
+    def.cls<PlayedTarget>("Symbol7copy4_79", Names{"stamp_hitted"}, EndState{.flags = {"clue4_seen"}});  // paper
+    def.cls<SocketTarget>("Symbol1copy16_47", numbered("s", 1, 3), EndState{.offer = "star"});  // sbox
     def.cls<DialLock>("Symbol17copy4_36", DialLockSpec{kDrawerCode, {"clue1_seen", "clue2_seen"}, {"clue2_apply"}, "paper"});
     def.cls<DialLock>("Symbol4copy10_51", DialLockSpec{kCabinetCode, {"clue3_seen"}, {"clue3_apply"}, "stamp"});
     def.cls<DialLock>("Symbol8copy7_55", DialLockSpec{kSafeCode, {"clue4_seen"}, {"clue4_apply"}, "gun"});
@@ -164,15 +157,15 @@ void registerMossgrave(ql::ModuleRegistry& reg) {
                       OpenerForm{.handOffOnClick = true, .button = "callbtn", .openFlag = "callbtn_open"});
     def.cls<Finale>("Symbol1copy19_69", 100);
     // Drawn in the rooms, changed by their close-ups.
-    def.cls<RoomPicture>("RoomStoreDoor", std::vector<std::string>{"key1_hitted"});
-    def.cls<RoomPicture>("RoomStrongbox", std::vector<std::string>{"bomb_hitted"});
-    def.cls<RoomPicture>("RoomDeskDrawer", std::vector<std::string>{"clue2_apply"});
-    def.cls<RoomPicture>("RoomFileCabinet", std::vector<std::string>{"clue3_apply"});
-    def.cls<RoomPicture>("RoomWallSafe", std::vector<std::string>{"clue4_apply"});
-    def.cls<RoomPicture>("RoomKeyBox", std::vector<std::string>{"clue7_apply"});
+    def.cls<RoomPicture>("RoomStoreDoor", Names{"key1_hitted"});
+    def.cls<RoomPicture>("RoomStrongbox", Names{"bomb_hitted"});
+    def.cls<RoomPicture>("RoomDeskDrawer", Names{"clue2_apply"});
+    def.cls<RoomPicture>("RoomFileCabinet", Names{"clue3_apply"});
+    def.cls<RoomPicture>("RoomWallSafe", Names{"clue4_apply"});
+    def.cls<RoomPicture>("RoomKeyBox", Names{"clue7_apply"});
     for (const char* piece : {"s1", "s2", "s3"})
-        def.cls<RoomPicture>(std::string("RoomStarPiece_") + piece, std::vector<std::string>{std::string(piece) + "_hitted"});
+        def.cls<RoomPicture>(std::string("RoomStarPiece_") + piece, Names{std::string(piece) + "_hitted"});
     for (const char* card : {"i1", "i2", "i3"})  // the card box's slots, in the room and on the front desk
-        def.cls<RoomPicture>(std::string("CardSlot_") + card, std::vector<std::string>{std::string(card) + "_hitted"});
+        def.cls<RoomPicture>(std::string("CardSlot_") + card, Names{std::string(card) + "_hitted"});
     reg.add(std::move(def));
 }

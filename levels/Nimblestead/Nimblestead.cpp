@@ -76,18 +76,13 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Nimblestead : public BoardLevel {
-public:
-    Nimblestead() : BoardLevel(boardSpec()) {}
-};
-
 // The press chain (Symbol8_162): five buttons c1..c5 that count only in
 // their order, once the order's clue (z11) has been seen. Counted presses
 // are level flags, so they outlast the view; the fifth plays the chain open
 // and its reward frame offers the crown.
 class Symbol8_162 : public RoleClip {
 public:
-    Symbol8_162() : RoleClip(EndState{{}, "crown"}) {
+    Symbol8_162() : RoleClip(EndState{.offer = "crown"}) {
         addFrameScript(1, [this] {
             stop();
             BoardLevel* lvl = level();
@@ -136,8 +131,6 @@ public:
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x4E494D42;
 
-using Flags = std::vector<std::string>;
-
 // The coin pickups on the main timeline, by symbol.
 constexpr std::pair<const char*, const char*> kPickups[] = {
     {"Symbol13copy3_53", "y1"},  {"Symbol13copy4_54", "y2"},  {"Symbol13copy5_153", "y3"},
@@ -161,30 +154,30 @@ void registerNimblestead(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Nimblestead";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.05});
-    def.cls<Nimblestead>("Nimblestead");
+    def.cls<BoardLevel>("Nimblestead", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_13");
     for (auto [cls, item] : kPickups) def.cls<Pickup>(cls, std::string(item));
     // Sockets: the coin box (clue 1 at its end) and the snowy lane (frame 3 waits for the ball).
-    def.cls<SocketTarget>("Symbol1_138", numbered("y", 1, 8), EndState{{"clue1_seen"}});
+    def.cls<SocketTarget>("Symbol1_138", numbered("y", 1, 8), EndState{.flags = {"clue1_seen"}});
     def.cls<SocketTarget>("Symbol3copy18_395", numbered("w", 1, 4), EndState{});
     // Targets that show a clue, and those that offer an item.
-    def.cls<PlayedTarget>("Symbol10_155", Flags{"pen_hitted"}, EndState{{"clue4_seen"}});      // book
-    def.cls<PlayedTarget>("Symbol15_551", Flags{"ball_hitted"}, EndState{{"clue5_seen"}});     // goal
-    def.cls<PlayedTarget>("Symbol17copy3_590", Flags{"stick_hitted"}, EndState{{"clue6_seen"}});  // snooker
-    def.cls<PlayedTarget>("Symbol21_591", Flags{"handle_hitted"}, EndState{{"clue7_seen"}});   // jack
-    def.cls<PlayedTarget>("Symbol23_592", Flags{"p1_hitted"}, EndState{{"clue8_seen"}});       // wheel
-    def.cls<PlayedTarget>("Symbol13_482", Flags{"crown_hitted"}, EndState{{}, "p1"});         // pa
-    def.cls<PlayedTarget>("Symbol14copy6_483", Flags{"sword_hitted"}, EndState{{}, "ball"});  // globe
-    def.cls<PlayedTarget>("Symbol4copy9_593", Flags{"ballu_hitted"}, EndState{{}, "bowling"});  // charac
+    def.cls<PlayedTarget>("Symbol10_155", Names{"pen_hitted"}, EndState{.flags = {"clue4_seen"}});      // book
+    def.cls<PlayedTarget>("Symbol15_551", Names{"ball_hitted"}, EndState{.flags = {"clue5_seen"}});     // goal
+    def.cls<PlayedTarget>("Symbol17copy3_590", Names{"stick_hitted"}, EndState{.flags = {"clue6_seen"}});  // snooker
+    def.cls<PlayedTarget>("Symbol21_591", Names{"handle_hitted"}, EndState{.flags = {"clue7_seen"}});   // jack
+    def.cls<PlayedTarget>("Symbol23_592", Names{"p1_hitted"}, EndState{.flags = {"clue8_seen"}});       // wheel
+    def.cls<PlayedTarget>("Symbol13_482", Names{"crown_hitted"}, EndState{.offer = "p1"});         // pa
+    def.cls<PlayedTarget>("Symbol14copy6_483", Names{"sword_hitted"}, EndState{.offer = "ball"});  // globe
+    def.cls<PlayedTarget>("Symbol4copy9_593", Names{"ballu_hitted"}, EndState{.offer = "bowling"});  // charac
     for (auto& l : locks()) {
         std::vector<int> frames;
         for (int d : l.digits) frames.push_back(d + 1);
         def.cls<DialLock>(l.symbol, DialLockSpec{frames, l.clues, {l.solved}, l.offers});
     }
     // What the rooms show of their close-ups' state.
-    for (auto& l : locks()) def.cls<RoomPicture>("RoomLock_" + l.instance, Flags{l.solved});
-    for (auto& [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Flags{flag});
-    for (int k = 1; k <= 4; ++k) def.cls<RoomPicture>("RoomPin_w" + std::to_string(k), Flags{"w" + std::to_string(k) + "_hitted"});
+    for (auto& l : locks()) def.cls<RoomPicture>("RoomLock_" + l.instance, Names{l.solved});
+    for (auto& [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Names{flag});
+    for (int k = 1; k <= 4; ++k) def.cls<RoomPicture>("RoomPin_w" + std::to_string(k), Names{"w" + std::to_string(k) + "_hitted"});
     def.cls<RoomPicture>("RoomCoinMachine", numbered("y", 1, 8, "_hitted"));
     def.cls<Symbol8_162>("Symbol8_162");
     def.cls<Finale>("Symbol3copy17_600", 147, false);  // page8: the ball rolls, the pins fall

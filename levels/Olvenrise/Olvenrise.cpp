@@ -81,17 +81,16 @@ namespace {
 
 class Olvenrise : public BoardLevel {
 public:
-    Olvenrise() : BoardLevel(boardSpec()) {
+    explicit Olvenrise(BoardSpec spec) : BoardLevel(std::move(spec)) {
         addFrameScript("cong", [this] { mouseChildren = true; });
     }
 };
 
-// nail: the split step in z16. Frame 1 plays on; the nails go in on frame
+// nail (Symbol10copy4_59): the split step in z16. Frame 1 plays on; the nails go in on frame
 // 2, the hammer on "end", which goes on to "end1" and offers l13.
-class Symbol10copy4_59 : public RoleClip {
+class SplitStep : public RoleClip {
 public:
-    Symbol10copy4_59() : RoleClip(EndState{}) {
-        goOnAfter("hammer_hitted", {{}, "l13"});
+    explicit SplitStep(EndState end) : RoleClip(std::move(end)) {
         addFrameScript(2, [this] {
             stop();
             BoardLevel* lvl = level();
@@ -104,21 +103,14 @@ public:
     }
 };
 
-// stick: the stick itself in z36; the thread winds on to "end", the hook
-// goes on to "end1", where the finished rod is offered as the bait.
-class Symbol3copy13_102 : public PlayedTarget {
-public:
-    Symbol3copy13_102() : PlayedTarget({"thread_hitted"}, EndState{}) { goOnAfter("hook_hitted", {{}, "bait"}); }
-};
-
-// water: the well in z28. Each stone splashes in (frames 2..9) and lies on
+// water (Symbol41copy_70): the well in z28. Each stone splashes in (frames 2..9) and lies on
 // the bottom; with all three the water rises (10..49) and floats the roll up.
 // Frame 1 goes to "end" as soon as all three are in, not only once the rise
 // has set stone_hitted, so leaving during the rise keeps the roll; "end"
 // sets stone_hitted too, so the flag holds on that road as well.
-class Symbol41copy_70 : public PlayedTarget {
+class Well : public PlayedTarget {
 public:
-    Symbol41copy_70() : PlayedTarget({"s1_hitted", "s2_hitted", "s3_hitted"}, {{"stone_hitted"}, "roll"}) {
+    Well(Names doneWhen, EndState end) : PlayedTarget(std::move(doneWhen), std::move(end)) {
         addFrameScript(1, [this] { showStones(); });
         addFrameScript(9, [this] {
             if (BoardLevel* lvl = level(); lvl && lvl->allSet({"s1_hitted", "s2_hitted", "s3_hitted"}))
@@ -149,15 +141,6 @@ private:
     }
 };
 
-using Flags = std::vector<std::string>;
-
-class Symbol26copy2_105 : public SocketTarget {  // lad: the ladder rails in z38
-public:
-    Symbol26copy2_105() : SocketTarget(numbered("l", 1, 18), {}) {
-        addFrameScript("end", [this] { offer(*this, "ladder", "fun_ladder"); });
-    }
-};
-
 }  // namespace
 }  // namespace olvenrise
 
@@ -168,14 +151,19 @@ void registerOlvenrise(ql::ModuleRegistry& reg) {
     def.name = "Olvenrise";
     // s1..s3, l1, l2, n1, hammer and stick are shared pickups.
     registerLevel(def, {.musicSeed = 0x4F4C5652, .clickPitch = 0.9});
-    def.cls<Olvenrise>("Olvenrise");
+    def.cls<Olvenrise>("Olvenrise", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_7");
     def.cls<Finale>("Symbol1copy3_48", 100, true);  // bridge: waits for the ladder
-    def.cls<Symbol10copy4_59>("Symbol10copy4_59");
-    def.cls<Symbol3copy13_102>("Symbol3copy13_102");
-    def.cls<PlayedTarget>("Symbol13_100", Flags{"bait1_hitted"}, EndState{{}, "l18"});  // pond: the bait brings up l18
-    def.cls<Symbol41copy_70>("Symbol41copy_70");
-    def.cls<Symbol26copy2_105>("Symbol26copy2_105");
+    def.cls<SplitStep>("Symbol10copy4_59", EndState{.end1 = {.after = "hammer_hitted", .offer = "l13"}});
+    // stick: the stick itself in z36; the thread winds on to "end", the hook
+    // goes on to "end1", where the finished rod is offered as the bait.
+    def.cls<PlayedTarget>("Symbol3copy13_102", Names{"thread_hitted"},
+                          EndState{.end1 = {.after = "hook_hitted", .offer = "bait"}});
+    def.cls<PlayedTarget>("Symbol13_100", Names{"bait1_hitted"}, EndState{.offer = "l18"});  // pond: the bait brings up l18
+    def.cls<Well>("Symbol41copy_70", Names{"s1_hitted", "s2_hitted", "s3_hitted"},
+                  EndState{.flags = {"stone_hitted"}, .offer = "roll"});
+    // lad: the ladder rails in z38.
+    def.cls<SocketTarget>("Symbol26copy2_105", numbered("l", 1, 18), EndState{.offers = {{"ladder", "fun_ladder"}}});
     // Dial locks.
     def.cls<DialLock>("Symbol4copy8_65",  // the chest in the cabin
                       DialLockSpec{kChestCode,

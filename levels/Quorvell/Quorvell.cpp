@@ -96,37 +96,13 @@ BoardSpec boardSpec() {
 namespace quorvell {
 namespace {
 
-class Quorvell : public BoardLevel {
-public:
-    Quorvell() : BoardLevel(boardSpec()) {}
-};
-
 using Flags = std::vector<std::string>;
-
-// nail: the plank in z8. Three nails fill its holes and stop it on "end"
-// (frame 2); the hammer plays it on from there to "end1" (frame 63), where
-// the plank falls and shows the two signs behind it.
-class Symbol10copy4_265 : public SocketTarget {
-public:
-    Symbol10copy4_265() : SocketTarget(numbered("n", 1, 3), EndState{}) {
-        goOnAfter("hammer_hitted", {{"clue3_seen", "clue4_seen"}});
-    }
-};
-
-// bird: the nest box in z12; with the three coloured eggs in, the bird
-// hatches them and leaves three plain eggs, each taken on its own.
-class ClipGroup16_285 : public SocketTarget {
-public:
-    ClipGroup16_285()
-        : SocketTarget({"green", "pink", "orange"}, EndState{{}, {}, {{"e1", "fun_e1"}, {"e2", "fun_e2"}, {"e3", "fun_e3"}}}) {}
-};
 
 // A plain egg in its view: cracked, it shows cracked on the board too (the
 // board cell's frame 2) until its view closes it off the board.
 class PlainEgg : public ClickOpener {
 public:
-    PlainEgg(std::string flower, bool handOffOnClick)
-        : ClickOpener(EndState{{}, std::move(flower)}, OpenerForm{{}, {}, handOffOnClick}) {
+    PlainEgg(EndState end, OpenerForm form) : ClickOpener(std::move(end), std::move(form)) {
         addFrameScript(2, [this] {
             if (BoardLevel* lvl = levelOf(*this))
                 if (ql::Clip* cell = lvl->boardItem(name)) cell->gotoAndStop(2);
@@ -170,30 +146,39 @@ void registerQuorvell(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Quorvell";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 1.05});  // with the shared n1, hammer, b1
-    def.cls<Quorvell>("Quorvell");
+    def.cls<BoardLevel>("Quorvell", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_184");
-    def.cls<Symbol10copy4_265>("Symbol10copy4_265");
-    def.cls<ClipGroup16_285>("_ClipGroup__16_285");
+    // nail: the plank in z8. Three nails fill its holes and stop it on "end"
+    // (frame 2); the hammer plays it on from there to "end1" (frame 63), where
+    // the plank falls and shows the two signs behind it.
+    def.cls<SocketTarget>("Symbol10copy4_265", numbered("n", 1, 3),
+                          EndState{.end1 = {.after = "hammer_hitted", .flags = {"clue3_seen", "clue4_seen"}}});
+    // bird: the nest box in z12; with the three coloured eggs in, the bird
+    // hatches them and leaves three plain eggs, each taken on its own.
+    def.cls<SocketTarget>("_ClipGroup__16_285", Names{"green", "pink", "orange"},
+                          EndState{.offers = {{"e1", "fun_e1"}, {"e2", "fun_e2"}, {"e3", "fun_e3"}}});
     // The level's clips by symbol: role and data (see README.md for where each stands).
     def.cls<Pickup>("Symbol8copy4_284", "bee");
-    def.cls<PlayedTarget>("Symbol6copy5_234", Flags{"bee_hitted"}, EndState{{"clue2_seen"}});      // lizard
-    def.cls<SocketTarget>("Symbol111_259", numbered("f", 1, 3), EndState{{}, "crow"}, true);       // flower
-    def.cls<PlayedTarget>("Symbol14copy5_302", Flags{"crow_hitted"}, EndState{{}, "clue"});        // crow1
-    def.cls<PlayedTarget>("Symbol24copy3_303", Flags{"stone_hitted"}, EndState{{}, "feather"});    // nest
-    def.cls<PlayedTarget>("sprite364_280", Flags{"feather_hitted"}, EndState{{}, "b3"});           // dog
+    def.cls<PlayedTarget>("Symbol6copy5_234", Names{"bee_hitted"}, EndState{.flags = {"clue2_seen"}});      // lizard
+    def.cls<SocketTarget>("Symbol111_259", numbered("f", 1, 3), EndState{.offer = "crow"}, true);       // flower
+    def.cls<PlayedTarget>("Symbol14copy5_302", Names{"crow_hitted"}, EndState{.offer = "clue"});        // crow1
+    def.cls<PlayedTarget>("Symbol24copy3_303", Names{"stone_hitted"}, EndState{.offer = "feather"});    // nest
+    def.cls<PlayedTarget>("sprite364_280", Names{"feather_hitted"}, EndState{.offer = "b3"});           // dog
     def.cls<DialLock>("Symbol4copy7_282", DialLockSpec{kShedCode, {"clue1_seen"}, {"clue1_apply"}, "n2"});
     def.cls<DialLock>("Symbol4copy8_222", DialLockSpec{kCupboardCode, {"clue2_seen"}, {"clue2_apply"}, "n3"});
     def.cls<DialLock>("Symbol21copy4_225", DialLockSpec{kDrawerCode, {"clue3_seen"}, {"clue3_apply"}, "b2"});
     def.cls<DialLock>("Symbol22copy_227", DialLockSpec{kChestCode, {"clue4_seen"}, {"clue4_apply"}, "book"});
     def.cls<DialLock>("Symbol22copy2_263", DialLockSpec{kStrongboxCode, {"clue6_seen"}, {"clue6_apply"}, "stone"});
     // The three boxes on the dresser open one after another, the first once the book is read.
-    def.cls<ClickOpener>("Symbol25copy3_278", EndState{{}, "pink"}, OpenerForm{"clue5_seen", {"m1_hitted"}});
-    def.cls<ClickOpener>("Symbol24copy2_279", EndState{{}, "orange"}, OpenerForm{"m1_hitted", {"w1_hitted"}});
-    def.cls<ClickOpener>("Symbol26copy5_277", EndState{{}, "green"}, OpenerForm{"w1_hitted"});
-    def.cls<ClickOpener>("sprite9copy_317", EndState{{"clue5_seen"}});  // book, in its view
-    def.cls<PlainEgg>("Symbol30copy_320", "f1", false);  // plain eggs, in their views
-    def.cls<PlainEgg>("Symbol30copy3_323", "f2", true);
-    def.cls<PlainEgg>("Symbol30copy2_324", "f3", false);
+    def.cls<ClickOpener>("Symbol25copy3_278", EndState{.offer = "pink"},
+                         OpenerForm{.gate = "clue5_seen", .alsoSets = {"m1_hitted"}});
+    def.cls<ClickOpener>("Symbol24copy2_279", EndState{.offer = "orange"},
+                         OpenerForm{.gate = "m1_hitted", .alsoSets = {"w1_hitted"}});
+    def.cls<ClickOpener>("Symbol26copy5_277", EndState{.offer = "green"}, OpenerForm{.gate = "w1_hitted"});
+    def.cls<ClickOpener>("sprite9copy_317", EndState{.flags = {"clue5_seen"}});  // book, in its view
+    def.cls<PlainEgg>("Symbol30copy_320", EndState{.offer = "f1"}, OpenerForm{});  // plain eggs, in their views
+    def.cls<PlainEgg>("Symbol30copy3_323", EndState{.offer = "f2"}, OpenerForm{.handOffOnClick = true});
+    def.cls<PlainEgg>("Symbol30copy2_324", EndState{.offer = "f3"}, OpenerForm{});
     // The signal lamp in z19 (rescue) and the same lamp seen from the hilltop.
     def.cls<SocketTarget>("Symbol42copy2_309", numbered("b", 1, 3), EndState{}, false);
     def.cls<SocketTarget>("Symbol42copy3_316", numbered("b", 1, 3), EndState{}, false);

@@ -111,23 +111,20 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Ruskholm : public BoardLevel {
-public:
-    Ruskholm() : BoardLevel(boardSpec()) {}
-};
-
-// The front door (z24): a single frame, so its test runs each time z24 is
+// The front door (Symbol19_67, z24): a single frame, so its test runs each time z24 is
 // entered and whenever a bottle in it reaches its end.
-class Symbol19_67 : public SocketTarget {
+class FrontDoor : public SocketTarget {
 public:
-    Symbol19_67() : SocketTarget(numbered("b", 1, 6), {}, false) { finishWhenPlayed(doneFlags()); }
+    FrontDoor(Names sockets, EndState end, bool hasEnd) : SocketTarget(std::move(sockets), std::move(end), hasEnd) {
+        finishWhenPlayed(doneFlags());
+    }
 };
 
-// The aquarium's fish (z11): frame 1 marks clue 5 and swims on once the pump
+// The aquarium's fish (Symbol3copy10_113, z11): frame 1 marks clue 5 and swims on once the pump
 // button was pressed; frames 18..67 then loop.
-class Symbol3copy10_113 : public ql::Clip {
+class Fish : public ql::Clip {
 public:
-    Symbol3copy10_113() {
+    Fish() {
         addFrameScript(1, [this] {
             stop();
             BoardLevel* lvl = levelOf(*this);
@@ -140,6 +137,7 @@ public:
             gotoAndPlay(18);
         });
     }
+    static void describe(ql::SceneRefs& r, const std::string& symbol) { r.frame(symbol, 67, "", "fish " + symbol); }
 };
 
 // Things drawn in the rooms that their close-ups change (board::RoomPicture).
@@ -152,8 +150,6 @@ constexpr std::pair<const char*, const char*> kRoomPictures[] = {
 // Seeds the level's own music (key, tempo, tune).
 constexpr std::uint32_t kMusicSeed = 0x5255534B;
 
-using Flags = std::vector<std::string>;
-
 }  // namespace
 }  // namespace ruskholm
 
@@ -163,37 +159,45 @@ void registerRuskholm(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Ruskholm";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.95});
-    def.cls<Ruskholm>("Ruskholm");
+    def.cls<BoardLevel>("Ruskholm", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_11");
-    def.cls<Symbol19_67>("Symbol19_67");
-    def.cls<Symbol3copy10_113>("Symbol3copy10_113");
+    def.cls<FrontDoor>("Symbol19_67", numbered("b", 1, 6), EndState{}, false);
+    def.cls<Fish>("Symbol3copy10_113");
     // The level's clips by symbol: role and data (see README.md for where each stands).
     def.cls<Pickup>("Symbol15_51", "scis");
     def.cls<Pickup>("Symbol5_54", "pen");
     // Click openers that offer an item, and those that show a clue.
     const std::pair<const char*, EndState> openers[] = {
-        {"doorcopy_53", {{}, "book"}},          {"fridge_90", {{}, "m1"}},          {"vgn_119", {{}, "key"}},
-        {"xzdfkmk_49", {{}, "b4"}},             {"Symbol123_65", {{}, "b6"}},       {"Symbol1copy14_61", {{}, "cpaper"}},
-        {"sprite9copy_121", {{"clue1_seen"}}},  {"Symbol7copy_123", {{"clue3a_seen"}}}, {"Symbol23copy_125", {{"clue3b_seen"}}},
-        {"Symbol64_134", {{"clue7_seen"}}},     {"Symbol13_143", {{"clue8a_seen"}}}, {"Symbol66_96", {{"clue8b_seen"}}},
+        {"doorcopy_53", {.offer = "book"}},
+        {"fridge_90", {.offer = "m1"}},
+        {"vgn_119", {.offer = "key"}},
+        {"xzdfkmk_49", {.offer = "b4"}},
+        {"Symbol123_65", {.offer = "b6"}},
+        {"Symbol1copy14_61", {.offer = "cpaper"}},
+        {"sprite9copy_121", {.flags = {"clue1_seen"}}},
+        {"Symbol7copy_123", {.flags = {"clue3a_seen"}}},
+        {"Symbol23copy_125", {.flags = {"clue3b_seen"}}},
+        {"Symbol64_134", {.flags = {"clue7_seen"}}},
+        {"Symbol13_143", {.flags = {"clue8a_seen"}}},
+        {"Symbol66_96", {.flags = {"clue8b_seen"}}},
     };
     for (auto& [cls, end] : openers) def.cls<ClickOpener>(cls, end);
     // The fish tank's pump switch: one press, no animation of its own.
-    def.cls<ClickOpener>("Symbol61copy_94", EndState{{"butt_hitted"}}, OpenerForm{.toEndAtOnce = true});
-    def.cls<PlayedTarget>("papsaercopy_99", Flags{"spray_hitted"}, EndState{{"clue2_seen"}});  // fire
-    def.cls<PlayedTarget>("Symbol40copy3_43", Flags{"pen_hitted"}, EndState{{"clue4_seen"}});  // pad1
-    def.cls<PlayedTarget>("Symbol72_117", Flags{"remot_hitted"}, EndState{{"clue6_seen"}});    // tv
-    def.cls<PlayedTarget>("Symbol53_47", Flags{"key_hitted"}, EndState{{}, "vgame"});          // lock1
-    def.cls<PlayedTarget>("Symbol69_130", Flags{"scis_hitted"}, EndState{{}, "remot"});        // ybox
-    def.cls<PlayedTarget>("Symbol1copy_135", Flags{"scis2_hitted"}, EndState{{}, "b3"});       // gift
+    def.cls<ClickOpener>("Symbol61copy_94", EndState{.flags = {"butt_hitted"}}, OpenerForm{.toEndAtOnce = true});
+    def.cls<PlayedTarget>("papsaercopy_99", Names{"spray_hitted"}, EndState{.flags = {"clue2_seen"}});  // fire
+    def.cls<PlayedTarget>("Symbol40copy3_43", Names{"pen_hitted"}, EndState{.flags = {"clue4_seen"}});  // pad1
+    def.cls<PlayedTarget>("Symbol72_117", Names{"remot_hitted"}, EndState{.flags = {"clue6_seen"}});    // tv
+    def.cls<PlayedTarget>("Symbol53_47", Names{"key_hitted"}, EndState{.offer = "vgame"});          // lock1
+    def.cls<PlayedTarget>("Symbol69_130", Names{"scis_hitted"}, EndState{.offer = "remot"});        // ybox
+    def.cls<PlayedTarget>("Symbol1copy_135", Names{"scis2_hitted"}, EndState{.offer = "b3"});       // gift
     for (auto& b : kBottles) def.cls<PlayedSocket>(b.symbol, std::string(b.done));
     for (auto& l : locks()) {
         std::vector<int> frames;
         for (int d : l.digits) frames.push_back(d + 1);
         def.cls<DialLock>(l.symbol, DialLockSpec{frames, l.clues, {l.solved}, l.offers});
     }
-    for (auto [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Flags{flag});
-    for (auto& b : kBottles) def.cls<RoomPicture>(std::string("RoomBottle_") + b.socket, Flags{std::string(b.socket) + "_hitted"});
+    for (auto [cls, flag] : kRoomPictures) def.cls<RoomPicture>(cls, Names{flag});
+    for (auto& b : kBottles) def.cls<RoomPicture>(std::string("RoomBottle_") + b.socket, Names{std::string(b.socket) + "_hitted"});
     def.cls<Finale>("DoorFinale", 150, false);  // page5: the door opens onto the harbour
     reg.add(std::move(def));
 }

@@ -67,22 +67,15 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Tarnwick : public BoardLevel {
-public:
-    Tarnwick() : BoardLevel(boardSpec()) {}
-};
-
 // inbo, the dice tray: its engraved faces are the clue, seen whenever it shows.
-class Symbol112_56 : public SocketTarget {
+class DiceTray : public SocketTarget {
 public:
-    Symbol112_56() : SocketTarget(numbered("d", 1, 4), {{"clue4_seen"}}) {
+    DiceTray(Names sockets, EndState end) : SocketTarget(std::move(sockets), std::move(end)) {
         addFrameScript(1, [this] {
             if (BoardLevel* lvl = level()) lvl->setFlag("clue4_seen");
         });
     }
 };
-
-using Flags = std::vector<std::string>;
 
 }  // namespace
 }  // namespace tarnwick
@@ -93,23 +86,23 @@ void registerTarnwick(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Tarnwick";
     registerLevel(def, {.musicSeed = 0x54524E57, .clickPitch = 1.15});  // with the shared p1, p2, lens
-    def.cls<Tarnwick>("Tarnwick");
+    def.cls<BoardLevel>("Tarnwick", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_8");
-    def.cls<Symbol112_56>("Symbol112_56");
+    def.cls<DiceTray>("Symbol112_56", numbered("d", 1, 4), EndState{.flags = {"clue4_seen"}});
     // The level's clips by symbol: role and data (see README.md for where each stands).
     def.cls<Pickup>("Symbol15copy_32", "d1");
     def.cls<Pickup>("Symbol16copy7_39", "d2");
     def.cls<Pickup>("Symbol17copy4_50", "d3");
     def.cls<Pickup>("Symbol2copy9_42", "eraser");
-    def.cls<PlayedTarget>("Symbol11copy7_43", Flags{"lens_hitted"}, EndState{{"clue3_seen"}});  // clue: painting
-    def.cls<PlayedTarget>("Symbol6copy7_53", Flags{"eraser_hitted"}, EndState{{"clue1_seen", "card_hitted1"}});
-    def.cls<PlayedTarget>("Symbol8copy7_55", Flags{"eraser1_hitted"}, EndState{{"clue2_seen", "card2_hitted1"}});
-    def.cls<PlayedTarget>("Symbol21copy5_41", Flags{"screw_hitted"}, EndState{{}, "d4"});  // door2: cellar door
-    def.cls<SocketTarget>("Symbol4copy10_29", Flags{"p1", "p2"}, EndState{{}, "card"}, true);  // box1: jewel box
+    def.cls<PlayedTarget>("Symbol11copy7_43", Names{"lens_hitted"}, EndState{.flags = {"clue3_seen"}});  // clue: painting
+    def.cls<PlayedTarget>("Symbol6copy7_53", Names{"eraser_hitted"}, EndState{.flags = {"clue1_seen", "card_hitted1"}});
+    def.cls<PlayedTarget>("Symbol8copy7_55", Names{"eraser1_hitted"}, EndState{.flags = {"clue2_seen", "card2_hitted1"}});
+    def.cls<PlayedTarget>("Symbol21copy5_41", Names{"screw_hitted"}, EndState{.offer = "d4"});  // door2: cellar door
+    def.cls<SocketTarget>("Symbol4copy10_29", Names{"p1", "p2"}, EndState{.offer = "card"}, true);  // box1: jewel box
     def.cls<SocketTarget>("Symbol22copy5_52", numbered("r", 1, 4), EndState{}, false);        // door: front door
-    def.cls<ClickOpener>("Symbol23copy3_33", EndState{{}, "screw"});  // door1: hall cupboard
-    def.cls<ClickOpener>("Symbol6copy8_31", EndState{{}, "r3"});      // box5: kitchen cupboard
-    def.cls<ClickOpener>("Symbol7copy4_36", EndState{{}, "card2"});   // box2: sideboard drawer
+    def.cls<ClickOpener>("Symbol23copy3_33", EndState{.offer = "screw"});  // door1: hall cupboard
+    def.cls<ClickOpener>("Symbol6copy8_31", EndState{.offer = "r3"});      // box5: kitchen cupboard
+    def.cls<ClickOpener>("Symbol7copy4_36", EndState{.offer = "card2"});   // box2: sideboard drawer
     def.cls<DialLock>("Symbol9copy9_37",
                       DialLockSpec{kSafeCode, {"clue1_seen", "clue2_seen"}, {"clue1_apply", "clue2_apply"}, "r1"});
     def.cls<DialLock>("Symbol9copy10_49", DialLockSpec{kTinCode, {"clue3_seen"}, {"clue3_apply"}, "r2"});

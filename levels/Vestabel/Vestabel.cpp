@@ -118,10 +118,10 @@ protected:
     }
 };
 
-// The lock gated by the Scroll's clue takes the Scroll as it opens.
-class Symbol19_43 : public DialLock {
+// The lock gated by the Scroll's clue (Symbol19_43) takes the Scroll as it opens.
+class ScrollLock : public DialLock {
 public:
-    Symbol19_43() : DialLock({{5, 3, 6, 2}, {"Clue9_Saw"}, "clickNum8_Corrected", 12, {{{9, "hammer_taken2"}}}}) {
+    explicit ScrollLock(DialSpec spec) : DialLock(std::move(spec)) {
         addFrameScript(12, [this] {
             if (GameMc* g = GameMc::of(*this)) spendScroll(*g);
         });
@@ -133,13 +133,13 @@ public:
 // it and finishes the tree.
 class NailSocket : public TargetClip {
 public:
-    explicit NailSocket(int k)
-        : TargetClip(
-              {{{"s1", {"wood_hit" + std::to_string(k)}}, {"s2", {"hammer_hit" + std::to_string(k)}}}, {3}, {42}, {}}) {
-        addFrameScript(42, [this] { struck(); });
-    }
+    explicit NailSocket(int k) : TargetClip(spec(k)) { addFrameScript(42, [this] { struck(); }); }
+    static void describe(ql::SceneRefs& r, const std::string& symbol, int k) { TargetClip::describe(r, symbol, spec(k)); }
 
 private:
+    static TargetSpec spec(int k) {
+        return {{{"s1", {"wood_hit" + std::to_string(k)}}, {"s2", {"hammer_hit" + std::to_string(k)}}}, {3}, {42}, {}};
+    }
     void struck() {
         GameMc* g = GameMc::of(*this);
         Data* d = Data::of(*this);
@@ -162,7 +162,7 @@ void addLocks(ql::ModuleDef& def) {
     def.cls<DialLock>("Symbol26_87", DialSpec{{4, 2, 6, 1}, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
     def.cls<DialLock>("Symbol13_93", DialSpec{{5, 2, 6}, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
     def.cls<DialLock>("Symbol32_40", DialSpec{{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
-    def.cls<Symbol19_43>("Symbol19_43");
+    def.cls<ScrollLock>("Symbol19_43", DialSpec{{5, 3, 6, 2}, {"Clue9_Saw"}, "clickNum8_Corrected", 12, {{{9, "hammer_taken2"}}}});
     def.cls<DialLock>("Symbol7_97", DialSpec{{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
     def.cls<DialLock>("Symbol71_8", DialSpec{{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
 }
@@ -212,6 +212,14 @@ ColourTileBox::ColourTileBox(bool leadsOn) : leadsOn_(leadsOn) {
     addFrameScript(1, [this] { socketFrame(); });
     addFrameScript(2, [this] { tileFrame(); });
     addFrameScript(3, [this] { lastFrame(); });
+}
+
+void ColourTileBox::describe(ql::SceneRefs& r, const std::string& symbol, bool) {
+    const std::string what = "colour tile box " + symbol;
+    for (int k = 1; k <= 4; ++k) r.childOn(symbol, "c" + std::to_string(k), 1, what + " socket");
+    for (auto& g : kTileGroups)
+        for (int k = 1; k <= g.size; ++k) r.childOn(symbol, std::string(1, g.letter) + std::to_string(k), 2, what + " tile");
+    r.frame(symbol, 3, "", what + " solved");
 }
 
 void ColourTileBox::socketFrame() {

@@ -7,6 +7,7 @@
 
 #include "ql/clip.hpp"
 #include "ql/module.hpp"
+#include "ql/scene_refs.hpp"
 
 namespace vestabel {
 
@@ -22,6 +23,8 @@ public:
     // leadsOn: the solving touch turns input off and frame 3 sends the
     // controller to "main1"; otherwise input stays on and frame 3 only stops.
     explicit ColourTileBox(bool leadsOn);
+    // Its sockets c1..c4 on frame 1, each group's tiles on frame 2, and frame 3.
+    static void describe(ql::SceneRefs& r, const std::string& symbol, bool leadsOn);
 
     void init();
     void rclickfun(ql::Event&);
@@ -51,6 +54,7 @@ private:
 class Symbol4_20 : public ql::Clip {
 public:
     Symbol4_20();
+    static void describe(ql::SceneRefs&, const std::string&) {}  // names nothing
     void pressed(ql::Event&);
 };
 

@@ -83,16 +83,11 @@ BoardSpec boardSpec() {
 
 namespace {
 
-class Wyvelin : public BoardLevel {
-public:
-    Wyvelin() : BoardLevel(boardSpec()) {}
-};
-
-// The finale: the manor's ghosts rise from the altar; frame 220 is the win.
+// The finale (Symbol22_125): the manor's ghosts rise from the altar; frame 220 is the win.
 // The music plays on through the win screen.
-class Symbol22_125 : public Finale {
+class GhostFinale : public Finale {
 public:
-    Symbol22_125() : Finale(220) {}
+    explicit GhostFinale(int endFrame) : Finale(endFrame) {}
     void onEnd() override {
         if (BoardLevel* lvl = levelOf(*this)) lvl->gotoAndStop("cong");
     }
@@ -127,11 +122,11 @@ void registerWyvelin(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Wyvelin";
     board::registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.9});
-    def.cls<Wyvelin>("Wyvelin");
+    def.cls<board::BoardLevel>("Wyvelin", boardSpec());
     def.cls<board::BoardClip>("Symbol25_7");
     def.cls<board::SocketTarget>("Symbol14_35", numbered("t", 1, 3), board::EndState{{}, "s8"});
     def.cls<board::StagedTarget>("Symbol24_84", kAltarStages);
-    def.cls<Symbol22_125>("Symbol22_125");
+    def.cls<GhostFinale>("Symbol22_125", 220);
     for (auto& lock : kLocks)
         def.cls<board::DialLock>(lock.cls, board::DialLockSpec{lock.targets, {lock.clue}, {lock.solved}, lock.reward,
                                                                 lock.dial});

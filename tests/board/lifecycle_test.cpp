@@ -52,7 +52,7 @@ TEST(BoardData, BadLevelDataIsLoggedAndTheLevelStillPlays) {
     auto s = tiny::spec();
     s.views[0].savedFrame = "preFrame9";
     s.views[1].items.push_back("ghost");
-    s.rules[0].effects.push_back(board::setFlag("p_typo"));
+    s.rules[0].completeWhen = {"p_typo"};  // a rule's own flags are declared; one it waits on must be
     s.items.push_back({"phantom", "Nothing"});
     ql::LogCapture log;
     Game g(s);
@@ -65,7 +65,6 @@ TEST(BoardData, BadLevelDataIsLoggedAndTheLevelStillPlays) {
     g.go("z1");
     g.drag("p1", "box");
     EXPECT_TRUE(g.flag("p1_hitted"));
-    EXPECT_TRUE(g.flag("p_typo"));  // set all the same, and reset by the next set-up
 }
 
 TEST(BoardData, FlagsByName) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixture.hpp"
+#include "ql/module.hpp"
 #include "ql/scene_refs.hpp"
 
 namespace {
@@ -71,6 +72,27 @@ TEST(SceneRefs, EachReferenceTheSceneDoesNotHoldIsReported) {
             EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
         }
     }
+}
+
+// A role is described only when it is bound with the data its describe
+// takes; bound otherwise (a subclass that hides its data), the check names it.
+struct Lamp : ql::Clip {
+    Lamp() = default;
+    explicit Lamp(std::string) {}
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& bulb) {
+        r.child(symbol, bulb, "", "lamp");
+    }
+};
+struct Plain : ql::Clip {};
+
+TEST(SceneRefs, OnlyRolesBoundWithTheirDataAreDescribed) {
+    ql::ModuleDef def;
+    def.cls<Lamp>("WithData", std::string("bulb"));
+    def.cls<Lamp>("WithoutData");
+    def.cls<Plain>("NoDescribe");
+    def.cls<Lamp>("Rebound", std::string("bulb"));
+    def.cls<Plain>("Rebound");
+    EXPECT_EQ(def.described, std::set<std::string>{"WithData"});
 }
 
 }  // namespace

@@ -44,8 +44,13 @@ TEST_P(EveryLevel, LoadsCleanAndItsSceneHoldsWhatItsCodeNames) {
         ASSERT_TRUE(def);
         ql::SceneRefs refs;
         for (auto& describe : def->sceneRefs) describe(module, refs);
-        for (auto& [cls, make] : def->classes)
-            if (!def->shared.count(cls)) refs.symbol(cls, "class " + cls);
+        std::vector<std::string> undescribed;
+        for (auto& [cls, make] : def->classes) {
+            if (def->shared.count(cls)) continue;
+            refs.symbol(cls, "class " + cls);
+            if (!def->described.count(cls)) undescribed.push_back(cls);
+        }
+        EXPECT_EQ(undescribed, std::vector<std::string>{}) << "classes bound without their scene description";
         EXPECT_EQ(ql::checkSceneRefs(module.scene(), refs), std::vector<std::string>{});
         // What the data waits for is set by something, or the level declares it.
         for (auto& f : refs.flagsRead)

@@ -50,9 +50,29 @@ std::vector<std::string> numbered(const std::string& head, int first, int last, 
 
 BoardLevel* levelOf(const ql::Clip& c) { return dynamic_cast<BoardLevel*>(c.root()); }
 
+std::string itemSuffix(Suffix form, const std::string& itemName) {
+    if (form == Suffix::LastCharacter) return itemName.empty() ? std::string() : itemName.substr(itemName.size() - 1);
+    return itemName.size() > 1 ? itemName.substr(1) : std::string();
+}
+
+std::vector<std::string> flagsSetBy(const BoardSpec& spec) {
+    std::vector<std::string> out;
+    for (auto& item : spec.items) {
+        out.push_back(item.name + "_taken");
+        for (auto& [f, v] : item.flagsOnTake) out.push_back(f);
+    }
+    for (auto& r : spec.rules)
+        for (auto& i : r.items)
+            for (auto* list : {&r.effects, &r.onComplete})
+                for (auto& e : *list)
+                    if (e.kind == Effect::Kind::SetFlag) out.push_back(e.flag.resolve(itemSuffix(spec.forms.suffix, i)));
+    return out;
+}
+
 BoardLevel::BoardLevel(BoardSpec spec) : spec_(std::move(spec)) {
     for (auto& f : spec_.flags) flags_[f] = false;
-    for (auto& item : spec_.items) flags_[item.name + "_taken"] = false;
+    for (auto& f : flagsSetBy(spec_))
+        if (!boolField(f)) flags_[f] = false;
     validateSpec();
     registerFrameScripts();
 }
@@ -123,10 +143,8 @@ void BoardLevel::validateSpec() const {
     auto checkItem = [&](const std::string& item, const std::string& where) {
         if (!onBoard(item)) log(where + ": '" + item + "' is not a board item");
     };
-    for (auto& item : spec_.items) {
+    for (auto& item : spec_.items)
         for (auto& s : item.spendsOnTake) checkItem(s, "taking " + item.name);
-        for (auto& [f, v] : item.flagsOnTake) checkFlag(f, "taking " + item.name);
-    }
     for (auto& [label, fl] : spec_.frameFlags)
         for (auto& f : fl) checkFlag(f, "frame " + label);
     for (auto& v : spec_.views) {
@@ -151,13 +169,7 @@ void BoardLevel::validateSpec() const {
     for (auto& r : spec_.rules) {
         std::string where = "drop rule " + std::to_string(++n);
         if (r.items.empty()) log(where + ": accepts no item");
-        for (auto& i : r.items) {
-            checkItem(i, where);
-            std::string suffix = suffixOf(i);
-            for (auto* list : {&r.effects, &r.onComplete})
-                for (auto& e : *list)
-                    if (e.kind == Effect::Kind::SetFlag) checkFlag(e.flag.resolve(suffix), where);
-        }
+        for (auto& i : r.items) checkItem(i, where);
         for (auto& f : r.completeWhen) checkFlag(f, where);
         for (auto* list : {&r.effects, &r.onComplete})
             for (auto& e : *list)
@@ -386,10 +398,7 @@ ql::Clip* BoardLevel::dragItem() const {
     return c && !c->removed() && c->onStage() ? c.get() : nullptr;
 }
 
-std::string BoardLevel::suffixOf(const std::string& itemName) const {
-    if (spec_.forms.suffix == Suffix::LastCharacter) return itemName.empty() ? std::string() : itemName.substr(itemName.size() - 1);
-    return itemName.size() > 1 ? itemName.substr(1) : std::string();
-}
+std::string BoardLevel::suffixOf(const std::string& itemName) const { return itemSuffix(spec_.forms.suffix, itemName); }
 
 void BoardLevel::setText(std::string_view field, const std::string& text) {
     auto* t = childAs<ql::TextField>(field);

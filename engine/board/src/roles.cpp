@@ -21,6 +21,8 @@ BoardLevel* levelOrLog(const ql::Clip& c) {
 }  // namespace
 
 void registerSharedClasses(ql::ModuleDef& def) {
+    // A level's scene need not hold these, so they describe nothing.
+    const size_t described = def.sceneRefs.size();
     def.cls<btn1_34>("btn1_34");
     def.cls<Symbol130_27>("Symbol130_27");
     def.cls<Symbol130_29>("Symbol130_29");
@@ -32,14 +34,12 @@ void registerSharedClasses(ql::ModuleDef& def) {
         {"Symbol1copy2_54", "b2"},  {"Symbol49_89", "s4"},
     };
     for (auto [cls, item] : kPickups) def.cls<Pickup>(cls, item);
+    def.sceneRefs.resize(described);
     for (auto& [cls, make] : def.classes) def.shared.insert(cls);
 }
 
 void registerLevel(ql::ModuleDef& def, LevelSounds sounds) {
     registerSharedClasses(def);
-    def.sceneRefs.push_back([](const ql::Module& m, ql::SceneRefs& r) {
-        if (auto* lvl = dynamic_cast<const BoardLevel*>(m.root())) describe(r, m.scene().rootSymbol, *lvl);
-    });
     auto before = std::move(def.onCreate);
     def.onCreate = [sounds, before](ql::Module& m) {
         auto& lib = m.ext<ql::SoundLibrary>();
@@ -75,7 +75,10 @@ void offer(ql::Clip& holder, const std::string& item, const std::string& handler
 // ---- role base ----
 
 RoleClip::RoleClip(EndState end, bool hasEnd) : end_(std::move(end)) {
-    if (hasEnd) addFrameScript("end", [this] { reachEnd(); });
+    if (!hasEnd) return;
+    addFrameScript("end", [this] { reachEnd(); });
+    if (const LaterState& later = end_.end1; !later.after.empty())
+        goOnAfter(later.after, EndState{.flags = later.flags, .offer = later.offer});
 }
 
 void RoleClip::reachEnd() { reach(end_); }
@@ -445,27 +448,43 @@ void describeEnd(ql::SceneRefs& r, const std::string& symbol, const EndState& en
     r.label(symbol, "end", what);
     if (!end.offer.empty()) r.child(symbol, end.offer, "end", what + " offers");
     for (auto& o : end.offers) r.child(symbol, o.item, "end", what + " offers");
+    if (const LaterState& later = end.end1; !later.after.empty()) {
+        r.reads(later.after);
+        r.label(symbol, "end1", what + " later state");
+        if (!later.offer.empty()) r.child(symbol, later.offer, "end1", what + " later state offers");
+    }
 }
 }  // namespace
 
-void PlayedTarget::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>&,
+void RoleClip::describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, bool hasEnd) {
+    if (hasEnd) describeEnd(r, symbol, end, "role " + symbol);
+}
+
+void PlayedTarget::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& doneWhen,
                             const EndState& end) {
+    for (auto& f : doneWhen) r.reads(f);
     describeEnd(r, symbol, end, "played target " + symbol);
 }
 
 void SocketTarget::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& sockets,
                             const EndState& end, bool hasEnd) {
     const std::string what = "socket target " + symbol;
-    for (auto& s : sockets) r.child(symbol, s, "", what + " socket");
+    for (auto& s : sockets) {
+        r.child(symbol, s, "", what + " socket");
+        r.reads(s + "_hitted");
+    }
     if (hasEnd) describeEnd(r, symbol, end, what);
 }
 
-void ClickOpener::describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, const OpenerForm&) {
+void ClickOpener::describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, const OpenerForm& form) {
     describeEnd(r, symbol, end, "opener " + symbol);
+    if (!form.button.empty()) r.childOn(symbol, form.button, 1, "opener " + symbol + " button");
+    r.reads(form.gate);
 }
 
 void DialLock::describe(ql::SceneRefs& r, const std::string& symbol, const DialLockSpec& spec) {
     const std::string what = "dial lock " + symbol;
+    for (auto& f : spec.clues) r.reads(f);
     for (size_t k = 0; k < spec.targets.size(); ++k) {
         const std::string dial = spec.dial + std::to_string(k + 1);
         r.child(symbol, dial, "", what);
@@ -485,8 +504,10 @@ void StagedTarget::describe(ql::SceneRefs& r, const std::string& symbol,
     }
 }
 
-void CodeLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec&) {
+void CodeLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec, const OpenerForm& form) {
     const std::string what = "code lock " + symbol;
+    if (!form.button.empty()) r.childOn(symbol, form.button, 1, what + " button");
+    for (auto& f : spec.clues) r.reads(f);
     r.label(symbol, "end", what + " code screen");
     r.label(symbol, "end1", what);
     for (const char* c : {"boxone", "ok_btn", "resultbox"}) r.child(symbol, c, "end", what);
@@ -494,18 +515,30 @@ void CodeLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeL
 
 void KeypadLock::describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec) {
     const std::string what = "keypad lock " + symbol;
+    for (auto& f : spec.clues) r.reads(f);
     for (const char* c : {"boxone", "ok_btn", "resultbox"}) r.childOn(symbol, c, 1, what);
     EndState end;
     end.offer = spec.offer;
     describeEnd(r, symbol, end, what);
 }
 
+void PlayedSocket::describe(ql::SceneRefs& r, const std::string& symbol, const std::string&) {
+    r.label(symbol, "end", "played socket " + symbol);
+}
+
+void Pickup::describe(ql::SceneRefs& r, const std::string&, const std::string& item) { r.reads(item + "_taken"); }
+
+void RoomPicture::describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& flags) {
+    r.frame(symbol, 2, "", "room picture " + symbol + " changed");
+    for (auto& f : flags) r.reads(f);
+}
+
 void Finale::describe(ql::SceneRefs& r, const std::string& symbol, int endFrame, bool) {
     r.frame(symbol, endFrame, "", "finale " + symbol + " end frame");
 }
 
-void describe(ql::SceneRefs& r, const std::string& root, const BoardLevel& lvl) {
-    const BoardSpec& spec = lvl.spec();
+void BoardLevel::describe(ql::SceneRefs& r, const std::string& root, const BoardSpec& spec) {
+    for (auto& f : flagsSetBy(spec)) r.sets(f);
     const std::string what = "board level";
     for (const char* l : {"start", "help", "main"}) r.label(root, l, what);
     for (int k = 1; k <= spec.roomPages; ++k) r.label(root, "page" + std::to_string(k), what);
@@ -533,7 +566,7 @@ void describe(ql::SceneRefs& r, const std::string& root, const BoardLevel& lvl) 
                 if (e.kind != Effect::Kind::ShowSocket) continue;
                 for (auto& item : rule.items) {
                     const std::string head = e.flag.head;
-                    const std::string socket = head.empty() ? item : head + lvl.suffixOf(item);
+                    const std::string socket = head.empty() ? item : head + itemSuffix(spec.forms.suffix, item);
                     r.child(root, reacting + "." + socket, rule.view, where + " socket");
                 }
             }

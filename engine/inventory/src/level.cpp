@@ -130,6 +130,9 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
     registerSharedClasses(def);
     addIfMissing<GameMc>(def, level.controllerSymbol);
     if (!level.rootSymbol.empty()) addIfMissing<LevelRoot>(def, level.rootSymbol);
+    // What the level's data names of them is described with the level.
+    def.described.insert(level.controllerSymbol);
+    if (!level.rootSymbol.empty()) def.described.insert(level.rootSymbol);
     auto shared = std::make_shared<const LevelDef>(std::move(level));
     def.sceneRefs.push_back([shared](const ql::Module&, ql::SceneRefs& r) { describe(r, *shared); });
     auto before = std::move(def.onCreate);

@@ -372,6 +372,19 @@ void StateCaption::describe(ql::SceneRefs& r, const std::string& symbol, const C
     }
 }
 
+void ClickOpener::describe(ql::SceneRefs& r, const std::string& symbol, const OpenerSpec& spec) {
+    const std::string what = "opener " + symbol;
+    r.childOn(symbol, spec.child, 1, what);
+    for (auto& f : spec.armedWhen) r.reads(f);
+    r.sets(spec.openFlag);
+    describeFrames(r, symbol, {spec.inputOffFrame}, what + " input-off frame");
+    if (spec.inputOnFrame > 0) r.frame(symbol, spec.inputOnFrame, "", what + " input-on frame");
+    describeEnding(r, symbol, spec.ending, what);
+}
+
+// The first language's caption at least.
+void CaptionClip::describe(ql::SceneRefs& r, const std::string& symbol) { r.frame(symbol, 1, "", "caption " + symbol); }
+
 void FinaleClip::describe(ql::SceneRefs& r, const std::string& symbol, const FinaleSpec& spec) {
     const std::string what = "finale " + symbol;
     if (!spec.playFrom.empty()) r.label(symbol, spec.playFrom, what);

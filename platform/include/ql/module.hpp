@@ -29,14 +29,20 @@ struct ModuleDef {
     //     def.cls<Pickup>("Symbol15copy_32", "d1");
     // A role whose data names parts of the scene describes them with
     //     static void describe(SceneRefs&, const std::string& symbol, const Args&...);
-    // which the scene check (and the engines' flag lists) use.
+    // which the scene check (and the engines' flag lists) use. A class
+    // bound without a describe for its arguments is left out of `described`,
+    // and the scene check names it.
     template <class T, class... Args>
     ModuleDef& cls(const std::string& symbolClass, const Args&... args) {
         classes[symbolClass] = [... a = args] { return std::make_shared<T>(a...); };
-        if constexpr (requires(SceneRefs& r) { T::describe(r, symbolClass, args...); })
+        if constexpr (requires(SceneRefs& r) { T::describe(r, symbolClass, args...); }) {
             sceneRefs.push_back([symbolClass, ... a = args](const Module&, SceneRefs& r) {
                 T::describe(r, symbolClass, a...);
             });
+            described.insert(symbolClass);
+        } else {
+            described.erase(symbolClass);
+        }
         return *this;
     }
     // What the module's code names in its scene (see scene_refs.hpp).
@@ -44,6 +50,8 @@ struct ModuleDef {
     // Classes registered for every level of an engine, whose symbols a
     // level's scene need not have.
     std::set<std::string> shared = {};
+    // Classes whose scene description was registered with them.
+    std::set<std::string> described = {};
 };
 
 class ModuleRegistry {

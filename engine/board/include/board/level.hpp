@@ -1,12 +1,10 @@
 #pragma once
-// BoardLevel: the main timeline of a board level. Derive the level's root
-// class from it and pass the level's BoardSpec:
+// BoardLevel: the main timeline of a board level. A level binds its root
+// symbol to it with the level's BoardSpec,
 //
-//     class Tarnwick : public board::BoardLevel {
-//     public:
-//         Tarnwick() : BoardLevel(tarnwickSpec()) {}
-//     };
+//     def.cls<board::BoardLevel>("Tarnwick", tarnwick::boardSpec());
 //
+// and derives a class of its own (taking the BoardSpec) only for departures.
 // The engine registers the scripts of "start", "help", "main", the room
 // pages, the final page, the zoom and overlay views and "cong"; a level adds
 // its own scripts after them and overrides handlers only for departures.
@@ -19,6 +17,7 @@
 
 #include "board/level_data.hpp"
 #include "ql/clip.hpp"
+#include "ql/scene_refs.hpp"
 #include "ql/sound.hpp"
 
 namespace board {
@@ -30,6 +29,9 @@ class BoardLevel : public ql::Clip {
 public:
     explicit BoardLevel(BoardSpec spec);
     ~BoardLevel() override;
+    // What the data names in the scene: the root's labels, the board and its
+    // items, drop targets and their sockets, the overlay views' close buttons.
+    static void describe(ql::SceneRefs& r, const std::string& rootSymbol, const BoardSpec& spec);
 
     const BoardSpec& spec() const { return spec_; }
 

@@ -15,6 +15,9 @@ namespace board {
 
 class BoardLevel;
 
+// Flag, item or instance names, as role data takes them.
+using Names = std::vector<std::string>;
+
 // ---- forms ----
 enum class Listeners { Timeline, Stage };   // where fun_drop and the catch-all click sound listen
 enum class TimerForm { Timed, Untimed };    // timed: timer, muting pause, removeAllFun
@@ -158,7 +161,8 @@ struct BoardSpec {
     int zoomViews = 0;              // "z1" ... "zN" (hotspot btnK leads to "zK")
     int firstZoomView = 1;          // a level whose zoom views start at "z2" has no "z1" (and no btn1)
     std::vector<BoardItem> items = {};   // objarr, and the board's hover order
-    std::vector<std::string> flags = {};  // every level flag; all false after set-up
+    // Flags the data does not set itself (see flagsSetBy); all false after set-up.
+    std::vector<std::string> flags = {};
     // Flags that a frame sets each time it is shown, by frame label.
     std::map<std::string, std::vector<std::string>> frameFlags = {};
     std::vector<OverlayView> views = {};  // in the order fun_drag tests them
@@ -170,6 +174,13 @@ struct BoardSpec {
     // The end screen's label: playagnbtn leads from it back to "start".
     std::string endScreen = "cong";
 };
+
+// The suffix of an item's name in a level of this form ("p12" -> "12" / "2").
+std::string itemSuffix(Suffix form, const std::string& itemName);
+// Every flag or field the data sets: each item's _taken and take flags, and
+// what the drop rules set for each item they accept. The engine declares
+// them, so a level lists only the flags its roles and code set.
+std::vector<std::string> flagsSetBy(const BoardSpec& spec);
 
 // "l", 1, 3, "_hitted" -> l1_hitted, l2_hitted, l3_hitted.
 std::vector<std::string> numbered(const std::string& head, int first, int last, const std::string& tail = {});

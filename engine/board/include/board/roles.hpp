@@ -32,9 +32,6 @@ struct LevelSounds {
 // and the level's sounds. The level then binds its own symbols with
 // def.cls<Role>(symbol, data...) (a class of its own only for real code).
 void registerLevel(ql::ModuleDef& def, LevelSounds sounds);
-// What a level's data names in its scene: the root's labels, the board and
-// its items, drop targets and their sockets, the overlay views' close buttons.
-void describe(ql::SceneRefs& r, const std::string& rootSymbol, const BoardLevel& level);
 
 // Offers the child `item` of `holder` (an end frame's yield): hidden when
 // the item is taken, otherwise clickable; the click takes it (takeItem).
@@ -48,20 +45,32 @@ struct Offered {
     std::string handler = {};
 };
 
+// A second stored state after "end": once `after` is set, "end" goes on to
+// "end1", which sets `flags` and offers `offer` (see RoleClip::goOnAfter).
+struct LaterState {
+    std::string after = {};
+    std::vector<std::string> flags = {};
+    std::string offer = {};
+};
+
 // What an end frame ("end") does: stop, set flags, offer an item, offer
-// further items at once (each with its own handler), or end the level.
+// further items at once (each with its own handler), or end the level; and
+// the state it may go on to.
 struct EndState {
     std::vector<std::string> flags = {};
     std::string offer = {};
     std::vector<Offered> offers = {};
     // The state ends the level: the main timeline goes to its end screen.
     bool endsLevel = false;
+    LaterState end1 = {};
 };
 
 // Base of the role clips: the level, and the "end" frame script.
 class RoleClip : public ql::Clip {
 public:
     explicit RoleClip(EndState end = {}, bool hasEnd = true);
+    // The end state's label and offers (for a level's own role classes).
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const EndState& end, bool hasEnd = true);
     BoardLevel* level() const { return levelOf(*this); }
 
 protected:
@@ -86,6 +95,8 @@ private:
 class BoardClip : public ql::Clip {
 public:
     BoardClip();
+    // Its items are the level's (BoardLevel::describe names them).
+    static void describe(ql::SceneRefs&, const std::string&) {}
 };
 
 // Hotspot btnN: its click runs the level's btn_click_fun.
@@ -116,6 +127,7 @@ public:
 class Pickup : public ql::Clip {
 public:
     explicit Pickup(std::string item);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& item);
     const std::string& item() const { return item_; }
 
 private:
@@ -161,6 +173,7 @@ private:
 class PlayedSocket : public RoleClip {
 public:
     explicit PlayedSocket(std::string doneFlag);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& doneFlag);
 };
 
 // Click opener: a click sets <instance>_open and plays it open (fun_<instance>).
@@ -237,7 +250,8 @@ struct CodeLockSpec {
 class CodeLock : public ClickOpener {
 public:
     explicit CodeLock(CodeLockSpec spec, OpenerForm form = {});
-    static void describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const CodeLockSpec& spec,
+                         const OpenerForm& form = {});
     void fun_ok(ql::Event&);
     const CodeLockSpec& spec() const { return lock_; }
     // The typed text of `lock`'s boxone opens it (the code and every clue):
@@ -268,6 +282,7 @@ private:
 class RoomPicture : public ql::Clip {
 public:
     explicit RoomPicture(std::vector<std::string> flags);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::vector<std::string>& flags);
 };
 
 // Finale: plays (or waits on frame 1 until a rule plays it); its end frame

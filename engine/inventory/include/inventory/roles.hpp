@@ -179,6 +179,7 @@ struct OpenerSpec {
 class ClickOpener : public ql::Clip {
 public:
     explicit ClickOpener(OpenerSpec spec);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const OpenerSpec& spec);
     void mvfunc(ql::Event&);
     const OpenerSpec& spec() const { return spec_; }
 
@@ -196,12 +197,14 @@ void showSockets(ql::Clip& box, const Stage& sockets);
 class HandCursorClip : public ql::Clip {
 public:
     HandCursorClip();
+    static void describe(ql::SceneRefs&, const std::string&) {}  // names nothing
 };
 
 // Shows the frame of the language index (Data::langvar).
 class CaptionClip : public ql::Clip {
 public:
     CaptionClip();
+    static void describe(ql::SceneRefs& r, const std::string& symbol);
 };
 
 // One line of a caption that follows a clip of its view: shown from the
@@ -241,6 +244,7 @@ private:
 class PassThroughClip : public ql::Clip {
 public:
     PassThroughClip();
+    static void describe(ql::SceneRefs&, const std::string&) {}  // names nothing
 };
 
 // The usual one-stage target: the hit flag plays it on from frame 2 with
