@@ -1,6 +1,6 @@
 // Brisdane on the inventory engine: what its walkthrough cannot see (the
-// save record, the shed's unscripted frame), the puzzle chain's wrong moves,
-// views left in the middle of a step, and its load and frame costs.
+// save record, the shed's unscripted frame), the puzzle chain's wrong moves
+// and views left in the middle of a step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Olvenrise: what its walkthrough cannot see. Listeners on the shared stage
 // (and gone after unloading), the withdrawing win step, the guarded ladder
-// view, drop rules that wait for a target frame, views left while a clip
-// animates, and the level's load and frame costs.
+// view, drop rules that wait for a target frame, and views left while a
+// clip animates.
 #include <gtest/gtest.h>
 
 #include <cstdio>

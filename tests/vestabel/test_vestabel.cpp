@@ -1,7 +1,7 @@
 // Vestabel on the inventory engine: the colour tiles, one target name that
 // means different clips in different views, the nails' step and hide-only
-// rules, the Scroll's lock left during its wait, the record of a plain-form
-// level, and its load and frame costs.
+// rules, the Scroll's lock left during its wait, and the record of a
+// plain-form level.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -308,6 +308,16 @@ DialLock::DialLock(DialLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock
     });
 }
 
+void DialLock::onFrameEntered() {
+    RoleClip::onFrameEntered();
+    // Solved, its dials show the code on every frame that holds them (they
+    // are made anew with the frame, on their first face).
+    BoardLevel* lvl = level();
+    if (!lvl || lock_.solved.empty() || !lvl->allSet(lock_.solved)) return;
+    for (size_t i = 0; i < lock_.targets.size(); ++i)
+        if (ql::Clip* dial = child(lock_.dial + std::to_string(i + 1))) dial->gotoAndStop(lock_.targets[i]);
+}
+
 bool DialLock::onTargets() const {
     for (size_t i = 0; i < lock_.targets.size(); ++i) {
         ql::Clip* dial = child(lock_.dial + std::to_string(i + 1));

@@ -166,7 +166,14 @@ DialLock::DialLock(DialSpec spec) : spec_(std::move(spec)) {
     if (spec_.inputOnFrame > 0) addInputFrames(*this, {2}, {spec_.inputOnFrame});
 }
 
-void DialLock::onFrameEntered() { revealBegun(*this, spec_.ending, 1); }
+void DialLock::onFrameEntered() {
+    revealBegun(*this, spec_.ending, 1);
+    // Solved, its dials show the code on every frame that holds them (they
+    // are made anew with the frame, on their first face).
+    if (spec_.solvedFlag.empty() || !allSet(*this, {spec_.solvedFlag})) return;
+    for (size_t k = 0; k < spec_.targetFaces.size(); ++k)
+        if (ql::Clip* d = child(spec_.dialPrefix + std::to_string(k + 1))) d->gotoAndStop(spec_.targetFaces[k]);
+}
 
 ql::Clip* DialLock::dial(size_t k) const {
     std::string name = spec_.dialPrefix + std::to_string(k + 1);

@@ -215,6 +215,9 @@ public:
     bool onTargets() const;
     const DialLockSpec& spec() const { return lock_; }
 
+protected:
+    void onFrameEntered() override;
+
 private:
     DialLockSpec lock_;
 };
