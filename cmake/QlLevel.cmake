@@ -38,11 +38,7 @@ function(ql_level_tests name)
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(monkey_${name} PROPERTIES
            ENVIRONMENT "QL_LOG_QUIET=1;QL_DATA_DIR=${CMAKE_BINARY_DIR}/testdata/monkey_${name}")
-  set(generator levels/${name}/scene/make_scene.py)
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${generator})
-    set(generator levels/${name}/make_scene.py)
-  endif()
-  ql_scene_test(scene_${name} ${generator} levels/${name}/${name}.scn)
+  ql_scene_test(scene_${name} levels/${name}/scene/make_scene.py levels/${name}/${name}.scn)
 endfunction()
 
 # A test that runs a scene generator into the build folder and compares what it

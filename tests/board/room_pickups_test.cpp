@@ -73,8 +73,10 @@ TEST(BoardEndScreen, ATargetsEndStateEndsTheLevelAlsoWhenMadeAnewWithItsRoom) {
         EXPECT_EQ(g.lvl().find("chest"), nullptr) << "the abandoned room's clips are gone";
         EXPECT_EQ(g.rt.dragged(), nullptr);
         EXPECT_FALSE(log.contains("board:"));
-        g.rt.advance(1000);
+        const int clock = g.lvl().timerCount;
+        g.rt.advance(3000);
         EXPECT_EQ(g.lvl().currentLabel(), "page7");
+        EXPECT_EQ(g.lvl().timerCount, clock) << "the clock stops on the end screen";
         g.click("playagnbtn");
         EXPECT_EQ(g.lvl().currentLabel(), "start");
     }

@@ -219,6 +219,9 @@ void BoardLevel::registerFrameScripts() {
             for (auto& item : items) wireRoomPickup(item);
         });
     addFrameScript(spec_.endScreen, [this] {
+        // However the end screen was reached (a finale, a target's end state), the clock stops.
+        clearTimer(timerInt);
+        timerInt = {};
         cancelDrag();  // a drag live when the finale ends goes home
         arm(*this, "playagnbtn", &BoardLevel::fun_ply);
     });
