@@ -118,11 +118,42 @@ public:
         ql::Clip* mv = e.currentTarget;
         if (mv && mv->currentFrame() != mv->totalFrames()) mv->play();
     }
+    // The Button that went into hole k of the button box (0: none yet), so the
+    // box shows each Button in its own colour, also when it is shown again.
+    int buttonIn(int k) const { return k >= 1 && k <= kButtonHoles ? buttonIn_[size_t(k)] : 0; }
+    // Hole k shows the Button's own colour: frame 1 to 4 for Buttons 4 to 7.
+    static void showButton(ql::Clip& box, int k, int item) {
+        if (ql::Clip* c = box.child("c" + std::to_string(k)); c && item >= kFirstButton)
+            c->gotoAndStop(item - kFirstButton + 1);
+    }
 
 protected:
     void viewShown(const std::string& label) override {
         for (int k = 1; k <= 3; ++k)
             if (label == "zoom" + std::to_string(11 + k)) c(k);
+        // The ghost's end waits for its room: a player who left it in the ghost's
+        // last 300 ms is brought back, so the finished level always ends.
+        if (label != "main5" && data().flag("ghostparthitsolved")) goToView("main5");
+    }
+    void socketFilled(ql::Clip& box, int socket, int item) override {
+        if (currentLabel() != "zoom10" || socket < 1 || socket > kButtonHoles) return;
+        buttonIn_[size_t(socket)] = item;
+        showButton(box, socket, item);
+    }
+
+private:
+    static constexpr int kButtonHoles = 4, kFirstButton = 4;
+    std::array<int, kButtonHoles + 1> buttonIn_{};
+};
+
+// The button box shows each Button that went in, in its colour.
+class Symbol19_81 : public TargetClip {
+public:
+    explicit Symbol19_81(TargetSpec spec) : TargetClip(std::move(spec)) {
+        addFrameScript(1, [this] {
+            auto* g = dynamic_cast<FenwhistleGame*>(GameMc::of(*this));
+            for (int k = 1; g && k <= 4; ++k) FenwhistleGame::showButton(*this, k, g->buttonIn(k));
+        });
     }
 };
 
@@ -316,15 +347,18 @@ void addPictures(ql::ModuleDef& def) {
     const std::pair<const char*, std::vector<std::string>> pictures[] = {
         {"PicPlinth", {"stand_hit1", "animation_play1"}}, {"PicMask", {"chisel_hit1", "chisel_hit2"}},
         {"PicButtonBox", {"buttonhitsolved"}},           {"PicLever", {"open1"}},
-        {"PicIronDoor", {"key_hit1"}},                   {"PicFlowerBox", {"flowerhitsolved"}},
-        {"PicCupboard", {"open2"}},                      {"PicChest", {"clickNum1_Corrected"}},
-        {"PicRedPanel", {"redbuttonhitsolved"}},         {"PicCabinet", {"open4"}},
+        {"PicIronDoor", {"open1", "key_hit1"}},          {"PicFlowerBox", {"flowerhitsolved", "key_taken1"}},
+        {"PicCupboard", {"open2", "flower_taken4"}},     {"PicChest", {"clickNum1_Corrected"}},
+        {"PicRedPanel", {"redbuttonhitsolved"}},         {"PicCabinet", {"open3", "open4"}},
         {"PicTrap", {"skull_hit1"}},                     {"PicBoard", {"candle_hit1"}},
         {"PicWall", {"skeleton_hit1"}},                 {"PicStand", {"stand_taken1"}},
         {"PicButton1", {"button_taken1"}},               {"PicChisel", {"chisel_taken1"}},
         {"PicButton3", {"button_taken3"}},               {"PicButton4", {"button_taken4"}},
         {"PicCandle", {"candle_taken1"}},                {"PicBolt", {"open1"}},
-        {"PicSeal", {"open3"}},
+        {"PicSeal", {"open3"}},                          {"PicBud1", {"flower_taken1"}},
+        {"PicBud2", {"flower_taken2"}},                  {"PicBud3", {"flower_taken3"}},
+        {"BudHead1", {"flower_taken1"}},                 {"BudHead2", {"flower_taken2"}},
+        {"BudHead3", {"flower_taken3"}},                 {"PicWheelHatch", {"puzzlesolved1"}},
     };
     for (auto& [cls, flags] : pictures) def.cls<RoomPicture>(cls, flags);
 }
@@ -356,7 +390,7 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));
     def.cls<TargetClip>("Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
     def.cls<TargetClip>("Symbol47_122", TargetSpec{{{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, {2}, {32}, {{{kScroll, "scroll_taken1"}}}});
-    def.cls<TargetClip>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
+    def.cls<Symbol19_81>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
     def.cls<TargetClip>("Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
     def.cls<TargetClip>("Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
     // The symbol board: a socket per piece held; both held, it offers the Symbol.
@@ -367,6 +401,9 @@ void addClips(ql::ModuleDef& def) {
     def.cls<ClickOpener>("Symbol29_92", OpenerSpec{"open2", {}, 2, 56, {{{13, "flower_taken4"}}}});
     def.cls<ClickOpener>("Symbol38_152", OpenerSpec{"open3", {}, 2, 44, {{{22, "redbutton_taken2"}}}});
     def.cls<ClickOpener>("Symbol7_106", OpenerSpec{"open4", {"open3"}, 2, 147, {{{kCluePaper, "cluepaper_taken1"}}}});
+
+    // The joined sun says to tap it, and that it is taken.
+    def.cls<StateCaption>("SunCaption", CaptionSpec{"sunboard", {{1, 1}, {2, 2}, {2, 3, {"symbol_taken1"}}}});
 
     def.cls<PickupClip>("Symbol3_22", Offer{1, "stand_taken1"});
     def.cls<PickupClip>("Symbol15_86", Offer{kChisel, "chisel_taken1"});

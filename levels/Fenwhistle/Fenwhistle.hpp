@@ -21,8 +21,11 @@ inline const std::array<std::vector<int>, kPieces + 1> firstarr = {{
     {}, {2, 3, 4, 5, 6, 7, 8, 9}, {1, 3, 9}, {4, 1, 2}, {5, 1, 3}, {6, 1, 4},
     {7, 1, 5}, {8, 1, 6}, {9, 1, 7}, {2, 1, 8},
 }};
-// Frame each piece starts on, every time the wheel is shown ([0] unused).
-inline constexpr int stoparr[kPieces + 1] = {0, 1, 3, 5, 7, 9, 2, 4, 6, 8};
+// Frame each piece starts on, every time the wheel is shown ([0] unused); the wall's
+// picture of the wheel shows it so too.
+inline constexpr int kWheelStart[10] = {0, 1, 3, 5, 7, 9, 2, 4, 6, 8};
+inline constexpr const auto& stoparr = kWheelStart;
+static_assert(std::size(kWheelStart) == kPieces + 1);
 
 inline constexpr int kChisel = 3;
 inline constexpr int kPot = 15;

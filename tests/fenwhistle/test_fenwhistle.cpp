@@ -205,6 +205,22 @@ TEST_F(Fenwhistle, ButtonsFillTheHolesInOrderFlowersAndRedButtonsTheirOwn) {
     }
 }
 
+// Each hole shows the Button that went into it (frame 1 to 4 for Buttons 4 to 7),
+// in the order they were dropped, and again when the box is shown anew.
+TEST_F(Fenwhistle, TheButtonBoxShowsEachButtonInItsOwnColour) {
+    start();
+    hold({7, 4, 6});
+    go("zoom10");
+    for (int i : {7, 4, 6}) drop(i, "box");
+    const std::vector<int> shown = {4, 1, 3};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(frameOf("box.c" + std::to_string(k)), shown[size_t(k - 1)]) << "hole " << k;
+        EXPECT_FALSE(in("box.c4")->visible);
+        go("main2");
+        go("zoom10");
+    }
+}
+
 TEST_F(Fenwhistle, TheFullButtonBoxOffersTwoItemsTakenOneAtATime) {
     start();
     hold({4, 5, 6, 7});
@@ -350,7 +366,9 @@ TEST_F(Fenwhistle, TheSunDoorLeavesInputOffUntilTheGalleryDoorHasOpened) {
 
 // ---- the ghost ----
 
-TEST_F(Fenwhistle, TheGhostLeftWithinItsWaitEndsTheLevelOnTheNextVisit) {
+// The ghost plays 300 ms after its second item, if its room is still shown: a
+// player who walks out in those 300 ms is brought back, and the level ends.
+TEST_F(Fenwhistle, TheGhostLeftWithinItsWaitStillEndsTheLevel) {
     start();
     set({"Clue1_Saw"});
     hold({17, 20});
@@ -358,12 +376,10 @@ TEST_F(Fenwhistle, TheGhostLeftWithinItsWaitEndsTheLevelOnTheNextVisit) {
     drop(17, "ghost");
     drop(20, "ghost");
     EXPECT_TRUE(flag("ghostparthitsolved"));
-    go("main4");
-    rt().advance(1000);
-    EXPECT_EQ(view(), "main4");
-    go("main5");
-    EXPECT_EQ(frameOf("ghost"), 292);
     EXPECT_TRUE(game().mouseChildren) << "input stays on while it waits";
+    play("click gameMc.main4");
+    EXPECT_EQ(view(), "main5");
+    EXPECT_EQ(frameOf("ghost"), 292);
     rt().advance(600);
     EXPECT_EQ(view(), "cong");
 }

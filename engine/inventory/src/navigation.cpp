@@ -255,6 +255,7 @@ bool GameMc::applyRule(const DropRule& r, int item, ql::Clip& dragged) {
         setRecordedFlag(so.flagPrefix + std::to_string(socket));
         if (ql::Clip* c = box->child(so.childPrefix + std::to_string(socket))) c->visible = true;
         else ql::logLine("drop: socket '" + so.childPrefix + std::to_string(socket) + "' missing in '" + box->name + "'");
+        socketFilled(*box, socket, item);
         if (checkvariables(so.count, so.flagPrefix)) {
             setRecordedFlag(so.solvedFlag);
             // Bound to this box while it is shown in the rule's view; a box

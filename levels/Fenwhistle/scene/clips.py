@@ -6,7 +6,7 @@ import math
 
 import items
 from items import GOLD, INK
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, hint, level_numbers, line, poly, rect, rrect, text
 
 STONE, STONE_DARK = "#8d8a86", "#5f5c58"
 WOOD, WOOD_DARK = "#8a5a2b", "#5a3a1c"
@@ -14,7 +14,7 @@ CAPTION_Y = 150          # captions sit this far below a clip's origin
 
 
 def caption(s, words, frames, y=CAPTION_Y, w=480):
-    s.art(rrect(-w / 2, y, w, 30, 8, "#000000aa"), text(-w / 2, y + 5, w, 22, words, 16, "#f4ead2", bold=True), frames=frames)
+    s.art(hint(words, y, x=-w / 2, w=w, colour="#f4ead2", bold=True), frames=frames)
 
 
 def pick(scene, n, scale=1.6):
@@ -103,7 +103,7 @@ def symbol_door(scene):
     scene.sym("DoorSun").art(*items.emblem(None, 36))
     s.place(None, "DoorSun", frames="2-20", x=0, y=-80, keys=[dict(frame=2, alpha=0.3), dict(frame=15, alpha=1.0)])
     s.art(circle(0, -80, 70, fill="#ffd36b", alpha=0.3), frames="12-20")
-    caption(s, "A sun-shaped hollow in the door.", "1", y=165)
+    caption(s, "A sun-shaped hollow in the door.", "1", y=112, w=320)
 
 
 def gallery_door(scene):
@@ -145,10 +145,10 @@ def candle_board(scene):
     s.label(1, "s1").label(2, "s2")
     s.art(rect(-200, -130, 400, 250, "#1c1c22", stroke=WOOD, line=10), ell(-30, 90, 60, 20, GOLD, stroke=INK, line=2))
     s.place(None, items.item(18), frames="2-35", x=0, y=60, scale=1.6)
-    s.art(ell(-12, 10, 24, 30, "#ffb347"), circle(0, 20, 120, fill="#ffd36b", alpha=0.15), frames="10-35")
-    s.art(text(-190, -110, 380, 30, "Give back what was taken from me:", 20, "#f4ead2", bold=True),
+    s.art(text(-190, -110, 380, 30, "Give back what was taken from me:", 18, "#f4ead2", bold=True),
           text(-190, -74, 380, 30, "my Chain and my Scroll.", 22, "#ffd36b", bold=True), frames="20-35")
     s.art(text(-190, -80, 380, 24, "Writing too faint to read in the dark.", 17, "#8a8a90"), frames="1-19")
+    s.art(ell(-12, 10, 24, 30, "#ffb347"), circle(0, 20, 120, fill="#ffd36b", alpha=0.15), frames="10-35")
 
 
 def wall(scene):
@@ -160,13 +160,17 @@ def wall(scene):
     s.art(rrect(-60, -140, 120, 200, 20, "#5f5c58", stroke=INK, line=2), frames="1")
     s.place(None, items.item(19), frames="2-32", x=0, y=-40, scale=3.4)
     s.art(rect(-90, -150, 180, 220, "#2a2624", stroke=INK, line=3), frames="20-49")
+    def tiles(frames):
+        """The ring's tiles, piece L2 at the top going clockwise, as the frames show them."""
+        return [circle(math.cos(k * math.pi / 4 - math.pi / 2) * 56, math.sin(k * math.pi / 4 - math.pi / 2) * 56, 9,
+                       fill=WHEEL_TILES[f - 2], stroke=INK, line=1.5) for k, f in enumerate(frames) if f > 1]
+    dealt = scene.sym("PicWheelHatch", frames=2)
+    dealt.art(*tiles(level_numbers(__file__)["kWheelStart"][2:]), frames="1").art(*tiles(range(2, 10)), frames="2")
     scene.sym("WheelHatch", hand=True, children=False).art(circle(0, 0, 80, fill="#6b4420", stroke=INK, line=4),
                                                            *[line([(0, 0), (math.cos(a) * 78, math.sin(a) * 78)], WOOD_DARK, 3)
                                                              for a in [k * math.pi / 4 for k in range(8)]],
-                                                           *[circle(math.cos(k * math.pi / 4 - math.pi / 2) * 56,
-                                                                    math.sin(k * math.pi / 4 - math.pi / 2) * 56, 9,
-                                                                    fill=WHEEL_TILES[k], stroke=INK, line=1.5) for k in range(8)],
-                                                           text(-80, 90, 160, 24, "the wheel", 18, "#f4ead2", bold=True))
+                                                           text(-80, 90, 160, 24, "the wheel", 18, "#f4ead2", bold=True)).place(
+        "tiles", "PicWheelHatch")
     s.place("zoom24", "WheelHatch", frames="33-49", x=0, y=-50)
     offer(scene, s, 20, 150, 110, "49", scale=1.3)
     caption(s, "A niche the shape of a skeleton.", "1", y=120)
@@ -182,8 +186,10 @@ def button_box(scene):
     scene.sym("ButtonLid").art(rect(-180, -90, 360, 70, WOOD_DARK, stroke=INK, line=4),
                                *[circle(-120 + k * 80, -55, 24, fill="#2a1d14", stroke=INK, line=2) for k in range(4)])
     s.place(None, "ButtonLid", frames="1-16", keys=[dict(frame=2, y=0, alpha=1.0), dict(frame=16, y=-60, alpha=0.0)])
-    sock = scene.sym("ButtonSocket").art(circle(0, 0, 22, fill="#c8a165", stroke=INK, line=2.5),
-                                         *[circle(dx, dy, 3, fill=INK) for dx, dy in ((-5, -5), (5, -5), (-5, 5), (5, 5))])
+    # Frame k: Button 3 + k, in its own colour (the level's code picks the frame).
+    sock = scene.sym("ButtonSocket", frames=len(items.BUTTON_COLOURS))
+    for k, colour in enumerate(items.BUTTON_COLOURS, 1):
+        sock.art(*items.button(colour), frames=str(k))
     for k in range(4):
         s.place("c%d" % (k + 1), "ButtonSocket", frames="1", x=-120 + k * 80, y=-55, visible=False)
     s.art(rect(-160, -30, 320, 120, "#3a2616"), frames="10-17")
@@ -200,9 +206,10 @@ def flower_box(scene):
     s.art(rect(-200, 40, 400, 60, WOOD, stroke=INK, line=4))
     for k in range(4):
         x = -150 + k * 100
-        s.art(rect(x - 22, -10, 44, 50, "#5a6a7a", stroke=items.FLOWER_COLOURS[k], line=5), frames="1-46")
-        s.place("c%d" % (k + 1), items.item(10 + k), frames="1-46", x=x, y=-40, scale=1.6, visible=False)
-        s.place(None, items.item(10 + k), frames="47", x=x, y=-40, scale=1.6)
+        vase = scene.sym("FlowerVase%d" % (k + 1)).art(rect(-22, 0, 44, 50, "#5a6a7a", stroke=items.FLOWER_COLOURS[k], line=5))
+        s.place("c%d" % (k + 1), items.item(10 + k), frames="1-46", x=x, y=-34, scale=1.6, visible=False)
+        s.place(None, items.item(10 + k), frames="47", x=x, y=-34, scale=1.6)
+        s.place(None, vase.name, x=x, y=-10)     # in front of its flower's stem
     s.art(rect(-60, 40, 120, 40, "#1a120a"), frames="20-47")
     offer(scene, s, 14, 0, 60, "47", scale=1.3)
     caption(s, "Four vases, each ringed in a flower's colour.", "1")
@@ -259,8 +266,9 @@ def openers(scene):
                             ell(-100, -16, 200, 40, "#3a1a0a", stroke=INK, line=3)],
            "PotLid", ["The POt has a lid.", "The lid is off."], reward=(22, 0, -40), caption_y=195)
     scene.sym("CabinetDoor", hand=True, children=False).art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3),
-                                                            rrect(-30, -20, 60, 40, 6, GOLD, stroke=INK, line=2))
-    scene.sym("CabinetSwing").art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3))
+                                                            rrect(-30, -20, 60, 40, 6, GOLD, stroke=INK, line=2)).place(
+        "seal", "PicSeal", y=-4)
+    scene.sym("CabinetSwing").art(rect(-100, -130, 200, 240, "#5a3a6a", stroke=INK, line=3)).place("seal", "PicSeal", y=-4)
     opener(scene, "Symbol7_106", 148, [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3)], "CabinetSwing",
            [rect(-110, -140, 220, 260, "#2a1d14", stroke=INK, line=3), rect(-100, 40, 200, 10, WOOD)],
            "CabinetDoor", ["A tall cabinet with a wax seal.", "The cabinet is open."], reward=(23, 0, 0))
@@ -278,13 +286,23 @@ def buds(scene):
         s = scene.sym(cls, frames=91)
         s.art(line([(0, 40), (0, 150)], "#3f8a3a", 10), ell(8, 90, 60, 24, "#3f8a3a"),
               poly([(-70, 150), (70, 150), (55, 215), (-55, 215)], "#b5653a", stroke=INK, line=3))
-        s.art(circle(0, 0, 60, fill="#ffffff", alpha=0.0), ell(-26, -40, 52, 80, "#3f8a3a", stroke=INK, line=3),
-              circle(0, -34, 8, fill=colour, stroke=INK, line=1.5), frames="1-90")
+        s.art(circle(0, 0, 60, fill="#ffffff", alpha=0.0), frames="1-90")
+        head = [ell(-26, -40, 52, 80, "#3f8a3a", stroke=INK, line=3), circle(0, -34, 8, fill=colour, stroke=INK, line=1.5)]
+        # Frame 1 follows the Flower's flag: a closed bud, or a stem whose Flower was picked.
+        bud = scene.sym("BudHead%d" % (k + 1), frames=2)
+        bud.art(*head, hint("A closed bud. Tap it to open it.", -120, x=-170, w=340, colour="#f4ead2", bold=True), frames="1")
+        bud.art(ell(-8, 30, 16, 14, "#3f8a3a", stroke=INK, line=2),
+                hint("Its Flower has been picked.", -120, x=-170, w=340, colour="#f4ead2", bold=True), frames="2")
+        s.place(None, bud.name, frames="1")
+        s.art(*head, frames="2-90")
         for p in range(8):
             a = math.radians(p * 45 - 90)
             s.art(ell(math.cos(a) * 44 - 18, math.sin(a) * 44 - 18, 36, 36, colour, stroke=INK, line=2), frames="%d-90" % STOPS[p + 1])
-        caption(s, "A closed bud. Tap it to open it.", "1-90", y=-120, w=300)
+        for taps in range(1, 10):
+            caption(s, "The bud is opening: %d of 9 taps." % taps, "%d-%d" % (STOPS[taps - 1] + 1, STOPS[taps] - (taps == 9)),
+                    y=-120, w=340)
         offer(scene, s, 10 + k, 0, 0, "91", scale=2.0)
+        caption(s, "The Flower is out. Tap it to take it.", "91", y=160, w=340)
 
 
 WHEEL_TILES = ["#d83a34", "#f08a24", "#f2d03a", "#3fa34d", "#3fb0c0", "#3a6fd8", "#9a5ad0", "#e0507a"]
@@ -340,7 +358,7 @@ def chest_lock(scene, code):
     s = scene.sym("Symbol42_110", frames=17)
     s.art(rect(-200, -60, 400, 200, WOOD, stroke=INK, line=4), rect(-200, -60, 400, 24, WOOD_DARK))
     scene.sym("ChestLid").art(rect(-200, -120, 400, 64, WOOD_DARK, stroke=INK, line=4))
-    s.place(None, "ChestLid", frames="1-16", keys=[dict(frame=2, y=0, alpha=1.0), dict(frame=16, y=-80, alpha=0.0)])
+    s.place(None, "ChestLid", frames="1-16", keys=[dict(frame=2, y=0, alpha=1.0), dict(frame=16, y=-30, alpha=0.0)])
     for k in range(3):
         s.place("L%d" % (k + 1), "PipDial", frames="1", x=-110 + k * 110, y=40)
     s.art(rect(-180, -40, 360, 160, "#2a1d14"), frames="10-17")
@@ -356,9 +374,12 @@ def symbol_board(scene):
     scene.sym("HalfR").art(*items.emblem("R", 60))
     s.place("c1", "HalfL", frames="1", x=-4, visible=False)
     s.place("c2", "HalfR", frames="1", x=4, visible=False)
-    s.art(text(-150, 140, 300, 24, "Find the other half of the sun.", 17, "#f4ead2", bold=True), frames="1")
     offer(scene, s, 21, 0, 0, "2", scale=3.4)
-    s.art(text(-150, 140, 300, 24, "The halves have joined into the Symbol.", 17, "#ffd36b", bold=True), frames="2")
+    lines = ["Find the other half of the sun.", "The halves have joined into the Symbol. Tap it to take it.",
+             "The Symbol is yours. The X closes this view."]
+    cap = scene.sym("SunCaption", frames=len(lines))
+    for k, words in enumerate(lines, 1):
+        cap.art(hint(words, 0, x=-260, w=520, colour="#ffd36b" if k == 2 else "#f4ead2", bold=True), frames=str(k))
 
 
 def ghost(scene):

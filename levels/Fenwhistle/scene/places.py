@@ -11,9 +11,10 @@ import math
 import clips
 import items
 from clips import GOLD, INK, STONE, STONE_DARK, WOOD, WOOD_DARK
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, hint, level_numbers, line, poly, rect, rrect, text
 
 W, H = 684, 480
+TOP = 60                 # the top bar's strip: backdrop lines start below it
 
 
 def spot(scene, name, *shapes, picture=None):
@@ -64,9 +65,10 @@ def gallery_wall():
 
 
 def glasshouse():
+    # The roof's frame is a band across the top, so no glazing bar runs under the top bar.
     p = [rect(0, 0, W, 330, "#bfe3d0"), rect(0, 330, W, 150, "#7a6a5a")]
-    p += [line([(x, 0), (x, 330)], "#e8f6ef", 4) for x in range(0, W, 114)]
-    return p + [line([(0, y), (W, y)], "#e8f6ef", 3) for y in (110, 220)]
+    p += [line([(x, TOP), (x, 330)], "#e8f6ef", 4) for x in range(114, W - 2, 114)]
+    return p + [line([(2, y), (W - 2, y)], "#e8f6ef", 3) for y in (110, 220)] + [rect(0, 0, W, TOP, "#8fb8a4")]
 
 
 def study_wall():
@@ -105,15 +107,19 @@ def pictures(scene):
                 circle(0, -52 if up else 52, 9, fill="#c0392b" if up else "#3fa34d", stroke=INK, line=2)]
     pic(scene, "PicLever", lever(True), lever(False))
     iron = [rect(0, 0, 130, 220, "#1a1410", stroke=INK, line=3)]
-    pic(scene, "PicIronDoor", iron + [rect(0, 0, 130, 220, "#4a4f55", stroke=INK, line=3), rrect(92, 96, 26, 34, 5, GOLD, stroke=INK, line=2)],
+    shut = iron + [rect(0, 0, 130, 220, "#4a4f55", stroke=INK, line=3), rrect(92, 96, 26, 34, 5, GOLD, stroke=INK, line=2),
+                   rect(84, 30, 10, 22, "#3c434a", stroke=INK, line=1.5), rect(108, 28, 18, 26, "#3c434a", stroke=INK, line=1.5)]
+    pic(scene, "PicIronDoor", shut + [rect(78, 36, 40, 10, "#7d858e", stroke=INK, line=1.5)],
+        shut + [rect(104, 36, 14, 10, "#7d858e", stroke=INK, line=1.5), rect(86, 36, 6, 10, "#1a1410")],
         iron + [rect(0, 0, 10, 220, "#4a4f55"), rect(14, 10, 110, 204, "#f2d98a", alpha=0.35)])
     stand2 = [rect(-84, 24, 168, 20, WOOD, stroke=INK, line=2)]
     vases = [rect(-70 + k * 36, -10, 28, 36, "#5a6a7a", stroke=items.FLOWER_COLOURS[k], line=3) for k in range(4)]
-    pic(scene, "PicFlowerBox", stand2 + vases,
-        stand2 + vases + [circle(-56 + k * 36, -22, 10, fill=items.FLOWER_COLOURS[k], stroke=INK, line=1.5) for k in range(4)])
+    flowers = [(items.item(10 + k), -56 + k * 36, -22, 0.6) for k in range(4)]
+    pic(scene, "PicFlowerBox", stand2 + vases, stand2 + flowers + vases + [(items.item(14), 0, 36, 0.4)], stand2 + flowers + vases)
     cup = [rect(-50, -60, 100, 120, "#2a1d14", stroke=INK, line=2)]
+    open_cup = cup + [rect(-46, 10, 92, 6, WOOD), poly([(-50, -60), (-80, -50), (-80, 70), (-50, 60)], "#6b4420", stroke=INK, line=2)]
     pic(scene, "PicCupboard", cup + [rect(-46, -56, 92, 112, "#6b4420", stroke=INK, line=2), circle(30, 0, 5, fill=GOLD)],
-        cup + [rect(-46, 10, 92, 6, WOOD), poly([(-50, -60), (-80, -50), (-80, 70), (-50, 60)], "#6b4420", stroke=INK, line=2)])
+        open_cup + [(items.item(13), 0, -8, 0.7)], open_cup)
     chest = [rect(-70, -20, 140, 60, WOOD, stroke=INK, line=2)]
     pic(scene, "PicChest", chest + [rect(-70, -40, 140, 22, WOOD_DARK, stroke=INK, line=2),
                                     *[rrect(-44 + k * 32, -6, 24, 24, 4, "#f4ead2", stroke=INK, line=1.5) for k in range(3)]],
@@ -123,7 +129,9 @@ def pictures(scene):
         panel + [circle(-26, -6, 12, fill="#d83a34", stroke=INK, line=1.5), rrect(14, -18, 24, 24, 3, "#d83a34", stroke=INK, line=1.5),
                  rect(-40, 20, 80, 14, "#1a1a1a")])
     cab = [rect(-60, -80, 120, 160, "#2a1d14", stroke=INK, line=2)]
-    pic(scene, "PicCabinet", cab + [rect(-56, -76, 112, 152, "#5a3a6a", stroke=INK, line=2), rrect(-14, -10, 28, 20, 4, GOLD), circle(0, 0, 8, fill="#b02a24")],
+    door = cab + [rect(-56, -76, 112, 152, "#5a3a6a", stroke=INK, line=2), rrect(-14, -10, 28, 20, 4, GOLD)]
+    pic(scene, "PicCabinet", door + [circle(0, 0, 8, fill="#b02a24")],
+        door + [poly([(-8, -6), (-2, -8), (-1, 4), (-7, 6)], "#b02a24"), poly([(2, -7), (8, -2), (5, 7), (1, 3)], "#b02a24")],
         cab + [rect(-56, 14, 112, 6, WOOD), poly([(-60, -80), (-96, -66), (-96, 94), (-60, 80)], "#5a3a6a", stroke=INK, line=2)])
     floor = [rect(-70, -30, 140, 60, WOOD, stroke=INK, line=2), ell(-18, -20, 36, 34, "#2a1d14")]
     pic(scene, "PicTrap", floor, floor + [(items.item(16), 0, -3, 0.55), rect(24, -24, 40, 40, "#1a120a")])
@@ -132,12 +140,17 @@ def pictures(scene):
                                            line([(-40, -16), (40, -16)], "#ffd36b", 3)])
     for name, n in (("PicStand", 1), ("PicButton1", 4), ("PicChisel", 3), ("PicButton3", 6), ("PicButton4", 7), ("PicCandle", 18)):
         pic(scene, name, [(items.item(n), 0, 0, 0.5)], [])
-    pic(scene, "PicBolt", [rect(-24, -70, 40, 40, "#3c434a", stroke=INK, line=2), rect(-60, -56, 80, 12, "#7d858e", stroke=INK, line=2)],
-        [rect(-24, -70, 40, 40, "#3c434a", stroke=INK, line=2), rect(-4, -56, 40, 12, "#7d858e", stroke=INK, line=2)])
+    # The bolt runs from its housing into a staple on the door; slid back, the staple is empty.
+    housing = [rect(-4, -70, 40, 40, "#3c434a", stroke=INK, line=2), rect(-34, -64, 16, 28, "#3c434a", stroke=INK, line=2)]
+    pic(scene, "PicBolt", housing + [rect(-44, -56, 70, 12, "#7d858e", stroke=INK, line=2)],
+        housing + [rect(30, -56, 44, 12, "#7d858e", stroke=INK, line=2), rect(-34, -56, 16, 12, "#1a1410")])
     seal = [circle(0, 0, 20, fill="#b02a24", stroke=INK, line=2), circle(0, 0, 10, fill="#d83a34")]
     broken = [poly([(-20, -6), (-4, -20), (-2, 4), (-16, 16)], "#b02a24", stroke=INK, line=2),
               poly([(4, -18), (20, -4), (14, 18), (2, 6)], "#b02a24", stroke=INK, line=2)]
     pic(scene, "PicSeal", seal, broken)
+    for k in range(3):      # a bud in the glasshouse, and once its Flower is picked a bare stem
+        pic(scene, "PicBud%d" % (k + 1), [ell(-16, -50, 32, 46, "#3f8a3a", stroke=INK, line=2), circle(0, -44, 6, fill=items.FLOWER_COLOURS[k])],
+            [ell(-5, -14, 10, 8, "#3f8a3a", stroke=INK, line=1.5)])
     wall = [rect(-70, -70, 140, 140, STONE, stroke=INK, line=2)]
     pic(scene, "PicWall", wall + [rrect(-24, -56, 48, 80, 10, STONE_DARK)],
         wall + [rect(-36, -60, 72, 90, "#2a2624"), circle(0, -16, 28, fill="#6b4420", stroke=INK, line=2)])
@@ -151,7 +164,7 @@ def hall(scene):
     shelf = spot(scene, "ShelfSpot", rect(0, 0, 150, 120, "#000000", alpha=0.0), rect(0, 100, 150, 12, WOOD, stroke=INK, line=2),
                  rect(10, 112, 10, 30, WOOD_DARK), rect(130, 112, 10, 30, WOOD_DARK), label(0, 140, 150, "shelf"))
     shelf.place("pic1", "PicStand", x=50, y=82).place("pic2", "PicButton1", x=110, y=88)
-    spot(scene, "PlinthSpot", rect(-60, -70, 120, 170, "#2a2018", stroke=INK, line=3), label(-60, 102, 120, "plinth"),
+    spot(scene, "PlinthSpot", rect(-60, -70, 120, 170, "#2a2018", stroke=INK, line=3), label(-60, 76, 120, "plinth"),
          picture=("PicPlinth", 0, 0))
     spot(scene, "MaskSpot", rect(-70, -60, 140, 140, "#000000", alpha=0.0), picture=("PicMask", 0, 0))
     tools = spot(scene, "ToolSpot", rect(0, -30, 150, 30, "#000000", alpha=0.0), rect(0, 0, 150, 80, "#6a4a2a", stroke=INK, line=3),
@@ -163,12 +176,12 @@ def hall(scene):
 
 
 def gallery(scene):
-    spot(scene, "VaseSpot", poly([(20, 0), (70, 0), (90, 100), (0, 100)], "#5a7a9a", stroke=INK, line=3), label(0, 104, 90, "vase"))
+    spot(scene, "VaseSpot", poly([(20, 0), (70, 0), (90, 100), (0, 100)], "#5a7a9a", stroke=INK, line=3), label(0, 60, 90, "vase"))
     portrait = spot(scene, "PortraitSpot", rect(0, 0, 110, 140, GOLD, stroke=INK, line=3), rect(10, 10, 90, 120, "#3a4a3a"),
                     ell(35, 30, 40, 50, "#d8b090"), rect(25, 80, 60, 50, "#5a2a2a"))
     portrait.place("pic", "PicButton3", x=55, y=126)
     spot(scene, "LeverSpot", rect(-40, -70, 80, 140, "#000000", alpha=0.0), picture=("PicLever", 0, 0))
-    bench = spot(scene, "BenchSpot", rect(0, -24, 170, 24, "#000000", alpha=0.0), rect(0, 0, 170, 24, WOOD, stroke=INK, line=2),
+    bench = spot(scene, "BenchSpot", rect(0, -24, 170, 110, "#000000", alpha=0.0), rect(0, 0, 170, 24, WOOD, stroke=INK, line=2),
                  rect(10, 24, 14, 40, WOOD_DARK), rect(146, 24, 14, 40, WOOD_DARK), label(0, 66, 170, "bench"))
     bench.place("pic", "PicButton4", x=85, y=-10)
     spot(scene, "ButtonBoxSpot", rect(-70, -45, 140, 100, "#000000", alpha=0.0), picture=("PicButtonBox", 0, 0))
@@ -181,8 +194,7 @@ def gallery(scene):
 def glass(scene):
     for k in range(3):
         spot(scene, "BudSpot%d" % (k + 1), rect(-40, -60, 80, 150, "#000000", alpha=0.0), line([(0, -10), (0, 60)], "#3f8a3a", 5),
-             ell(-16, -50, 32, 46, "#3f8a3a", stroke=INK, line=2), poly([(-30, 60), (30, 60), (22, 90), (-22, 90)], "#b5653a", stroke=INK, line=2),
-             circle(0, -44, 6, fill=items.FLOWER_COLOURS[k]))
+             poly([(-30, 60), (30, 60), (22, 90), (-22, 90)], "#b5653a", stroke=INK, line=2), picture=("PicBud%d" % (k + 1), 0, 0))
     spot(scene, "FlowerBoxSpot", rect(-90, -40, 180, 90, "#000000", alpha=0.0), picture=("PicFlowerBox", 0, 0))
     spot(scene, "CupboardSpot", rect(-80, -64, 160, 140, "#000000", alpha=0.0), picture=("PicCupboard", 0, 0))
     spot(scene, "IronDoorSpot", rect(0, 0, 130, 220, "#000000", alpha=0.0), picture=("PicIronDoor", 0, 0))
@@ -229,8 +241,7 @@ def zooms():
         (4, "Vase", gallery_wall() + [poly([(242, 130), (442, 130), (482, 400), (202, 400)], "#5a7a9a", stroke=INK, line=4)],
          [("Symbol46_88", "button2", 342, 250)]),
         (5, "Stone mask", hall_wall() + [ell(172, 90, 340, 320, "#c8c0b0", stroke=INK, line=5), ell(292, 310, 100, 40, "#5f5c58"),
-                                         rrect(172, 420, 340, 24, 8, "#000000aa"),
-                                         text(172, 422, 340, 20, "Two gem eyes set in the stone.", 15, "#f4ead2", bold=True)],
+                                         hint("Two gem eyes set in the stone.", 374, x=172, w=340, colour="#f4ead2", bold=True)],
          [("Symbol44copy_7", "eye1", 272, 210), ("Symbol44copy2_8", "eye2", 412, 210)]),
         (6, "Portrait", gallery_wall() + [rect(182, 80, 320, 320, GOLD, stroke=INK, line=4), rect(202, 100, 280, 280, "#3a4a3a"),
                                           ell(282, 130, 120, 150, "#d8b090", stroke=INK, line=2), rect(252, 250, 180, 130, "#5a2a2a")],
@@ -242,16 +253,16 @@ def zooms():
         (9, "Bench", gallery_wall() + [rect(100, 300, 484, 40, WOOD, stroke=INK, line=3)], [("Symbol62_89", "button4", 342, 270)]),
         (10, "Button box", gallery_wall(), [("Symbol19_81", "box", 342, 220)]),
         (11, "Sun door", gallery_wall(), [("Symbol24_135", "door", 342, 240)]),
-        (12, "Bud", glasshouse(), [("Symbol27copy2_95", "mv1", 342, 220)]),
-        (13, "Bud", glasshouse(), [("Symbol27copy3_96", "mv2", 342, 220)]),
-        (14, "Bud", glasshouse(), [("Symbol27copy4_97", "mv3", 342, 220)]),
+        (12, "Bud", glasshouse(), [("Symbol27copy2_95", "mv1", 342, 200)]),
+        (13, "Bud", glasshouse(), [("Symbol27copy3_96", "mv2", 342, 200)]),
+        (14, "Bud", glasshouse(), [("Symbol27copy4_97", "mv3", 342, 200)]),
         (15, "Vase stand", glasshouse(), [("Symbol32_98", "box", 342, 220)]),
         (16, "Cupboard", glasshouse(), [("Symbol29_92", "cupboard", 342, 240)]),
         (17, "Chest", study_wall(), [("Symbol42_110", "lock", 342, 230)]),
         (18, "Panel", study_wall(), [("Symbol39_104", "box", 342, 220)]),
-        (19, "Floorboards", [rect(0, 0, W, H, "#6b4420"), *[line([(0, y), (W, y)], WOOD_DARK, 3) for y in range(40, H, 60)]],
+        (19, "Floorboards", [rect(0, 0, W, H, "#6b4420"), *[line([(2, y), (W - 2, y)], WOOD_DARK, 3) for y in range(100, H, 60)]],
          [("Symbol45_116", "hole", 342, 240)]),
-        (20, "Cabinet", study_wall(), [("Symbol7_106", "cabinet", 342, 240), ("PicSeal", "seal", 342, 236)]),
+        (20, "Cabinet", study_wall(), [("Symbol7_106", "cabinet", 342, 240)]),
         (21, "Black board", attic(), [("Symbol5_114", "board", 342, 250)]),
         (22, "Shelf", attic() + shelf, [("Symbol73_109", "candle", 342, 260)]),
         (23, "Wall", attic(), [("Symbol47_122", "wall", 342, 240)]),
@@ -276,7 +287,38 @@ def clue_paper(code):
 def inner_views(code):
     """(label, title, art, [(symbol, instance, x, y)])"""
     return [
-        ("iner1", "Symbol piece", plain("#2a3a4a"), [("Symbol23_148", "sunboard", 342, 230)]),
+        ("iner1", "Symbol piece", plain("#2a3a4a"), [("Symbol23_148", "sunboard", 342, 230), ("SunCaption", "caption", 342, 372)]),
         ("iner2", "POt", plain("#3a2a22"), [("Symbol38_152", "potlid", 342, 200)]),
         ("iner3", "Clue paper", clue_paper(code), []),
     ]
+
+
+# ---- the title and score screens' scenery, and every view -----------------------------------
+
+def mill(x, y, s):
+    return [rect(x, y + 60 * s, 220 * s, 140 * s, "#7a6a5a", stroke="#20140c", line=3),
+            poly([(x - 16 * s, y + 64 * s), (x + 110 * s, y - 10 * s), (x + 236 * s, y + 64 * s)], "#3c343a", stroke="#20140c", line=3),
+            rect(x + 90 * s, y + 130 * s, 40 * s, 70 * s, "#2a1d14"),
+            *[rect(x + (24 + k * 130) * s, y + 90 * s, 34 * s, 34 * s, "#c8e0ff", stroke="#20140c", line=2) for k in (0, 1)]]
+
+
+def start_art():
+    p = [rect(0, 0, 800, 480, "#1e2230"), rect(0, 380, 800, 100, "#2a3a2a"), circle(650, 230, 36, fill="#e8eef6")]
+    p += [circle((k * 131) % 800, 180 + (k * 53) % 150, 1.6, fill="#ffffff") for k in range(24)]
+    return p + mill(420, 200, 1.0) + [ell(80, 250, 60, 90, "#e8eef6", alpha=0.5)]
+
+
+def cong_art():
+    return [rect(0, 0, 800, 480, "#f6d9a8"), rect(0, 360, 800, 120, "#6a9a4a"), circle(680, 230, 40, fill="#fff3a8")] + mill(40, 200, 0.9)
+
+
+def views(lv):
+    for label, title, build in ROOMS:
+        art, placed = build(lv.scene)
+        lv.view(label, title, art, placed)
+    for n, title, art, placed in zooms():
+        lv.view("zoom%d" % n, title, art, placed)
+    for label, title, art, placed in inner_views(level_numbers(__file__)["kChestCode"]):
+        lv.view(label, title, art, placed)
+    lv.down_button("zoom1", "zoom24")
+    lv.close_button("iner1", "iner3", x=640, y=100)

@@ -113,6 +113,9 @@ protected:
     virtual bool dropLevel(int item, ql::Clip& slot) { (void)item; (void)slot; return false; }
     // After the engine's script of a view frame.
     virtual void viewShown(const std::string& label) { (void)label; }
+    // A socket rule has just shown socket `socket` of `box` for `item` (a box whose
+    // sockets take any of several items can draw which one went where).
+    virtual void socketFilled(ql::Clip& box, int socket, int item) { (void)box, (void)socket, (void)item; }
     // At the start of play, after the inventory is set up.
     virtual void inerwindowfun() {}
 
