@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -539,8 +541,11 @@ TEST_P(LevelArt, ShowsNoDefectBeyondTheKnownOnes) {
     playWalkthrough(name, found);
 
     const std::set<std::string> listed = listedDefects(name);
-    for (const auto& [key, what] : found.seen)
+    const bool showAll = std::getenv("QL_LEVEL_ART_ALL");  // what each listed defect is, for whoever mends it
+    for (const auto& [key, what] : found.seen) {
         EXPECT_TRUE(listed.count(key)) << "new defect: " << name << " " << key << "\n    " << what;
+        if (showAll && listed.count(key)) std::cout << "known defect: " << name << " " << key << "\n    " << what << "\n";
+    }
     for (const auto& key : listed)
         EXPECT_TRUE(found.seen.count(key)) << "mended (delete its line in tests/levelart/known_defects.txt): " << name << " " << key;
 }
