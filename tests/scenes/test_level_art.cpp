@@ -247,7 +247,6 @@ bool overHud(const Clip& c, const Clip& root) {
 struct Drawn {
     const Clip* clip;
     Rect box;  // on the stage
-    const Shape* shape = nullptr;
 };
 
 struct TextSeen {
@@ -269,9 +268,9 @@ std::string elementOf(const Clip& c, const Clip& root) {
     return symbolOf(c);
 }
 
-Rect onStage(const Rect& r, const Rect& stage) {
-    double l = std::max(r.x, stage.x), t = std::max(r.y, stage.y);
-    return {l, t, std::max(0.0, std::min(r.right(), stage.right()) - l), std::max(0.0, std::min(r.bottom(), stage.bottom()) - t)};
+Rect intersection(const Rect& a, const Rect& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
 }
 
 void walk(const Clip& c, const Clip& root, const ql::Transform& parent, std::optional<Rect> cut, bool underChrome, Frame& out) {
@@ -279,7 +278,7 @@ void walk(const Clip& c, const Clip& root, const ql::Transform& parent, std::opt
     const ql::Transform t = c.transform().then(parent);
     const bool partOfHud = hudPart(c, root);
     const bool chrome = underChrome || partOfHud || overHud(c, root);
-    if (partOfHud) out.hud.push_back({&c, onStage(t.apply(c.localBounds()), out.stage)});
+    if (partOfHud) out.hud.push_back({&c, intersection(t.apply(c.localBounds()), out.stage)});
     const bool button = c.symbol() && kChromeButtons.count(c.symbol()->name);
     if (button) out.buttons.push_back({&c, t.apply(c.localBounds())});
     else if (!chrome && !timelineClip(c, root) && c.mouseEnabled && answersItself(c)) out.answering.push_back({&c, t.apply(c.localBounds())});
@@ -292,7 +291,7 @@ void walk(const Clip& c, const Clip& root, const ql::Transform& parent, std::opt
             out.texts.push_back({&c, s.text, t.apply(ink), back ? t.apply(back->bounds()) : Rect{}, cut});
         }
         const bool seen = s.alpha > 0.02 && ((!s.fill.none && s.fill.a > 5) || (!s.stroke.none && s.lineWidth > 0));
-        if (!chrome && seen) out.art.push_back({&c, t.apply(s.bounds()), &s});  // press areas are not seen
+        if (!chrome && seen) out.art.push_back({&c, t.apply(s.bounds())});  // press areas are not seen
         before.push_back(&s);
     });
     if (c.isText()) {
@@ -301,7 +300,7 @@ void walk(const Clip& c, const Clip& root, const ql::Transform& parent, std::opt
     }
     if (c.clipRect) {
         Rect r = t.apply(*c.clipRect);
-        cut = cut ? onStage(r, *cut) : r;
+        cut = cut ? intersection(r, *cut) : r;
     }
     for (auto& ch : c.children()) walk(*ch, root, t, cut, chrome, out);
 }
