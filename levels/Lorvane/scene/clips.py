@@ -167,6 +167,7 @@ def big_laptop(open_t, screen="#0a0e14"):
 def draw(chrome):
     """The scripted clips, in the order the file lists them."""
     scene, main = chrome.scene, chrome.main
+
     # ------------------------------------------------------------ dials and the three safes
     # Where a dial's faces are not digits its safe shows their order on a strip.
     dial_back = [rrect(-26, -30, 52, 60, 8, fill="#30303a", stroke="#0a0a10", line=3), poly([(-6, 32), (6, 32), (0, 40)], fill="#ff9e5a")]

@@ -45,6 +45,7 @@ def wall_safe_bg(chrome, colour):
 def draw(chrome):
     """The main timeline: title, help, rooms, views, placements, the win screen and the panel."""
     scene, main = chrome.scene, chrome.main
+
     # ------------------------------------------------------------ frame map
     main.label(16, "main")
     for k, f in PAGES.items():

@@ -84,6 +84,7 @@ chest_room = [rect(80, 300, 160, 70, fill="#c85a2a", stroke="#4a1a0a", line=3)]
 def draw(chrome):
     """The scripted clips, in the order the file lists them."""
     scene, main = chrome.scene, chrome.main
+
     def offered(item, scale, below):
         return chrome.offered(item, ICONS[item], scale, below)
 
