@@ -5,8 +5,7 @@ the leaves by outline, the tiles by sign, the logs by their notches, the
 picture halves by the side that is torn."""
 import math
 
-from level import chrome, scene
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, line, poly, rect, rrect, shape_glyph, text
 
 GEMS = {"p1": ("#e0364a", "round"), "p2": ("#3a7ad8", "square"), "p3": ("#3aa65a", "drop"), "p4": ("#f2c21a", "diamond")}
 GEARS = {"g1": ("#d8a840", 5), "g2": ("#e8eef4", 6), "g3": ("#c8703a", 7), "g4": ("#7a8088", 8)}
@@ -16,18 +15,9 @@ LOGS = {"trunk1": 1, "trunk2": 2, "trunk3": 3}
 PICTURE_HALVES = {"tp1": "left", "tp2": "right"}
 
 
-def star(cx, cy, r, fill, stroke="#222"):
-    return poly(star_pts(cx, cy, r), fill=fill, stroke=stroke, line=1.5)
-
-
 def sign(kind, cx, cy, r, fill="#1a3a6a"):
-    if kind == "circle":
-        return circle(cx, cy, r * 0.8, fill=fill)
-    if kind == "triangle":
-        return poly([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], fill=fill)
-    if kind == "square":
-        return rect(cx - r * 0.75, cy - r * 0.75, r * 1.5, r * 1.5, fill=fill)
-    return star(cx, cy, r * 1.1, fill, stroke=fill)
+    """A tile's sign."""
+    return shape_glyph(kind, cx, cy, r, fill, "#efe6cf")
 
 
 def gem(colour, cut):
@@ -92,13 +82,23 @@ def picture_half(side):
     return out
 
 
-def define():
-    """Writes one Icon_* symbol per item picture; returns {item: symbol}."""
-    icons = {}
+# Every item's picture symbol; the items lying in each room; the board in objarr's order.
+ICONS = {item: f"Icon_{item}" for item in [*GEMS, *GEARS, *LEAVES, *TILES, *PICTURE_HALVES, *LOGS, "marble", "acid", "boatrow", "key"]}
+ROOM_ITEMS = {"page1": ["p1", "g1", "l1", "tp1"], "page2": ["p2", "p3", "t1", "l3", "g4", "tp2"],
+              "page3": ["p4", "t2", "l4", "g3"], "page4": ["t3", "t4"]}
+BOARD_ITEMS = ["p1", "p2", "p3", "p4", "g1", "g2", "g3", "g4", "l1", "l2", "l3", "l4", "t1", "t2", "t3", "t4",
+               "tp1", "tp2", "trunk1", "trunk2", "trunk3", "marble", "acid", "boatrow", "key"]
+CELL_W, CELL_H = 37, 40
+
+
+def draw(chrome):
+    """The item pictures, a pickup picture per room item (on a soft halo, a little larger
+    than on the board), and the board, each cell's picture over a press area as large as
+    the cell."""
+    scene = chrome.scene
 
     def icon(item, *shapes):
-        scene.sym(f"Icon_{item}").art(chrome.press_area(32, 32), *shapes)
-        icons[item] = f"Icon_{item}"
+        scene.sym(ICONS[item]).art(chrome.press_area(32, 32), *shapes)
 
     for item, (colour, cut) in GEMS.items():
         icon(item, *gem(colour, cut))
@@ -122,22 +122,10 @@ def define():
     icon("key", circle(-8, 0, 7, fill="#e8c040", stroke="#6a4a00", line=2), circle(-8, 0, 3, fill="#2a2010"),
          rect(-1, -2, 16, 4, fill="#e8c040", stroke="#6a4a00", line=1), rect(9, 2, 3, 5, fill="#e8c040"),
          rect(13, 2, 2, 4, fill="#e8c040"))
-    return icons
-
-
-ICONS = define()
-ROOM_ITEMS = {"page1": ["p1", "g1", "l1", "tp1"], "page2": ["p2", "p3", "t1", "l3", "g4", "tp2"],
-              "page3": ["p4", "t2", "l4", "g3"], "page4": ["t3", "t4"]}
-# One pickup picture per room item, on a soft halo, a little larger than on the board.
-for items in ROOM_ITEMS.values():
-    for item in items:
-        scene.sym(f"Room_{item}", hand=True, children=False).art(circle(0, 0, 26, fill=chrome.look.halo, alpha=0.3)).place(
-            "", ICONS[item], scale=1.3)
-
-# The board: three columns in objarr's order, each cell's picture over a press area as large as the cell.
-BOARD_ITEMS = ["p1", "p2", "p3", "p4", "g1", "g2", "g3", "g4", "l1", "l2", "l3", "l4", "t1", "t2", "t3", "t4",
-               "tp1", "tp2", "trunk1", "trunk2", "trunk3", "marble", "acid", "boatrow", "key"]
-CELL_W, CELL_H = 37, 40
-for item in BOARD_ITEMS:
-    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
-chrome.board("Symbol25_30", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
+    for items in ROOM_ITEMS.values():
+        for item in items:
+            scene.sym(f"Room_{item}", hand=True, children=False).art(circle(0, 0, 26, fill=chrome.look.halo, alpha=0.3)).place(
+                "", ICONS[item], scale=1.3)
+    for item in BOARD_ITEMS:
+        scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
+    chrome.board("Symbol25_30", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
