@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "ql/log.hpp"
 
@@ -249,6 +251,33 @@ int quickCheck(sqlite3* db) {
     return rc;
 }
 
+// A store that cannot be opened is reported once while it stays so: every
+// level load opens its store again, and the same line each time says nothing
+// new. `where` is the file (or folder); an open that succeeds there forgets it.
+class OpenFailures {
+public:
+    void report(const std::string& where, const std::string& line) {
+        std::lock_guard lock(mutex_);
+        auto [it, added] = reported_.try_emplace(where, line);
+        if (!added && it->second == line) return;
+        it->second = line;
+        logLine(line);
+    }
+    void opened(const std::string& where) {
+        std::lock_guard lock(mutex_);
+        reported_.erase(where);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::string> reported_;
+};
+
+OpenFailures& openFailures() {
+    static OpenFailures failures;
+    return failures;
+}
+
 }  // namespace
 
 LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
@@ -264,20 +293,25 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
     const std::string who = "store " + escapeForLog(name) + ": ";
     std::error_code ec;
     if (dataDir.empty()) {
-        logLine(who + "no data folder; kept in memory for this run");
+        openFailures().report(name, who + "no data folder; kept in memory for this run");
     } else if (fs::create_directories(dataDir, ec), ec) {
-        logLine(who + "cannot make the data folder " + escapeForLog(dataDir) + " (" + ec.message() +
-                "); kept in memory for this run");
+        openFailures().report((fs::path(dataDir) / storeFileName(name)).string(),
+                              who + "cannot make the data folder " + escapeForLog(dataDir) + " (" + ec.message() +
+                                  "); kept in memory for this run");
     } else {
         store->path_ = (fs::path(dataDir) / storeFileName(name)).string();
         const std::string file = escapeForLog(store->path_);
         const bool existed = fs::exists(store->path_, ec);
         int rc = store->openFile();
-        if (rc == SQLITE_OK) return store;
+        auto opened = [&] {
+            openFailures().opened(store->path_);
+            return std::move(store);
+        };
+        if (rc == SQLITE_OK) return opened();
         if (isDamage(rc)) {
             if (store->setAside(sqlite3_errstr(rc))) {
                 rc = store->openFile();
-                if (rc == SQLITE_OK) return store;
+                if (rc == SQLITE_OK) return opened();
             } else {
                 rc = SQLITE_OK;  // logged by setAside
             }
@@ -286,15 +320,16 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
             const int why = rc;
             rc = store->openCopy();
             if (rc == SQLITE_OK) {
-                logLine(who + file + " cannot be written (" + sqlite3_errstr(why) +
-                        "); its entries are read and this run's changes are kept in memory");
+                openFailures().report(store->path_, who + file + " cannot be written (" + sqlite3_errstr(why) +
+                                                        "); its entries are read and this run's changes are kept in memory");
                 store->path_.clear();
                 return store;
             }
         }
         if (rc != SQLITE_OK) {
-            logLine(who + file + (existed ? " cannot be opened (" : " cannot be made (") + sqlite3_errstr(rc) +
-                    (existed ? "); the file is left as it is and " : "); ") + "this run keeps the store in memory");
+            openFailures().report(store->path_, who + file + (existed ? " cannot be opened (" : " cannot be made (") +
+                                                    sqlite3_errstr(rc) + (existed ? "); the file is left as it is and " : "); ") +
+                                                    "this run keeps the store in memory");
         }
         store->path_.clear();
     }

@@ -236,6 +236,30 @@ TEST_F(StoreFixture, UnusableFolderGivesAStoreInMemory) {
     EXPECT_TRUE(store->clear());
 }
 
+// Every level load opens its store again: a store that cannot be opened is
+// reported once while it stays so, and again once it failed anew after an open
+// that worked.
+TEST_F(StoreFixture, AStoreThatCannotBeOpenedIsReportedOnceWhileItStaysSo) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    const std::string unusable = (dir / "file" / "sub").string();
+    LogCapture log;
+    for (int load = 0; load < 3; ++load) {
+        EXPECT_FALSE(LocalStore::open("abcd", unusable)->persistent());
+        EXPECT_FALSE(LocalStore::open("abcd", "")->persistent());
+    }
+    EXPECT_EQ(log.count("cannot make the data folder"), 1u);
+    EXPECT_EQ(log.count("no data folder"), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+
+    fs::remove(dir / "file");
+    EXPECT_TRUE(LocalStore::open("abcd", unusable)->persistent());
+    fs::remove_all(dir / "file");
+    std::ofstream(dir / "file") << "x";
+    EXPECT_FALSE(LocalStore::open("abcd", unusable)->persistent());
+    EXPECT_EQ(log.count("cannot make the data folder"), 2u) << "failing again after a good open is news";
+}
+
 TEST(StoreFolder, DataFolderFromTheEnvironment) {
     struct Env {
         const char* name;

@@ -1,5 +1,7 @@
-// libFuzzer target: any bytes as a scene file must give a module or a clean
-// error, and a made module must survive a few frames of play.
+// libFuzzer targets: any bytes as a scene file must give a module or a clean
+// error, and a made module must survive a few frames of play; fuzz_scene_draw
+// (QL_FUZZ_DRAW) also draws each frame, so the drawing code meets the same
+// inputs.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +9,9 @@
 #include "ql/loader.hpp"
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
+#ifdef QL_FUZZ_DRAW
+#include "ql/render.hpp"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (ql::setLogQuiet(true), true);
@@ -21,9 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto m = rt.createModule(scene, error);
     if (!m) return 0;
     rt.stage().addChild(m->rootShared());
+#ifdef QL_FUZZ_DRAW
+    ql::Renderer r(800, 480);
+    r.render(rt.stage());
+#endif
     rt.pointerDown(400, 240);
     rt.pointerUp(400, 240);
     rt.advance(200);
+#ifdef QL_FUZZ_DRAW
+    r.render(rt.stage());
+#endif
     rt.unload(*m);
     return 0;
 }
