@@ -27,11 +27,6 @@ BoardSpec boardSpec() {
     for (auto& item : s.items)
         if (item.name == "trunk1") item.flagsOnTake = {{"close_ban", false}};
 
-    for (auto& group : {numbered("p", 1, 4, "_hitted"), numbered("g", 1, 4, "_hitted"), numbered("l", 1, 4, "_hitted"),
-                        numbered("t", 1, 4, "_hitted"), numbered("tp", 1, 2, "_hitted"), numbered("trunk", 1, 3, "_hitted")})
-        s.flags.insert(s.flags.end(), group.begin(), group.end());
-    for (const char* f : {"marble_hitted", "boatrow_hitted", "key_hitted"}) s.flags.push_back(f);
-
     s.roomPickups = {{"page1", {"p1", "g1", "l1", "tp1"}},
                      {"page2", {"p2", "p3", "t1", "l3", "g4", "tp2"}},
                      {"page3", {"p4", "t2", "l4", "g3"}},
@@ -43,19 +38,9 @@ BoardSpec boardSpec() {
     box.logsEmptySearch = true;  // "find pos is :" with no number when no half is in
     s.views = {box};
 
-    // Items that fill the sockets of a target one by one; the last one in
-    // does `onComplete`.
-    auto sockets = [](std::string view, const std::string& head, int count, std::string target,
-                      std::vector<Effect> onComplete) {
-        DropRule r{std::move(view), numbered(head, 1, count), std::move(target), 1,
-                   {setFlag(suffixed(head, "_hitted")), hideItem(), showSocket(head)}};
-        r.completeWhen = numbered(head, 1, count, "_hitted");
-        r.onComplete = std::move(onComplete);
-        return r;
-    };
     s.rules = {
         sockets("page1", "p", 4, "door1", {playTarget(2)}),
-        {"page2", {"key"}, "door2", 1, {setFlag("key_hitted"), hideItem(), playTarget(2)}},
+        played("page2", "key", "door2"),
         sockets("page3", "t", 4, "door4", {playTarget(2)}),
         sockets("page2", "l", 4, "door3", {playTarget(2)}),
         sockets("page4", "g", 4, "door5", {playTarget(2)}),

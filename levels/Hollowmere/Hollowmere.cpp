@@ -46,34 +46,26 @@ BoardSpec boardSpec() {
     // Taking the seventh pearl from the bowl spends the bowl.
     s.items.back().flagsOnTake = {{"bowl1_hitted", true}};
 
-    const auto bowlsIn = numbered("b", 1, 4, "_hitted");
-    const auto pearlsIn = numbered("p", 1, 7, "_hitted");
-    s.flags = {"fridge_open", "screw_hitted", "hammer_hitted", "key_hitted", "bowl_open", "bowl1_hitted",
-               "clue1_apply", "key2_hitted"};
-    for (auto& group : {bowlsIn, pearlsIn, numbered("s", 1, 4, "_hitted")}) s.flags.insert(s.flags.end(), group.begin(), group.end());
+    s.flags = {"fridge_open", "bowl_open", "clue1_apply"};
     for (auto& d : kDrawings) s.flags.push_back(d.clue);
 
     s.views = {{"z22", ViewKind::Single, {"bowl"}, "preFrame5", "close_btn", "close_fun",
                 {spentClose("bowl", {"bowl1_hitted"})}}};
 
-    DropRule bowls{"z5", numbered("b", 1, 4), "sbox", 1, {setFlag(suffixed("b", "_hitted")), hideItem(), showSocket("b")}};
-    bowls.completeWhen = bowlsIn;
-    bowls.onComplete = {playTarget(2)};
+    const DropRule bowls = sockets("z5", "b", 4, "sbox", {playTarget(2)});
     s.rules = {
         bowls,
         // The fridge takes the screw only while it stands open.
-        {"z6", {"screw"}, "fridge", 6, {setFlag("screw_hitted"), hideItem(), playTarget(7)}},
-        {"z7", {"hammer"}, "glacier", 1, {setFlag("hammer_hitted"), hideItem(), playTarget(2)}},
-        {"z8", {"key"}, "box1", 1, {setFlag("key_hitted"), hideItem(), playTarget(2)}},
+        played("z6", "screw", "fridge", 6, 7),
+        played("z7", "hammer", "glacier"),
+        played("z8", "key", "box1"),
     };
     // Each pencil hits the blackboard and plays its own drawing on it.
     for (auto& d : kDrawings)
         s.rules.push_back({"z18", {d.pencil}, "black", 1,
                            {setFlag(std::string(d.pencil) + "_hitted"), hideItem(), playChild(d.drawing)}});
-    s.rules.push_back({"z20", {"key2"}, "door", 1, {setFlag("key2_hitted"), hideItem(), playTarget(2)}});
-    DropRule pearls{"z21", numbered("p", 1, 7), "pearl", 1, {setFlag(suffixed("p", "_hitted")), hideItem(), showSocket("p")}};
-    pearls.completeWhen = pearlsIn;
-    pearls.onComplete = {goToFinalPage()};
+    s.rules.push_back(played("z20", "key2", "door"));
+    const DropRule pearls = sockets("z21", "p", 7, "pearl", {goToFinalPage()});
     s.rules.push_back(pearls);
     return s;
 }

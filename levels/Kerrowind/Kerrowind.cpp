@@ -44,11 +44,9 @@ BoardSpec boardSpec() {
         {"e6", "Door Button", {"scale1"}, {}, 6},                  // the Ruler is used up
     };
     const auto doorButtonsIn = numbered("e", 1, 6, "_hitted");
-    const auto diamondsIn = numbered("s", 1, 4, "_hitted");
-    s.flags = {"box1_open",   "box2_open",   "round1_open", "bottle_open", "p1_hitted",   "p2_hitted",
-               "hammer_hitted", "lens_hitted", "ee2_hitted", "bottle1_hitted", "ee5_hitted",
-               "clue1a_seen", "clue1b_seen", "clue1c_seen"};
-    for (auto& group : {doorButtonsIn, diamondsIn, numbered("clue", 2, 5, "_seen"), numbered("clue", 1, 5, "_apply")})
+    s.flags = {"box1_open", "box2_open", "round1_open", "bottle_open", "clue1a_seen", "clue1b_seen",
+               "clue1c_seen"};
+    for (auto& group : {numbered("clue", 2, 5, "_seen"), numbered("clue", 1, 5, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
     s.frameFlags = {{"z1", {"clue1a_seen"}}, {"z2", {"clue1b_seen"}}, {"z3", {"clue1c_seen"}},
                     {"z8", {"clue3_seen"}},  {"z10", {"clue4_seen"}}, {"z27", {"clue2_seen"}}};
@@ -73,8 +71,8 @@ BoardSpec boardSpec() {
     s.rules = {
         paper,
         // The pot and the ruler stand on frame 1 and play on from there.
-        {"z25", {"hammer"}, "pot", 1, {setFlag("hammer_hitted"), hideItem(), playTarget(1)}},
-        {"z26", {"lens"}, "scale1", 1, {setFlag("lens_hitted"), hideItem(), playTarget(1)}},
+        played("z25", "hammer", "pot", 1, 1),
+        played("z26", "lens", "scale1", 1, 1),
     };
     // One rule per Door Button: its own socket in the wheel plays in. The
     // sixth in sends the level to its final page.
@@ -85,9 +83,7 @@ BoardSpec boardSpec() {
         r.onComplete = {goToFinalPage()};
         s.rules.push_back(r);
     }
-    DropRule diamonds{"z18", numbered("s", 1, 4), "sbox", 1, {setFlag(suffixed("s", "_hitted")), hideItem(), showSocket("s")}};
-    diamonds.completeWhen = diamondsIn;
-    diamonds.onComplete = {playTarget(2)};
+    const DropRule diamonds = sockets("z18", "s", 4, "sbox", {playTarget(2)});
     s.rules.push_back(diamonds);
     return s;
 }

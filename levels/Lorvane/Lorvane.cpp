@@ -34,10 +34,9 @@ BoardSpec boardSpec() {
         {"key1", "Key"},
         {"lapt", "Laptop"},
     };
-    s.flags = {"box1_open",   "clock_open",  "box4_open",     "book_open",   "scissor_hitted", "b1_hitted",
-               "b2_hitted",   "cam1_taken",  "clue1_seen",    "clue1_apply", "hammer_hitted",  "book1_taken",
-               "clue2_seen",  "clue2_apply", "cpu_open",      "cd_hitted",   "clue3_seen",     "clue3_apply",
-               "key_hitted",  "key1_hitted", "clue4_seen",    "lapt_open",   "clue4_apply"};
+    s.flags = {"box1_open", "clock_open", "box4_open", "book_open", "clue1_seen", "clue1_apply", "clue2_seen",
+               "clue2_apply", "cpu_open", "clue3_seen", "clue3_apply", "clue4_seen", "lapt_open",
+               "clue4_apply"};
     // In the order fun_drag tests them. Once the camera has left the bag, or
     // the book the pot, the bag or the pot goes off the board as its view closes.
     s.views = {
@@ -47,18 +46,14 @@ BoardSpec boardSpec() {
         {"z16", ViewKind::Single, {"book"}, "preFrame4", "close_btn3", "close_fun3", {plainClose("book")}},
         {"z17", ViewKind::Single, {"lapt"}, "preFrame5", "close_btn4", "close_fun4", {plainClose("lapt")}},
     };
-    auto rule = [](std::string view, std::string item, std::string target, int at, std::string hit, int from) {
-        return DropRule{std::move(view), {std::move(item)}, std::move(target), at,
-                        {hideItem(), setFlag(std::move(hit)), playTarget(from)}};
-    };
     s.rules = {
-        rule("z13", "scissor", "bag", 1, "scissor_hitted", 2),
-        rule("z14", "b1", "cam", 1, "b1_hitted", 2),
-        rule("z14", "b2", "cam", 10, "b2_hitted", 11),  // only once the first battery is in
-        rule("z15", "hammer", "pot", 1, "hammer_hitted", 2),
-        rule("z8", "cd", "compu", 76, "cd_hitted", 77),  // only once the computer has started
-        rule("z10", "key", "box2", 1, "key_hitted", 2),
-        rule("z11", "key1", "box3", 1, "key1_hitted", 2),
+        played("z13", "scissor", "bag"),
+        played("z14", "b1", "cam"),
+        played("z14", "b2", "cam", 10, 11),  // only once the first battery is in
+        played("z15", "hammer", "pot"),
+        played("z8", "cd", "compu", 76, 77),  // only once the computer has started
+        played("z10", "key", "box2"),
+        played("z11", "key1", "box3"),
     };
     return s;
 }

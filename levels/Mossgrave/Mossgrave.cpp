@@ -41,12 +41,9 @@ BoardSpec boardSpec() {
         {"mob", "Mobile", {}, {}, 12},
         {"key2", "Key", {"mob"}, {}, 16},
     };
-    s.flags = {"key1_hitted", "lens_hitted", "stamp_hitted", "bomb_hitted", "star_hitted", "clue1_seen",
-               "clue2_seen",  "clue3_seen",  "clue4_seen",   "clue5a_seen", "clue5b_seen", "clue6a_seen",
-               "clue6b_seen", "clue7_seen",  "clue2_apply",  "clue3_apply", "clue4_apply", "clue7_apply",
-               "clue5_apply", "clue6_apply", "book_open",    "callbtn_open"};
-    for (auto& group : {numbered("i", 1, 3, "_hitted"), numbered("s", 1, 3, "_hitted")})
-        s.flags.insert(s.flags.end(), group.begin(), group.end());
+    s.flags = {"clue1_seen", "clue2_seen", "clue3_seen", "clue4_seen", "clue5a_seen", "clue5b_seen",
+               "clue6a_seen", "clue6b_seen", "clue7_seen", "clue2_apply", "clue3_apply", "clue4_apply",
+               "clue7_apply", "clue5_apply", "clue6_apply", "book_open", "callbtn_open"};
     s.frameFlags = {{"z6", {"clue2_seen"}}, {"z12", {"clue5b_seen"}}, {"z15", {"clue6a_seen"}}, {"z26", {"clue5a_seen"}}};
 
     // In the order fun_drag tests them. A card stays on the board and is
@@ -65,17 +62,15 @@ BoardSpec boardSpec() {
         single("z29", "mob", "preFrame6", "close_btn6", "close_fun6"),
     };
 
-    DropRule stars{"z21", numbered("s", 1, 3), "sbox", 1, {setFlag(suffixed("s", "_hitted")), hideItem(), showSocket("s")}};
-    stars.completeWhen = numbered("s", 1, 3, "_hitted");
-    stars.onComplete = {playTarget(2)};
+    const DropRule stars = sockets("z21", "s", 3, "sbox", {playTarget(2)});
     s.rules = {
         // The third card goes in unplayed: the box stands at "end" when next shown.
         {"z23", numbered("i", 1, 3), "inbo", 1, {setFlag(suffixed("i", "_hitted")), hideItem(), showSocket("i")}},
-        {"z9", {"key1"}, "door1", 1, {setFlag("key1_hitted"), hideItem(), playTarget(2)}},
-        {"z24", {"lens"}, "maps", 1, {hideItem(), setFlag("lens_hitted"), playTarget(2)}},
-        {"z25", {"stamp"}, "paper", 1, {hideItem(), setFlag("stamp_hitted"), playTarget(2)}},
-        {"z14", {"bomb"}, "box1", 1, {hideItem(), setFlag("bomb_hitted"), playTarget(2)}},
-        {"z27", {"star"}, "badge", 1, {hideItem(), setFlag("star_hitted"), playTarget(2)}},
+        played("z9", "key1", "door1"),
+        played("z24", "lens", "maps"),
+        played("z25", "stamp", "paper"),
+        played("z14", "bomb", "box1"),
+        played("z27", "star", "badge"),
         // Leaves the view: the rule after it finds another label and touches nothing.
         {"z22", {"key2"}, "box2", 1, {hideItem(), goToFinalPage()}},
         stars,

@@ -45,29 +45,19 @@ BoardSpec boardSpec() {
         {"stick", "Stick", {}, {}, 18},    {"handle", "Handle", {}, {}, 14}, {"w3", "Bowling Pin", {}, {}, 11},
         {"w4", "Bowling Pin", {}, {}, 12}, {"ballu", "Ball", {}, {}, 17},    {"bowling", "Bowling Ball", {}, {}, 13},
     };
-    const auto coinsIn = numbered("y", 1, 8, "_hitted");
-    const auto pinsIn = numbered("w", 1, 4, "_hitted");
-    s.flags = {"pen_hitted", "crown_hitted", "sword_hitted", "ball_hitted", "stick_hitted", "handle_hitted",
-               "p1_hitted",  "ballu_hitted", "bowling_hitted", "c0_hitted"};
-    for (auto& group : {coinsIn, pinsIn, numbered("c", 1, 5, "_hitted"), numbered("clue", 1, 10, "_seen"),
+    s.flags = {"c0_hitted"};
+    for (auto& group : {numbered("c", 1, 5, "_hitted"), numbered("clue", 1, 10, "_seen"),
                         numbered("clue", 1, 8, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
     s.frameFlags = {{"z11", {"clue2_seen"}}, {"z13", {"clue3_seen"}}, {"z23", {"clue10_seen"}}, {"z28", {"clue9_seen"}}};
 
-    DropRule coins{"z9", numbered("y", 1, 8), "comp", 1, {setFlag(suffixed("y", "_hitted")), hideItem(), showSocket("y")}};
-    coins.completeWhen = coinsIn;
-    coins.onComplete = {playTarget(2)};
+    const DropRule coins = sockets("z9", "y", 8, "comp", {playTarget(2)});
     s.rules = {coins};
-    auto played = [](const char* view, const char* item, const char* target) {
-        return DropRule{view, {item}, target, 1, {setFlag(std::string(item) + "_hitted"), hideItem(), playTarget(2)}};
-    };
     for (auto& r : {played("z15", "pen", "book"), played("z17", "crown", "pa"), played("z18", "sword", "globe"),
                     played("z19", "ball", "goal"), played("z22", "stick", "snooker"), played("z25", "handle", "jack"),
                     played("z27", "p1", "wheel"), played("z30", "ballu", "charac")})
         s.rules.push_back(r);
-    DropRule pins{"z32", numbered("w", 1, 4), "snow", 1, {setFlag(suffixed("w", "_hitted")), hideItem(), showSocket("w")}};
-    pins.completeWhen = pinsIn;
-    pins.onComplete = {playTarget(2)};
+    const DropRule pins = sockets("z32", "w", 4, "snow", {playTarget(2)});
     s.rules.push_back(pins);
     // The bowling ball only once the lane stands on its frame 3 (all four pins up).
     s.rules.push_back({"z32", {"bowling"}, "snow", 3, {setFlag("bowling_hitted"), hideItem(), goToFinalPage()}});

@@ -34,10 +34,8 @@ BoardSpec boardSpec() {
     const auto stepsIn = numbered("l", 1, 18, "_hitted");
     const std::vector<std::string> clue1 = {"clue1a_seen", "clue1b_seen", "clue1c_seen", "clue1d_seen",
                                             "clue1e_seen"};
-    s.flags = {"n1_hitted",    "n2_hitted", "hammer_hitted", "thread_hitted", "hook_hitted",
-               "bait_hitted",  "bait1_hitted", "s1_hitted", "s2_hitted",     "s3_hitted",
-               "stone_hitted", "clue2_seen",   "clue3_seen", "clue4_seen"};
-    for (auto& group : {stepsIn, clue1, numbered("clue", 1, 4, "_apply")})
+    s.flags = {"stone_hitted", "clue2_seen", "clue3_seen", "clue4_seen"};
+    for (auto& group : {clue1, numbered("clue", 1, 4, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
     s.frameFlags = {{"z17", {"clue1a_seen"}}, {"z18", {"clue1b_seen"}}, {"z19", {"clue1c_seen"}},
                     {"z20", {"clue1d_seen"}}, {"z21", {"clue1e_seen"}}, {"z23", {"clue2_seen"}},
@@ -66,9 +64,9 @@ BoardSpec boardSpec() {
     };
     s.rules = {
         nails,
-        {"z16", {"hammer"}, "nail", 3, {setFlag("hammer_hitted"), hideItem(), playTarget(4)}},
-        {"z36", {"thread"}, "stick", 1, {setFlag("thread_hitted"), hideItem(), playTarget(2)}},
-        {"z36", {"hook"}, "stick", 20, {setFlag("hook_hitted"), hideItem(), playTarget(21)}},
+        played("z16", "hammer", "nail", 3, 4),
+        played("z36", "thread", "stick"),
+        played("z36", "hook", "stick", 20, 21),
         {"z35", {"bait"}, "pond", 1, {setFlag("bait1_hitted"), hideItem(), playTarget(2)}},
         {"z28", {"s1", "s2", "s3"}, "water", 1, {setFlag(suffixed("s", "_hitted")), hideItem(), playTarget(2)}},
         ladder,

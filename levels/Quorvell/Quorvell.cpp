@@ -43,12 +43,9 @@ BoardSpec boardSpec() {
         {"e2", "Egg"},
         {"e3", "Egg"},
     };
-    s.flags = {"bee_hitted",   "hammer_hitted", "green_hitted", "pink_hitted", "orange_hitted", "crow_hitted",
-               "stone_hitted", "feather_hitted", "clue5_seen",  "clue6_seen",  "book_open",     "m1_open",
-               "w1_open",      "b111_open",     "m1_hitted",    "w1_hitted"};
-    for (auto& group : {numbered("n", 1, 3, "_hitted"), numbered("f", 1, 3, "_hitted"), numbered("b", 1, 3, "_hitted"),
-                        numbered("clue", 1, 4, "_seen"), numbered("clue", 1, 4, "_apply"), numbered("e", 1, 3, "_open"),
-                        numbered("f1", 1, 3, "_hitted")})
+    s.flags = {"clue5_seen", "clue6_seen", "book_open", "m1_open", "w1_open", "b111_open", "m1_hitted",
+               "w1_hitted"};
+    for (auto& group : {numbered("clue", 1, 4, "_seen"), numbered("clue", 1, 4, "_apply"), numbered("e", 1, 3, "_open")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
     s.flags.push_back("clue6_apply");
     s.frameFlags = {{"z1", {"clue1_seen"}}, {"z24", {"clue6_seen"}}};
@@ -61,20 +58,10 @@ BoardSpec boardSpec() {
         {"z24", ViewKind::Single, {"clue"}, "currFrame", "close_btn4", "close_fun4", {plainClose("clue")}},
     };
 
-    // Items that fill the sockets of a target one by one; the last one in
-    // does `onComplete`.
-    auto sockets = [](std::string view, std::vector<std::string> items, std::string target, std::string head,
-                      std::vector<std::string> all, Effect onComplete) {
-        DropRule r{std::move(view), std::move(items), std::move(target), 1,
-                   {setFlag(suffixed(head, "_hitted")), hideItem(), showSocket(head)}};
-        r.completeWhen = std::move(all);
-        r.onComplete = {std::move(onComplete)};
-        return r;
-    };
     s.rules = {
-        {"z5", {"bee"}, "lizard", 1, {setFlag("bee_hitted"), hideItem(), playTarget(2)}},
-        sockets("z8", numbered("n", 1, 3), "nail", "n", numbered("n", 1, 3, "_hitted"), stopTarget(2)),
-        {"z8", {"hammer"}, "nail", 2, {setFlag("hammer_hitted"), hideItem(), playTarget(2)}},
+        played("z5", "bee", "lizard"),
+        sockets("z8", "n", 3, "nail", {stopTarget(2)}),
+        played("z8", "hammer", "nail", 2),
     };
     // The coloured eggs' flags are named after the whole item: one row each.
     for (const char* egg : {"green", "pink", "orange"}) {
@@ -83,11 +70,11 @@ BoardSpec boardSpec() {
         r.onComplete = {playTarget(2)};
         s.rules.push_back(r);
     }
-    s.rules.push_back(sockets("z13", numbered("f", 1, 3), "flower", "f", numbered("f", 1, 3, "_hitted"), playTarget(2)));
-    s.rules.push_back({"z14", {"crow"}, "crow1", 1, {setFlag("crow_hitted"), hideItem(), playTarget(2)}});
-    s.rules.push_back({"z16", {"stone"}, "nest", 1, {setFlag("stone_hitted"), hideItem(), playTarget(2)}});
-    s.rules.push_back({"z17", {"feather"}, "dog", 1, {setFlag("feather_hitted"), hideItem(), playTarget(2)}});
-    s.rules.push_back(sockets("z19", numbered("b", 1, 3), "rescue", "b", numbered("b", 1, 3, "_hitted"), goToFinalPage()));
+    s.rules.push_back(sockets("z13", "f", 3, "flower", {playTarget(2)}));
+    s.rules.push_back(played("z14", "crow", "crow1"));
+    s.rules.push_back(played("z16", "stone", "nest"));
+    s.rules.push_back(played("z17", "feather", "dog"));
+    s.rules.push_back(sockets("z19", "b", 3, "rescue", {goToFinalPage()}));
     return s;
 }
 

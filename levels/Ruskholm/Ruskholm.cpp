@@ -75,11 +75,9 @@ BoardSpec boardSpec() {
         {"remot", "Remote", {}, {{"eremot_hitted", true}}, 18},  // the yellow box is spent
         {"vgame", "Video Game", {}, {}, 15},
     };
-    s.flags = {"spray_hitted", "pen_hitted",  "scis_hitted", "remot_hitted", "key_hitted",  "scis2_hitted",
-               "eremot_hitted", "eb3_hitted", "clue1_seen",  "clue2_seen",   "clue3a_seen", "clue3b_seen",
-               "clue4_seen",   "clue5_seen", "clue6_seen",  "clue7_seen",   "clue8a_seen", "clue8b_seen",
-               "butt_hitted"};
-    for (auto& group : {numbered("b", 1, 6, "_hitted"), doneFlags(), numbered("clue", 1, 8, "_apply")})
+    s.flags = {"clue1_seen", "clue2_seen", "clue3a_seen", "clue3b_seen", "clue4_seen", "clue5_seen",
+               "clue6_seen", "clue7_seen", "clue8a_seen", "clue8b_seen", "butt_hitted"};
+    for (auto& group : {doneFlags(), numbered("clue", 1, 8, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
     for (const char* opener : {"book", "fridge", "sbook", "pot", "fvase", "speaker", "box2", "m1", "m2", "cpaper",
                                "vgame", "lightb", "butt"})
@@ -97,9 +95,6 @@ BoardSpec boardSpec() {
         {"z31", ViewKind::Single, {"cpaper"}, "preFrame6", "close_btn6", "close_fun6", {plainClose("cpaper")}},
     };
 
-    auto played = [](const char* view, const char* item, const char* target) {
-        return DropRule{view, {item}, target, 1, {setFlag(std::string(item) + "_hitted"), hideItem(), playTarget(2)}};
-    };
     s.rules = {played("z3", "spray", "fire"), played("z7", "pen", "pad1"),  played("z28", "scis", "ybox"),
                played("z13", "remot", "tv"),  played("z17", "key", "lock1"), played("z30", "scis2", "gift")};
     // The door only takes the bottles in; the door itself tests for the win.

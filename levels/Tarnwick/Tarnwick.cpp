@@ -32,10 +32,8 @@ BoardSpec boardSpec() {
         {"d4", "Dice"},
         {"r4", "Ace", {"d1"}},
     };
-    s.flags = {"p1_hitted",    "p2_hitted",     "eraser_hitted", "eraser1_hitted", "lens_hitted", "screw_hitted",
-               "card_hitted1", "card2_hitted1", "box2_open",     "box5_open",      "door1_open"};
-    for (auto& group : {numbered("d", 1, 4, "_hitted"), numbered("r", 1, 4, "_hitted"), numbered("clue", 1, 4, "_seen"),
-                        numbered("clue", 1, 4, "_apply")})
+    s.flags = {"card_hitted1", "card2_hitted1", "box2_open", "box5_open", "door1_open"};
+    for (auto& group : {numbered("clue", 1, 4, "_seen"), numbered("clue", 1, 4, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
 
     // Closing a card view: the card comes back; the eraser too once taken,
@@ -55,10 +53,10 @@ BoardSpec boardSpec() {
     symbols.onComplete = {goToFinalPage()};
     s.rules = {
         stones,
-        {"z20", {"eraser"}, "card", 1, {hideItem(), setFlag("eraser_hitted"), playTarget(2)}},
+        played("z20", "eraser", "card"),
         {"z21", {"eraser"}, "card2", 1, {setFlag("eraser1_hitted"), hideItem(), playTarget(2)}},
-        {"z8", {"lens"}, "clue", 1, {setFlag("lens_hitted"), hideItem(), playTarget(2)}},
-        {"z15", {"screw"}, "door2", 1, {setFlag("screw_hitted"), hideItem(), playTarget(2)}},
+        played("z8", "lens", "clue"),
+        played("z15", "screw", "door2"),
         {"z22", numbered("d", 1, 4), "inbo", 1, {setFlag(suffixed("d", "_hitted")), hideItem(), showSocket()}},
         symbols,
     };

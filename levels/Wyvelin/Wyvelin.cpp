@@ -64,12 +64,9 @@ BoardSpec boardSpec() {
     s.items.push_back({"doll", "Ghost Doll", {}, {}, 16});
 
     const auto cards = numbered("t", 1, 3);
-    for (auto& group : {numbered("t", 1, 3, "_hitted"), numbered("s", 1, 11, "_hitted"),
-                        numbered("clue", 1, 5, "_seen"), numbered("clue", 1, 5, "_apply")})
+    s.flags = {"door1_open", "box_open"};
+    for (auto& group : {numbered("clue", 1, 5, "_seen"), numbered("clue", 1, 5, "_apply")})
         s.flags.insert(s.flags.end(), group.begin(), group.end());
-    for (auto f : {"l1_hitted", "l2_hitted", "chair_hitted", "cross_hitted", "cross1_hitted", "bible_hitted",
-                   "doll_hitted", "door1_open", "box_open"})
-        s.flags.push_back(f);
     s.frameFlags = {{"z13", {"clue1_seen"}}, {"z15", {"clue4_seen"}}, {"z19", {"clue2_seen"}},
                     {"z22", {"clue3_seen"}}, {"z24", {"clue5_seen"}}};
 

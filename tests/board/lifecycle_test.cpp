@@ -54,8 +54,10 @@ TEST(BoardData, BadLevelDataIsLoggedAndTheLevelStillPlays) {
     s.views[1].items.push_back("ghost");
     s.rules[0].completeWhen = {"p_typo"};  // a rule's own flags are declared; one it waits on must be
     s.items.push_back({"phantom", "Nothing"});
+    s.flags.push_back("lens_hitted");
     ql::LogCapture log;
     Game g(s);
+    EXPECT_TRUE(log.contains("board: flag 'lens_hitted' is listed, but the level's data sets it"));
     EXPECT_TRUE(log.contains("board: view z5: no saved-frame field 'preFrame9'"));
     EXPECT_TRUE(log.contains("board: view z6: 'ghost' is not a board item"));
     EXPECT_TRUE(log.contains("board: drop rule 1: flag 'p_typo' is not declared"));

@@ -26,8 +26,7 @@ inline BoardSpec spec() {
     s.items = {{"p1", "Pink Stone"}, {"p2", "Pink Stone"}, {"lens", "Lens"}, {"card", "Card"},
                {"map", "Map"},       {"d1", "Die"},        {"d2", "Die"},     {"l1", "Step"},
                {"l2", "Step"},       {"tool", "Tool"},     {"reward", "Reward", {"l1", "l2"}, {{"close_ban", false}}}};
-    s.flags = {"p1_hitted", "p2_hitted", "lens_hitted", "clue1_seen", "lock_apply", "chest_open", "d1_hitted",
-               "d2_hitted", "l1_hitted", "l2_hitted", "clue2_seen", "tool_hitted", "map_spent", "z3_seen", "gate_open", "gate_hitted"};
+    s.flags = {"clue1_seen", "lock_apply", "chest_open", "clue2_seen", "map_spent", "z3_seen", "gate_open", "gate_hitted"};
     s.frameFlags = {{"z3", {"z3_seen"}}};
     s.views = {
         {"z5", ViewKind::Single, {"card"}, "preFrame3", "close_btn", "close_fun",

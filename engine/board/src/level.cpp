@@ -50,6 +50,18 @@ std::vector<std::string> numbered(const std::string& head, int first, int last, 
 
 BoardLevel* levelOf(const ql::Clip& c) { return dynamic_cast<BoardLevel*>(c.root()); }
 
+DropRule played(std::string view, std::string item, std::string target, int targetFrame, int fromFrame) {
+    std::vector<Effect> effects = {setFlag(item + "_hitted"), hideItem(), playTarget(fromFrame)};
+    return {std::move(view), {std::move(item)}, std::move(target), targetFrame, std::move(effects)};
+}
+
+DropRule sockets(std::string view, const std::string& head, int count, std::string target,
+                 std::vector<Effect> onComplete) {
+    return {std::move(view), numbered(head, 1, count), std::move(target), 1,
+            {setFlag(suffixed(head, "_hitted")), hideItem(), showSocket(head)}, numbered(head, 1, count, "_hitted"),
+            std::move(onComplete)};
+}
+
 std::string itemSuffix(Suffix form, const std::string& itemName) {
     if (form == Suffix::LastCharacter) return itemName.empty() ? std::string() : itemName.substr(itemName.size() - 1);
     return itemName.size() > 1 ? itemName.substr(1) : std::string();
@@ -145,6 +157,10 @@ void BoardLevel::validateSpec() const {
     };
     for (auto& item : spec_.items)
         for (auto& s : item.spendsOnTake) checkItem(s, "taking " + item.name);
+    // One list of what the data sets: the engine's.
+    const std::vector<std::string> derived = flagsSetBy(spec_);
+    for (auto& f : spec_.flags)
+        if (listed(derived, f)) log("flag '" + f + "' is listed, but the level's data sets it");
     for (auto& [label, fl] : spec_.frameFlags)
         for (auto& f : fl) checkFlag(f, "frame " + label);
     for (auto& v : spec_.views) {

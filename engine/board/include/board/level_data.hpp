@@ -115,6 +115,14 @@ struct DropRule {
     std::function<void(BoardLevel&, const Drop&)> departure = {};
 };
 
+// The usual rows. played: the item sets <item>_hitted, leaves the board and
+// plays the target (standing on targetFrame) on from fromFrame.
+DropRule played(std::string view, std::string item, std::string target, int targetFrame = 1, int fromFrame = 2);
+// sockets: items <head>1 .. <head>N each set their _hitted flag, leave the
+// board and show their socket in the target; with all in, onComplete runs.
+DropRule sockets(std::string view, const std::string& head, int count, std::string target,
+                 std::vector<Effect> onComplete);
+
 // ---- overlay views ----
 enum class ViewKind {
     Single,        // one board item; pressing hides it
