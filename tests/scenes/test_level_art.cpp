@@ -1,8 +1,8 @@
 // What a player sees of every registered level, checked on its scene and on
 // every frame of its walkthrough: texts fit their boxes, backings hold their
-// texts, no level art is drawn over the HUD, hotspots answer on the art they
-// frame, no text is cut by a clip's clipping, and the chrome's buttons keep off
-// captions and each other. What is found is compared with the exact list in
+// texts, no two texts share a spot, no level art is drawn over the HUD,
+// hotspots answer on the art they frame, no text is cut by a clip's clipping,
+// and the chrome's buttons keep off captions, what answers taps and each other. What is found is compared with the exact list in
 // tests/levelart/known_defects.txt: a defect not listed fails, and so does a
 // listed one no longer found.
 #include <gtest/gtest.h>
@@ -341,6 +341,14 @@ void checkFrame(const Clip& root, double stageW, double stageH, Findings& out) {
         if (t.cut && !within(t.ink, *t.cut))
             out.add("mask", quoted(t.text), symbolOf(*t.clip) + ": " + describe(t.ink) + " drawn inside " + describe(*t.cut));
     }
+    // Two texts on one spot read as neither (a clip's caption over the view's own); a
+    // text over a copy of itself is its shadow or outline.
+    for (size_t i = 0; i < f.texts.size(); ++i)
+        for (size_t j = i + 1; j < f.texts.size(); ++j) {
+            const TextSeen &a = f.texts[i], &b = f.texts[j];
+            if (a.text != b.text && overlaps(a.ink, b.ink) && !scrolled(*a.clip, root) && !scrolled(*b.clip, root))
+                out.add("text-overlap", quoted(a.text) + " " + quoted(b.text), describe(a.ink) + " meets " + describe(b.ink));
+        }
     std::vector<Drawn> hud;
     const bool panel = std::any_of(f.hud.begin(), f.hud.end(), [](const Drawn& d) { return symbolOf(*d.clip) == "BoardPanel"; });
     for (const Drawn& d : f.hud)  // off the panel, the win screen's timer lies on its card by design

@@ -292,12 +292,15 @@ main.place("wheel", "Wheel", frames=str(zf(21)), x=340, y=222)
 
 # Overlay views, their clips first so that each close button lies above them.
 main.place("inbo", "Symbol15_72", frames=str(OVERLAYS["z22"]), x=340, y=225)  # clear of the home button
+# Both papers in, the close waits for the joined paper: the light box's caption says so.
+chrome.clip_caption("Symbol15_72", "The light box.", "1", (340, 225))
+chrome.clip_caption("Symbol15_72", "Tap the joined paper to take it.", "2", (340, 225))
 main.place("lock3", "Symbol5copy3_74", frames=str(OVERLAYS["z23"]), x=LOCK_AT[0], y=LOCK_AT[1])
 main.place("bottle", "Symbol4_76", frames=str(OVERLAYS["z24"]), x=340, y=220)
 main.place("pot", "Symbol2_78", frames=str(OVERLAYS["z25"]), x=340, y=250)
 main.place("scale1", "Symbol5copy2_80", frames=str(OVERLAYS["z26"]), x=340, y=260)
 main.place("", "ClueSheet", frames=str(OVERLAYS["z27"]), x=340, y=220, scale=1.2)
-chrome.overlay_view(OVERLAYS["z22"], "close_btn", "The light box.")
+chrome.overlay_view(OVERLAYS["z22"], "close_btn")  # its caption is the light box's
 chrome.overlay_view(OVERLAYS["z23"], "close_btn1")  # its caption is the lock's
 chrome.overlay_view(OVERLAYS["z24"], "close_btn2", "The Bottle.")
 chrome.overlay_view(OVERLAYS["z25"], "close_btn3", "The Pot.")
