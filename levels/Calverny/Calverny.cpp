@@ -240,6 +240,12 @@ void addClips(ql::ModuleDef& def) {
     def.cls<RoomPicture>("Symbol57_65", std::string("milk_taken1"));
     def.cls<RoomPicture>("Symbol59_100", std::string("vase_taken1"));
     def.cls<RoomPicture>("Symbol60_101", std::string("matchbox_taken1"));
+    // The lock post in the garden: its dials' first faces, and the code once it is open.
+    def.cls<RoomPicture>("LockPostDials", std::string("num2_Corrected"));
+    // The inner views say what to do and to tap what they make (lines in scene/places.py).
+    def.cls<StateCaption>("RodCaption", CaptionSpec{"rhit", {{1, 1}, {2, 2}, {21, 3}, {22, 4}, {44, 5}, {44, 6, {"hok_taken1"}}}});
+    def.cls<StateCaption>("StoneCaption", CaptionSpec{"hhit", {{1, 1}, {2, 2}, {34, 3}, {34, 4, {"candle_taken1"}}}});
+    def.cls<StateCaption>("FrogCaption", CaptionSpec{"frog", {{1, 1}, {1, 2, {"fg_taken1"}}}});
     def.cls<PassThroughClip>("Symbol2_58");  // the cobweb across the hall's corner
     def.cls<CalvernyGame>("GameMc");
 }

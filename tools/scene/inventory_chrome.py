@@ -155,6 +155,18 @@ class InventoryLevel:
         self.game.place(None, name + "Tag", frames=str(frame))
         return self
 
+    def draw_views(self, rooms, zooms, inner):
+        """Every view through `view`: `rooms` as (label, title, build), build(scene) giving
+        (art, placed); `zooms` as (n, title, art, placed) for view zoomN; `inner` as
+        (label, title, art, placed)."""
+        for label, title, build in rooms:
+            self.view(label, title, *build(self.scene))
+        for n, title, art, placed in zooms:
+            self.view("zoom%d" % n, title, art, placed)
+        for label, title, art, placed in inner:
+            self.view(label, title, art, placed)
+        return self
+
     def down_button(self, first, last, x=342, y=448):
         """`downbtn` (back to the room) over the views from `first` to `last`."""
         self.game.place("downbtn", "DownArrow", frames=self.frames(first, last), x=x, y=y)

@@ -21,6 +21,9 @@ def offer(s, n, x, y, frames, scale=1.6):
     s.place("ob", items.item(n), frames=frames, x=x, y=y, scale=scale)
 
 
+STAND_BANDS = {"Blue": items.CANDLE_BANDS[15], "Red": items.CANDLE_BANDS[16]}
+
+
 def glow(cx, cy, r, alpha=0.35):
     return circle(cx, cy, r, fill="#ffd36b", alpha=alpha)
 
@@ -92,8 +95,8 @@ def stove(scene):
     s.place(None, "StoveLog", frames="2-166", x=0, y=-80, keys=[dict(frame=2, y=-80), dict(frame=30, y=0)])
     s.place(None, "StoveFire", frames="40-166", x=0, y=0, alpha=0.0,
             keys=[dict(frame=40, alpha=0.0), dict(frame=120, alpha=1.0)])
-    s.art(glow(150, -110, 150, 0.2), frames="120-166")
-    s.place("zoom5", "PanelSpot", frames="166", x=60, y=-180)
+    s.art(glow(90, -110, 80, 0.2), frames="120-166")
+    s.place("zoom5", "PanelSpot", frames="166", x=34, y=-150)
 
 
 def well(scene):
@@ -104,9 +107,9 @@ def well(scene):
     for y in (20, 70, 120):
         s.art(line([(-160, y), (160, y)], "#6a6763", 2))
     scene.sym("WellLine").art(*items.rod_with_hook())
-    s.place(None, "WellLine", frames="2-81", x=0, y=-120, scale=2.0,
-            keys=[dict(frame=2, y=-140), dict(frame=30, y=-40), dict(frame=50, y=-40), dict(frame=81, y=-160)])
-    offer(s, 17, 0, -140, "82", 2.2)
+    s.place(None, "WellLine", frames="2-81", x=0, y=-110, scale=2.0,
+            keys=[dict(frame=2, y=-110), dict(frame=30, y=-40), dict(frame=50, y=-40), dict(frame=81, y=-110)])
+    offer(s, 17, 0, -110, "82", 2.2)
 
 
 def stork(scene):
@@ -201,12 +204,13 @@ def stand_art(scene):
     scene.sym("StandBody").art(ell(-70, 150, 140, 30, "#8a6a2a", stroke=INK, line=3), rect(-10, -20, 20, 180, "#c8a040", stroke=INK, line=2),
                                ell(-50, -40, 100, 36, "#d8b050", stroke=INK, line=3), line([(0, -40), (0, -64)], "#7d858e", 4))
     scene.sym("StandCandle").art(rect(-16, -150, 32, 120, "#f6eed8", stroke=INK, line=3), line([(0, -150), (0, -166)], INK, 3))
-    scene.sym("StandCup").art(ell(-50, -48, 100, 36, "#d8b050", stroke=INK, line=3))
+    for name, band in STAND_BANDS.items():     # the cup's rim in the colour of a Candle's band
+        scene.sym("StandCup" + name).art(ell(-50, -48, 100, 36, "#d8b050", stroke=band, line=6))
     scene.sym("Flame").art(ell(-14, -210, 28, 46, "#f08a24"), ell(-7, -196, 14, 28, "#ffe58a"))
     scene.sym("Match").art(rect(-60, -4, 90, 8, "#e8c89a", stroke=INK, line=1), circle(34, 0, 8, fill="#b01f1f"))
 
 
-def candle_stand(scene, cls, area):
+def candle_stand(scene, cls, area, band):
     """A stand: frame 1 empty, 2-24 the Candle sets down, 25 "a" unlit, 26 "a1"-69 a match lights it, 70 lit."""
     stand_art(scene)
     s = scene.sym(cls, frames=70)
@@ -214,7 +218,7 @@ def candle_stand(scene, cls, area):
     s.place("f", area, x=-90, y=-230)
     s.place(None, "StandBody")
     s.place(None, "StandCandle", frames="2-70", keys=[dict(frame=2, y=-200, alpha=0.3), dict(frame=24, y=0, alpha=1.0)])
-    s.place(None, "StandCup")
+    s.place(None, "StandCup" + band)
     s.place(None, "Match", frames="26-58", x=140, y=-150, keys=[dict(frame=26, x=160), dict(frame=45, x=40, y=-170), dict(frame=58, x=140, y=-100, alpha=0.0)])
     s.place(None, "Flame", frames="45-70", scale=0.3, keys=[dict(frame=45, scale=0.3), dict(frame=69, scale=1.0)])
     s.art(glow(0, -190, 90, 0.3), frames="60-70")
@@ -222,8 +226,9 @@ def candle_stand(scene, cls, area):
 
 def stands(scene):
     area = drop_area(scene, "StandArea", 180, 420)
-    for cls in ("Symbol1copy7_111", "Symbol1copy8_115", "Symbol1copy5_69", "Symbol1copy6_72"):
-        candle_stand(scene, cls, area)
+    # The left stand's two classes are blue, the right's red, as the two Candles' bands.
+    for cls, band in (("Symbol1copy7_111", "Blue"), ("Symbol1copy8_115", "Red"), ("Symbol1copy5_69", "Blue"), ("Symbol1copy6_72", "Red")):
+        candle_stand(scene, cls, area, band)
 
 
 # ---- dial locks ------------------------------------------------------------------------

@@ -87,6 +87,9 @@ def frog():
             line([(-8, 4), (0, 8), (8, 4)], INK, 2), ell(-28, 10, 16, 8, "#3f8a2a"), ell(12, 10, 16, 8, "#3f8a2a")]
 
 
+CANDLE_BANDS = {15: "#2f6fd0", 16: "#c0392b"}    # the blue-banded Candle and the red
+
+
 def candle(band, tall):
     top = -26 if tall else -16
     return [rect(-7, top, 14, 44 - (top + 26) + 0, "#f6eed8", stroke=INK, line=2),
@@ -100,7 +103,7 @@ def rod_with_frog():
 
 DRAW = {1: knife, 2: sun, 3: wood, 4: rope, 5: hook, 6: rod, 7: rod_with_frog, 8: key, 9: hammer, 10: stone,
         11: bowl, 12: matchbox, 13: rod_with_hook, 14: frog,
-        15: lambda: candle("#2f6fd0", True), 16: lambda: candle("#c0392b", False),
+        15: lambda: candle(CANDLE_BANDS[15], True), 16: lambda: candle(CANDLE_BANDS[16], False),
         17: lambda: rod_with_hook(True)}
 
 

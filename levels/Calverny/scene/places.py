@@ -7,7 +7,7 @@ for, so a touch anywhere on the thing reports the hotspot's name."""
 import clips
 import items
 from items import INK
-from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, text
+from scenexml import circle, ell, hint, level_numbers, line, poly, rect, rrect, text
 
 W, H = 684, 480
 PANEL, PANEL_DARK = "#7a5236", "#4a2e1a"
@@ -107,7 +107,7 @@ def chapel(scene):
                   *[line([(x, 0), (x, 60)], "#7a5a2a", 2) for x in range(10, 120, 18)])
     basket.place("picture", "Symbol56_19", x=60, y=-6)
     for n, cls in ((1, "Symbol1copy5_69"), (2, "Symbol1copy6_72")):
-        s = spot(scene, "ChapelStand%d" % n, rect(-45, -120, 90, 190, "#000000", alpha=0))
+        s = spot(scene, "ChapelStand%d" % n, rect(-45, -100, 90, 170, "#000000", alpha=0))
         s.place("stand", cls, x=0, y=0, scale=0.5)
     return chapel_wall(), [("Symbol27_67", "finale", 267, 100), ("Shelf", "zoom6", 40, 150), ("Altar", "zoom7", 40, 330),
                                     ("LogBasket", "zoom16", 520, 370), ("ChapelStand1", "zoom19", 190, 250),
@@ -132,8 +132,13 @@ def garden_room(scene):
     spot(scene, "Tablet", rect(0, 0, 110, 140, "#a8a39a", stroke=INK, line=3), ell(-6, -20, 122, 44, "#a8a39a", stroke=INK, line=3),
          *[circle(25 + k * 30, 70, 9, fill="#6a6763") for k in range(3)])
     seen(scene, "WallDoor", "Symbol19_91", 0.35, 45, 75, 90, 150)
-    spot(scene, "LockPost", rect(36, 40, 18, 100, "#6b4420"), rrect(0, 0, 90, 56, 8, "#3c434a", stroke=INK, line=2),
-         *[circle(18 + k * 27, 28, 9, fill="#6a6763") for k in range(3)])
+    post = spot(scene, "LockPost", rect(36, 40, 18, 100, "#6b4420"), rrect(0, 0, 90, 56, 8, "#3c434a", stroke=INK, line=2))
+    if not scene.has("LockPostDials"):
+        first = scene.sym("LockPostFirst").art(*[circle(18 + k * 27, 28, 9, fill=clips.COLOURS[0][0], stroke=INK, line=1)
+                                                 for k in range(3)])
+        scene.sym("LockPostDials").art(*[circle(18 + k * 27, 28, 9, fill=clips.COLOURS[f - 1][0], stroke=INK, line=1)
+                                         for k, f in enumerate(clips_code(2))]).place("ob", first.name)
+        post.place("dials", "LockPostDials")
     seen(scene, "CatBox", "Symbol24_95", 0.4, 60, 70, 120, 130)
     bench = spot(scene, "Bench", rect(0, 30, 150, 14, "#6b4420", stroke=INK, line=2), rect(10, 44, 12, 50, "#6b4420"),
                  rect(128, 44, 12, 50, "#6b4420"), rect(20, 4, 30, 26, "#b06a4a", stroke=INK, line=2),
@@ -157,9 +162,9 @@ ROOMS = [("main1", "Hall", hall), ("main2", "Chapel", chapel), ("main3", "Courty
 # (n, title, art, [(symbol, instance, x, y)])
 
 def zooms(scene):
-    spot(scene, "PanelSpot", rect(0, 0, 180, 120, "#5a4030", stroke=INK, line=3),
-         *[line([(20 + k * 38, 30), (44 + k * 38, 80)], "#8a6a4a", 5, alpha=0.5) for k in range(4)],
-         note(0, 92, 180, "something painted", 14, "#f4ead2"))
+    spot(scene, "PanelSpot", rect(0, 0, 120, 80, "#5a4030", stroke=INK, line=3),
+         *[rrect(10 + k * 26, 18, 22, 34, 4, "#e8dcc0", stroke=INK, line=1.5, alpha=0.8) for k in range(4)],
+         *[line([(15 + k * 26, 30 + (k % 2) * 6), (27 + k * 26, 40 - (k % 2) * 6)], "#8a6a4a", 3, alpha=0.5) for k in range(4)])
     niche = spot(scene, "NicheSpot", rect(0, 0, 160, 200, "#2a1d14", stroke=INK, line=3), rect(10, 140, 140, 10, "#6b4420"))
     niche.place("picture", "Symbol60_101", x=80, y=128)
     clue1 = [rect(0, 0, W, H, "#2a1d14"), rect(92, 90, 500, 300, "#5a4030", stroke=INK, line=6), glow_all()]
@@ -177,10 +182,12 @@ def zooms(scene):
         (1, "Parcel", hall_wall() + [rect(60, 300, 560, 30, "#6b4420", stroke=INK, line=3)], [("Symbol4_22", "knifehit", 342, 220)]),
         (2, "Sun door", hall_wall(), [("Symbol5_102", "Chit", 242, 96)]),
         (3, "Cupboard", [rect(0, 0, W, H, "#4a2e1a"), rect(120, 60, 444, 360, "#6b4420", stroke=INK, line=5),
-                         rect(150, 250, 384, 12, "#8a5a2b")], [("Symbol2copy_81", "knife", 342, 230)]),
+                         rect(150, 250, 384, 12, "#8a5a2b")], [("Symbol2copy_81", "knife", 342, 230), ("Symbol2_58", "cobweb", 124, 64, 1.6)]),
         (4, "Stove", hall_wall(), [("Symbol1copy_15", "Whit", 300, 270)]),
         (5, "Chimney panel", clue1, []),
-        (6, "Shelf", chapel_wall() + [rect(100, 300, 484, 20, "#6b4420", stroke=INK, line=3)], [("Symbol10copy_63", "hook", 342, 250)]),
+        (6, "Shelf", chapel_wall() + [rect(100, 300, 484, 20, "#6b4420", stroke=INK, line=3),
+                                      rect(150, 200, 46, 100, "#8a6a2a", stroke=INK, line=2), rect(470, 225, 46, 75, "#3a5a8a", stroke=INK, line=2)],
+         [("Symbol10copy_63", "hook", 342, 250)]),
         (7, "Altar", chapel_wall() + [rect(110, 290, 464, 110, "#f2e6c9", stroke=INK, line=4)], [("Symbol42_109", "bowl", 342, 260)]),
         (8, "Chest", hall_wall(), [("Symbol7_59", "lock", 342, 225)]),
         (9, "Well", courtyard(), [("Symbol13_78", "Hhit", 290, 250), ("Symbol36_104", "rod", 560, 270)]),
@@ -193,14 +200,17 @@ def zooms(scene):
         (15, "Lock post", garden(), [("Symbol52_107", "lock", 342, 220)]),
         (16, "Log basket", chapel_wall() + [rect(140, 260, 404, 160, "#a0804a", stroke=INK, line=4)], [("Symbol35_103", "wood", 342, 250)]),
         (17, "Cat", garden(), [("Symbol24_95", "bhit", 342, 250)]),
-        (18, "Potting bench", garden() + [rect(90, 330, 504, 24, "#6b4420", stroke=INK, line=3)], [("Symbol40_108", "stone", 342, 300)]),
+        (18, "Potting bench", garden() + [rect(90, 330, 504, 24, "#6b4420", stroke=INK, line=3),
+                                          poly([(130, 260), (200, 260), (192, 330), (138, 330)], "#b06a4a", stroke=INK, line=3),
+                                          ell(136, 220, 58, 44, "#3fa34d", stroke=INK, line=2)],
+         [("Symbol40_108", "stone", 342, 300)]),
         (19, "Left stand", chapel_wall(), [("Symbol1copy7_111", "Shit1", 342, 250, 0.85)]),
         (20, "Right stand", chapel_wall(), [("Symbol1copy8_115", "Shit2", 342, 250, 0.85)]),
     ]
 
 
 def glow_all():
-    return circle(342, 240, 260, fill="#ffb347", alpha=0.12)
+    return ell(60, 70, W - 120, 390, "#ffb347", alpha=0.12)
 
 
 def clips_code(n):
@@ -211,9 +221,88 @@ def clips_code(n):
 def inner_views():
     """(label, title, art, [(symbol, instance, x, y)])"""
     return [
-        ("iner1", "The Rod", plain("#2a3a4a"), [("Symbol3copy13_118", "rhit", 342, 250)]),
-        ("iner2", "The Stone2", plain("#2a3a4a"), [("Symbol22_121", "hhit", 342, 250)]),
+        ("iner1", "The Rod", plain("#2a3a4a"), [("Symbol3copy13_118", "rhit", 342, 250), ("RodCaption", "caption", 342, 436)]),
+        ("iner2", "The Stone2", plain("#2a3a4a"), [("Symbol22_121", "hhit", 342, 250), ("StoneCaption", "caption", 342, 436)]),
         ("iner3", "The Rod With Hook", plain("#2a3a4a") + [*[line([(p, 380), (p + 300, 80)], "#6b4420", 14) for p in (140,)],
                                                            line([(440, 80), (460, 200)], "#e8e0cc", 3)],
-         [("Symbol45_123", "frog", 450, 250)]),
+         [("Symbol45_123", "frog", 450, 250), ("FrogCaption", "caption", 342, 436)]),
     ]
+
+
+# The inner views' captions, one line a frame, in the order Calverny.cpp gives them.
+CAPTIONS = {
+    "RodCaption": ["The Rod. Tie something to its tip.",
+                   "The Rope is tied to the Rod's tip.",
+                   "The Rope hangs from the tip. Now a hook for its end.",
+                   "The Hook goes onto the Rope.",
+                   "Tap the Rod With Hook to take it.",
+                   "Taken. The X closes this view."],
+    "StoneCaption": ["A cracked stone. Something could split it.",
+                     "The Hammer splits the Stone2.",
+                     "Tap the Candle to take it.",
+                     "Taken. The X closes this view."],
+    "FrogCaption": ["The Frog hangs on the hook. Tap it to take it.",
+                    "Taken. The X closes this view."],
+}
+
+
+def captions(scene):
+    for name, lines in CAPTIONS.items():
+        s = scene.sym(name, frames=len(lines))
+        for k, words in enumerate(lines, 1):
+            s.art(hint(words, 0, x=-260, w=520, colour="#f4ead2", bold=True), frames=str(k))
+
+
+# ---- the title and score screens' scenery, every view, and the keyed placements ---------------
+
+def manor(x, y, s):
+    return [rect(x, y + 60 * s, 260 * s, 130 * s, "#6a6763", stroke="#20140c", line=3),
+            poly([(x - 20 * s, y + 64 * s), (x + 130 * s, y - 20 * s), (x + 280 * s, y + 64 * s)], "#3c434a", stroke="#20140c", line=3),
+            rect(x + 110 * s, y + 120 * s, 40 * s, 70 * s, "#3b2414"),
+            *[rect(x + (24 + k * 60) * s, y + 90 * s, 30 * s, 36 * s, "#ffd36b", stroke="#20140c", line=2) for k in (0, 1, 3)]]
+
+
+def start_art():
+    p = [rect(0, 0, 800, 480, "#22304a"), rect(0, 360, 800, 120, "#2f4a2c"), circle(660, 220, 34, fill="#f6efd9")]
+    p += [circle((k * 137) % 800, 170 + (k * 61) % 150, 1.6, fill="#ffffff") for k in range(24)]
+    return p + manor(470, 200, 1.0)
+
+
+def cong_art():
+    # The manor stays left of the score panel (x 270 on).
+    return [rect(0, 0, 800, 480, "#9fd0ef"), rect(0, 330, 800, 150, "#78b557"), circle(690, 220, 40, fill="#fff3a8")] + manor(24, 200, 0.84)
+
+
+BACK_ROOMS = ("main2", "main4", "main5")  # rooms with a back label: the down arrow shows there
+
+
+def views(lv):
+    lv.draw_views(ROOMS, zooms(lv.scene), inner_views())
+    for label in BACK_ROOMS:
+        lv.place(label, "downbtn", "DownArrow", x=342, y=448)
+    lv.game.place("downbtn", "DownArrow", frames=lv.frames("zoom1", "zoom20"), x=342, y=448)
+    lv.game.place("closeBtn", "CloseButton", frames=lv.frames("iner1", "iner3"), x=640, y=100)
+
+
+def start_frame(a):
+    f = a.get("frames")
+    return int(str(f).split("-")[0]) if f else 1
+
+
+def complete_keys(scene):
+    """A keyed property holds its first key's value before that key: give every
+    keyed property the placement's own value at the placement's first frame."""
+    base = {"x": lambda a: a.get("x") or 0, "y": lambda a: a.get("y") or 0,
+            "scale": lambda a: a.get("scale") or 1.0, "alpha": lambda a: 1.0 if a.get("alpha") is None else a["alpha"]}
+    for s in scene.symbols.values():
+        for kind, a, keys in s.places:
+            if kind != "place" or not keys:
+                continue
+            first = start_frame(a)
+            head = next((k for k in keys if k["frame"] == first), None)
+            if head is None:
+                head = {"frame": first}
+                keys.insert(0, head)
+            for prop, value in base.items():
+                if any(prop in k for k in keys) and prop not in head:
+                    head[prop] = float(value(a))

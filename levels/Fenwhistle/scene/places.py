@@ -313,12 +313,6 @@ def cong_art():
 
 
 def views(lv):
-    for label, title, build in ROOMS:
-        art, placed = build(lv.scene)
-        lv.view(label, title, art, placed)
-    for n, title, art, placed in zooms():
-        lv.view("zoom%d" % n, title, art, placed)
-    for label, title, art, placed in inner_views(level_numbers(__file__)["kChestCode"]):
-        lv.view(label, title, art, placed)
+    lv.draw_views(ROOMS, zooms(), inner_views(level_numbers(__file__)["kChestCode"]))
     lv.down_button("zoom1", "zoom24")
     lv.close_button("iner1", "iner3", x=640, y=100)
