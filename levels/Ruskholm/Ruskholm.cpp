@@ -115,6 +115,33 @@ public:
     }
 };
 
+// The level: once every bottle in the door has been tapped the door is as good
+// as open, so stepping back from it while the last one still plays goes on to
+// the open door (page5) rather than leaving that bottle to be tapped again.
+class Ruskholm : public BoardLevel {
+public:
+    explicit Ruskholm(BoardSpec spec) : BoardLevel(std::move(spec)) {}
+    void fun_down(ql::Event& e) override {
+        if (currentLabel() == "z24" && everyBottleTapped()) {
+            gotoAndStop(spec().finalPage);
+            return;
+        }
+        BoardLevel::fun_down(e);
+    }
+
+private:
+    bool everyBottleTapped() const {
+        const ql::Clip* door = child("door");
+        if (!door) return false;
+        for (auto& b : kBottles) {
+            if (flag(b.done)) continue;
+            const ql::Clip* bottle = door->child(b.socket);
+            if (!bottle || !bottle->visible || bottle->currentFrame() == 1) return false;
+        }
+        return true;
+    }
+};
+
 // The aquarium's fish (Symbol3copy10_113, z11): frame 1 marks clue 5 and swims on once the pump
 // button was pressed; frames 18..67 then loop.
 class Fish : public ql::Clip {
@@ -154,7 +181,7 @@ void registerRuskholm(ql::ModuleRegistry& reg) {
     ql::ModuleDef def;
     def.name = "Ruskholm";
     registerLevel(def, {.musicSeed = kMusicSeed, .clickPitch = 0.95});
-    def.cls<BoardLevel>("Ruskholm", boardSpec());
+    def.cls<Ruskholm>("Ruskholm", boardSpec());
     def.cls<BoardClip>("Symbol25copy2_11");
     def.cls<FrontDoor>("Symbol19_67", numbered("b", 1, 6), EndState{}, false);
     def.cls<Fish>("Symbol3copy10_113");

@@ -54,7 +54,8 @@ const std::vector<std::string> kDone = {"eb1_hitted", "eb2_hitted", "eb33_hitted
 
 // The front door (z24): drops only place bottles; each placed bottle is
 // tapped and plays to its end; the door moves the level to page5 once all
-// six are done, whether the sixth ends while z24 is open or z24 is entered.
+// six are done, whether the sixth ends while z24 is open or z24 is entered,
+// and stepping back once all six are tapped goes there too.
 TEST_F(Ruskholm, TheFrontDoorTakesBottlesInAndOpensOnlyWhenAllSixHavePlayed) {
     struct Case {
         const char* what;
@@ -82,6 +83,10 @@ TEST_F(Ruskholm, TheFrontDoorTakesBottlesInAndOpensOnlyWhenAllSixHavePlayed) {
         {"the sixth bottle's end opens the door with z24 still open", sixInFiveDone, "click door.b6\nwait 600\n", "page5",
          {"eb6_hitted"}, {}, {}, {}},
         {"entering z24 with all six done goes to page5 at once", allDone, "", "page5", {}, {}, {}, {}},
+        {"stepping back while the sixth bottle plays still opens the door", sixInFiveDone,
+         "click door.b6\nwait 150\nclick down\n", "page5", {}, {}, {}, {}},
+        {"stepping back with one bottle untapped walks back to the hall", sixInFiveDone, "click down\n", "page4",
+         {}, {"eb6_hitted"}, {}, {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
