@@ -33,7 +33,7 @@ def hall_backdrop(s):
 def yard_backdrop(s):
     p = [rect(0, 0, W, 220, "#9fd0ef"),
          circle(600, 60, 34, "#fff3a8", alpha=0.9),
-         ell(40, 40, 160, 40, "#ffffff", alpha=0.8),
+         ell(80, 60, 160, 40, "#ffffff", alpha=0.8),  # clear of the home button and the top bar
          ell(300, 70, 200, 36, "#ffffff", alpha=0.7),
          rect(0, 200, W, 30, "#5f9a45"),
          rect(0, 220, W, 260, "#78b557")]
@@ -104,7 +104,7 @@ def mailbox_around():
 
 
 def doghouse_around():
-    return [poly([(100, 120), (342, 20), (584, 120)], "#8a3a2a", stroke=INK, line=4),
+    return [poly([(100, 120), (342, 46), (584, 120)], "#8a3a2a", stroke=INK, line=4),
             rect(120, 110, 444, 290, "#c8955a", stroke=INK, line=4)]
 
 
@@ -121,9 +121,9 @@ def garden_box_around():
 
 
 def shed_around():
-    p = [rect(100, 30, 484, 410, "#9c6a3c", stroke=INK, line=4)]
+    p = [rect(100, 46, 484, 394, "#9c6a3c", stroke=INK, line=4)]
     for x in range(100, 584, 40):
-        p += [line([(x, 30), (x, 440)], "#7a4f24", 2)]
+        p += [line([(x, 46), (x, 440)], "#7a4f24", 2)]
     return p
 
 
@@ -157,7 +157,7 @@ def zooms():
         well += [line([(90, y), (594, y)], "#6a6764", 2)]
     for i, s in enumerate((2, 5, 1, 3)):
         well += [rrect(130 + i * 110, 150, 90, 90, 8, "#c8c3ba", stroke="#4d4b48", line=3), *glyph(SHAPES[s - 1], 175 + i * 110, 195, 30, "#4d4b48")]
-    well += [poly([(120, 60), (342, 20), (564, 60), (564, 80), (120, 80)], "#6b4420", stroke=INK, line=3)]
+    well += [poly([(120, 66), (342, 46), (564, 66), (564, 80), (120, 80)], "#6b4420", stroke=INK, line=3)]
     chalk = [rect(60, 60, 564, 320, "#6b4420", stroke=INK, line=4), rect(80, 80, 524, 280, "#2f4a3a", stroke="#1b2a22", line=3)]
     for i, n in enumerate((2, 6, 3, 5)):
         chalk += tallies(110 + i * 130, 160, n)
@@ -199,7 +199,7 @@ def zooms():
     chair = [rrect(150, 80, 384, 300, 40, "#8a2e2e", stroke="#4a1414", line=4),
              rrect(110, 220, 464, 170, 30, "#9c3a3a", stroke="#4a1414", line=4),
              rrect(190, 250, 300, 70, 20, "#b04848", stroke="#4a1414", line=3)]
-    door_frame = [rect(140, 30, 404, 420, "#3a2414", stroke=INK, line=4), rect(186, 60, 312, 380, "#6b4420")]
+    door_frame = [rect(140, 46, 404, 404, "#3a2414", stroke=INK, line=4), rect(186, 60, 312, 380, "#6b4420")]
     return [
         clue_view(1, "main2", "Stone table", stone_table),
         lock_view(2, "main1", "Oak cabinet", cabinet_around, "Symbol38_30", "shape", 4, 13, product=2),
@@ -315,7 +315,8 @@ def hall(sc):
     # Left of the middle: a close-up's back arrow stands at (342, 448), and a second tap there must not open the grate.
     spot("zoom22", "HallGrate", [rect(170, 436, 100, 38, "#15110d", stroke="#8a939c", line=3),
                                  *[line([(x, 438), (x, 472)], "#8a939c", 3) for x in (190, 210, 230, 250)]])
-    spot("zoom27", "HallToolShelf", [rect(410, 360, 100, 8, WOOD, stroke=INK, line=1.5),
+    spot("zoom27", "HallToolShelf", [rect(410, 322, 100, 96, "#000", alpha=0),  # the whole shelf answers a tap
+                                     rect(410, 360, 100, 8, WOOD, stroke=INK, line=1.5),
                                      rect(410, 410, 100, 8, WOOD, stroke=INK, line=1.5),
                                      rect(416, 322, 8, 96, WOOD_DARK),
                                      rect(496, 322, 8, 96, WOOD_DARK),
@@ -340,9 +341,9 @@ def yard(sc):
         places.append((hotspot(sc, sym, paint), name, dx, dy))
 
     spot("zoom12", "YardOak", [poly([(80, 420), (94, 150), (130, 150), (144, 420)], "#6b4420", stroke=INK, line=3),
-                               circle(70, 120, 60, "#3f7f34", stroke="#24501c", line=2),
-                               circle(150, 110, 62, "#3f7f34", stroke="#24501c", line=2),
-                               circle(112, 70, 64, "#4a8f3c", stroke="#24501c", line=2)], 16)  # clear of the home button
+                               circle(70, 160, 60, "#3f7f34", stroke="#24501c", line=2),
+                               circle(150, 150, 62, "#3f7f34", stroke="#24501c", line=2),
+                               circle(112, 110, 64, "#4a8f3c", stroke="#24501c", line=2)], 16)  # clear of the home button
     spot("zoom13", "YardShed", [rect(540, 120, 140, 200, "#9c6a3c", stroke=INK, line=3),
                                 poly([(530, 124), (610, 70), (684, 100), (684, 124)], "#7a2e2e", stroke=INK, line=3),
                                 rect(580, 196, 60, 124, "#6b4420", stroke=INK, line=2),

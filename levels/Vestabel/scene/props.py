@@ -260,11 +260,11 @@ def nail_symbol(sc, cls):
     s = sc.sym(cls, frames=43).label(1, "s1").label(2, "s2").label(3, "s3")
     s.art([rect(-60, -10, 120, 20, None, stroke="#ffe9a8", line=2, alpha=0.8),
            circle(0, 0, 6, "#9aa3ad", stroke="#222", line=2),
-           text(-60, 12, 120, 18, "a stick goes here", 13, "#ffe9a8", bold=True)], frames="1")
+           text(-70, 12, 140, 18, "a stick goes here", 13, "#ffe9a8", bold=True)], frames="1")
     step = [rect(-62, -10, 124, 20, "#a87040", stroke=INK, line=2), line([(-56, -4), (56, -4)], "#e8c59a", 1.5)]
     s.art([*step,
            circle(0, -16, 5, "#9aa3ad", stroke="#222", line=1.5),
-           text(-70, 12, 140, 18, "strike it with a hammer", 13, "#ffe9a8", bold=True)], frames="2")
+           text(-90, 12, 180, 18, "strike it with a hammer", 13, "#ffe9a8", bold=True)], frames="2")
     s.art(step, frames="3-42")
     s.art([*step, circle(0, 0, 5, "#6f7780", stroke="#222", line=1.5)], frames="43")
     s.place(None, item(3), frames="3-40", keys=tool_keys([(3, 60, -60), (8, 18, -24), (12, 40, -60), (16, 18, -24), (20, 40, -60),
@@ -279,18 +279,18 @@ def add_tree(sc):
              line([(262, 460), (270, 150)], "#4a2e14", 2),
              line([(300, 470), (294, 160)], "#4a2e14", 2)]
     crown = []
-    for cx, cy, r in ((180, 110, 90), (380, 110, 90), (280, 60, 100), (120, 40, 70), (440, 40, 70)):
+    for cx, cy, r in ((180, 124, 80), (380, 110, 90), (300, 80, 90), (120, 114, 70), (440, 40, 70)):  # below the top bar
         crown += [circle(cx, cy, r, "#3f7f34", stroke="#24501c", line=2)]
     s = sc.sym("Symbol28_111", frames=2)
     s.art([*trunk, *crown], frames="1")
     done = [*trunk]
     for y in NAIL_Y:
         done += [rect(218, y - 10, 124, 20, "#a87040", stroke=INK, line=2), circle(280, y, 5, "#6f7780", stroke="#222", line=1.5)]
-    done += [*crown, ell(60, 10, 200, 150, "#2c5c26", alpha=0.6)]
-    house = [poly([(80, 60), (160, 20), (240, 60)], "#8a3a2a", stroke=INK, line=3), rect(94, 60, 132, 90, "#e8dcc0", stroke=INK, line=3)]
+    done += [*crown, ell(60, 44, 200, 150, "#2c5c26", alpha=0.6)]
+    house = [poly([(80, 86), (160, 46), (240, 86)], "#8a3a2a", stroke=INK, line=3), rect(94, 86, 132, 90, "#e8dcc0", stroke=INK, line=3)]
     for i, c in enumerate((5, 2, 6)):
-        house += [rect(104 + i * 40, 72, 32, 66, COLOURS[c - 1], stroke="#222", line=2)]
-    done += [*house, text(70, 154, 180, 20, "a painted birdhouse", 14, "#ffe9a8", bold=True)]
+        house += [rect(104 + i * 40, 98, 32, 66, COLOURS[c - 1], stroke="#222", line=2)]
+    done += [*house, rrect(48, 178, 172, 22, 8, "#00000088"), text(50, 179, 168, 20, "a painted birdhouse", 14, "#ffe9a8", bold=True)]
     s.art(done, frames="2")
     for k, cls in enumerate(("Symbol12_90", "Symbol12copy_91", "Symbol12copy2_92")):
         s.place("i%d" % (k + 1), cls, frames="1", x=280, y=NAIL_Y[k])
@@ -337,7 +337,7 @@ def add_pillar(sc):
         body += [circle(140, y, 36, "#4d4b48", stroke="#2b2b2b", line=3), text(40, y + 38, 200, 20, name, 16, "#2b2b2b", bold=True)]
     s.art(body)
     s.art([rect(60, -80, 160, 70, "#4d4b48", stroke="#2b2b2b", line=3)], frames="2-16")
-    s.place(None, sc.once("PillarLid", lambda s: s.art([rect(0, 0, 200, 26, "#8d8a86", stroke="#4d4b48", line=3)])), frames="1-16", keys=[dict(frame=2, x=40, y=-26), dict(frame=14, x=40, y=-110)], x=40, y=-26)
+    s.place(None, sc.once("PillarLid", lambda s: s.art([rect(0, 0, 200, 26, "#8d8a86", stroke="#4d4b48", line=3)])), frames="1-16", keys=[dict(frame=2, x=40, y=-26, alpha=1), dict(frame=14, x=40, y=-60, alpha=0)], x=40, y=-26)
     for k, (n, _, y) in enumerate(HOLLOWS):
         s.place("c%d" % (k + 1), item(n), frames="1-15", x=140, y=y)
         s.place(None, item(n), frames="16", x=140, y=y)
