@@ -1,7 +1,7 @@
 """The 21 item pictures, each in an 80 x 80 box centred on 0,0. The same
 picture is the slot's frame, the flying copy's frame and the thing on offer."""
-from points import arc, star
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from points import arc
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 
 INK = "#2a1a0e"
 BRASS, BRASS_DARK = "#d9a93a", "#7a5510"
@@ -84,7 +84,7 @@ def disc_token(metal, dark, glyph):
 
 
 def sun():
-    return disc_token("#f2c230", "#8a5a0a", [poly(star(0, 0, 21, 0.6, 8), "#fff1a6", stroke="#8a5a0a", line=1.5),
+    return disc_token("#f2c230", "#8a5a0a", [poly(star_pts(0, 0, 21, 0.6, 8), "#fff1a6", stroke="#8a5a0a", line=1.5),
                                              circle(0, 0, 9, "#f7a81b", stroke="#8a5a0a", line=1.5)])
 
 
@@ -94,7 +94,7 @@ def moon():
 
 
 def star_token():
-    return disc_token("#c98a4a", "#5e3410", [poly(star(0, 2, 20, 0.42), "#ffe0a8", stroke="#5e3410", line=1.5)])
+    return disc_token("#c98a4a", "#5e3410", [poly(star_pts(0, 2, 20, 0.42), "#ffe0a8", stroke="#5e3410", line=1.5)])
 
 
 def cutter():

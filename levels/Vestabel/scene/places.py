@@ -6,8 +6,7 @@ reports its instance name (zoomN, main1, main2). Each close-up is a backdrop,
 one art symbol of its own and the clip that works there."""
 import math
 
-from points import star
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 from props import INK, SHAPES, colour_code, dial_lock, face, glyph
 
 W, H = 684, 480
@@ -267,7 +266,7 @@ def hall(sc):
                                ell(270, 90, 12, 14, INK, alpha=0.3), ell(288, 90, 12, 14, INK, alpha=0.3)])
     spot("zoom14", "HallTapestry", [rect(314, 50, 76, 8, WOOD_DARK),
                                     rect(320, 58, 64, 104, "#7a2e4a", stroke="#4a1a2a", line=2),
-                                    poly(star(352, 110, 14), "#f2d13a")])
+                                    poly(star_pts(352, 110, 14), "#f2d13a")])
     spot("zoom29", "HallBoard", [circle(440, 104, 44, "#f4f4f4", stroke="#111", line=2),
                                  circle(440, 104, 34, "#222"),
                                  circle(440, 104, 24, "#3a6fd8"),
@@ -403,3 +402,46 @@ def yard(sc):
                                  text(26, 444, 60, 20, "Lodge", 16, bold=True)])
     art = [*tag("Yard")]
     return art, places
+
+
+# ---- the start, score and scroll screens ----------------------------------------
+
+
+def lodge(x, y, s):
+    return [rect(x, y + 60 * s, 220 * s, 120 * s, "#6b4420", stroke="#2a1a0e", line=3),
+            poly([(x - 20 * s, y + 64 * s), (x + 110 * s, y - 10 * s), (x + 240 * s, y + 64 * s)], "#7a2e2e", stroke="#2a1a0e", line=3),
+            rect(x + 90 * s, y + 110 * s, 40 * s, 70 * s, "#3b2414", stroke="#2a1a0e", line=2),
+            rect(x + 24 * s, y + 90 * s, 44 * s, 36 * s, "#ffd36b", stroke="#2a1a0e", line=2),
+            rect(x + 152 * s, y + 90 * s, 44 * s, 36 * s, "#ffd36b", stroke="#2a1a0e", line=2)]
+
+
+def pine(x, y, s):
+    return [rect(x - 6 * s, y + 60 * s, 12 * s, 24 * s, "#4a2e14"),
+            poly([(x, y - 50 * s), (x + 44 * s, y + 64 * s), (x - 44 * s, y + 64 * s)], "#2f5f34", stroke="#1d3c20", line=2)]
+
+
+def start_art():
+    moon = (690, 214, 34)
+    p = [rect(0, 0, 800, 480, "#2b3a5a"), rect(0, 300, 800, 180, "#2f4a2c")]
+    for k in range(24):   # stars between the title band and the tree line, clear of the moon
+        x, y = (k * 137) % 800, 170 + (k * 61) % 110
+        if (x - moon[0]) ** 2 + (y - moon[1]) ** 2 > (moon[2] + 12) ** 2:
+            p.append(circle(x, y, 1.6, "#ffffff"))
+    p.append(circle(*moon, "#f6efd9"))
+    for x in (60, 150, 740):
+        p += pine(x, 250, 1.3)
+    return p + lodge(500, 200, 0.9)
+
+
+def cong_art():
+    return ([rect(0, 0, 800, 480, "#9fd0ef"), rect(0, 330, 800, 150, "#78b557"), circle(640, 214, 36, "#fff3a8")]
+            + lodge(40, 190, 0.9) + pine(730, 260, 1.2))
+
+
+def scroll_art():
+    return [rect(0, 0, W, 480, "#1e140c"),
+            rect(112, 70, 460, 340, "#f3e3b5", stroke="#8a6a2a", line=3),
+            ell(92, 46, 500, 48, "#e6cf92", stroke="#8a6a2a", line=3), ell(92, 386, 500, 48, "#e6cf92", stroke="#8a6a2a", line=3),
+            text(112, 110, 460, 34, "For the desk drawer:", 24, "#5a3a12", bold=True),
+            text(112, 180, 460, 80, "V   III   VI   II", 56, "#2a1a0e", bold=True),
+            text(112, 290, 460, 26, "(old numbers, left to right)", 17, "#5a3a12")] + tag("The Scroll")

@@ -6,12 +6,3 @@ def arc(cx, cy, rx, ry, a0, a1, steps=16):
     """Points along an ellipse from angle a0 to a1 (degrees, 0 = right, 90 = down)."""
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
-
-
-def star(cx, cy, r, inner=0.45, n=5, turn=-90):
-    out = []
-    for i in range(2 * n):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(turn + 180.0 * i / n)
-        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return out

@@ -4,8 +4,7 @@ tiles, the pickups, the finale and the sunbeam. Frame counts and the frames
 where input turns back on must match Vestabel.cpp."""
 import random
 
-from points import star
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
 from items import item
 
 INK = "#2a1a0e"
@@ -24,7 +23,7 @@ def glyph(kind, cx, cy, r, fill, stroke=None, line=None):
     if kind == "diamond":
         return p + [poly([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], fill, stroke=stroke, line=line)]
     if kind == "star":
-        return p + [poly(star(cx, cy + r * 0.1, r), fill, stroke=stroke, line=line)]
+        return p + [poly(star_pts(cx, cy + r * 0.1, r), fill, stroke=stroke, line=line)]
     t = r * 0.32
     return p + [poly([(cx - t, cy - r), (cx + t, cy - r), (cx + t, cy - t), (cx + r, cy - t), (cx + r, cy + t), (cx + t, cy + t),
                    (cx + t, cy + r), (cx - t, cy + r), (cx - t, cy + t), (cx - r, cy + t), (cx - r, cy - t), (cx - t, cy - t)],
@@ -185,7 +184,7 @@ def bush(cut):
     for cx, cy, r in ((120, 190, 70), (280, 190, 70), (200, 140, 80), (160, 250, 60), (250, 250, 60)):
         p += [circle(cx, cy, r, "#3f7f34", stroke="#24501c", line=2)]
     for cx, cy in ((110, 160), (250, 120), (300, 220), (150, 240)):
-        p += [poly(star(cx, cy, 8, 0.4, 4), "#e8eef0")]
+        p += [poly(star_pts(cx, cy, 8, 0.4, 4), "#e8eef0")]
     if not cut:
         p += [line([(260, 110), (330, 50), (360, 40)], "#5a3a1c", 5)]
         p += [poly([(350, 30), (370, 20), (384, 40), (372, 70), (352, 60)], "#d9822b", stroke="#6b3a0e", line=2)]
