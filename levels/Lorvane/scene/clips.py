@@ -15,6 +15,7 @@ POT_DIGITS = "3815"                        # the camera's photo
 CD_SHAPES = ["star", "moon", "triangle"]   # the book's page
 KEY_COLOURS = ["blue", "red", "green", "yellow"]  # the computer's screen
 PASSWORD = "629"                           # the note in the casket
+SAFE_AT = (340, 220)                       # where the safes stand in their views
 
 
 def shape(kind, cx, cy, r):
@@ -182,7 +183,7 @@ def draw(chrome):
     scene.sym("EmblemBook").art(*book(0.7))
     scene.sym("EmblemScreen").art(rect(-16, -12, 32, 22, fill="#1a2a3a", stroke="#c8d0d8", line=2), rect(-4, 10, 8, 5, fill="#c8d0d8"))
 
-    def safe(name, dial, n, end, w, colour, title, hint_text, item, emblem):
+    def safe(name, dial, n, end, w, colour, title, hint_text, item, emblem, caption):
         """A small safe centred on its origin: its title and emblem above the dials, the
         order of their faces and a hint below (frame 1); from frame 2 its door swings open
         onto the item inside."""
@@ -198,12 +199,15 @@ def draw(chrome):
             dw = w * (1 - t * 0.85)
             art.append((f, [poly([(x, y), (x + dw, y + t * 20), (x + dw, y + h - t * 20), (x, y + h)], fill=colour, stroke="#0a0a0a", line=3)]))
         chrome.dial_lock(name, n, end, art=art, dial=dial, gap=70, dial_y=-6, strip_y=58, item=item, offered=ICONS[item],
-                         item_at=(0, 0), item_scale=2.6)
+                         item_at=(0, 0), item_scale=2.6, captions=(caption, "The safe is open."), at=SAFE_AT)
         scene.get(name).place("", emblem, frames="1", x=x + 34, y=y + 27)
 
-    safe("Symbol61copy_38", "LDialDigit", 4, 10, 340, "#3a5a7a", "POT SAFE", "Four digits: a photo remembers them.", "pot", "EmblemCamera")
-    safe("Symbol18copy4_41", "LDialShape", 3, 11, 300, "#6a3a5a", "CD SAFE", "Three pictures, kept in a book.", "cd", "EmblemBook")
-    safe("Symbol55_53", "LDialColour", 4, 10, 340, "#4a5a3a", "KEY SAFE", "Four colours: the computer shows them.", "key", "EmblemScreen")
+    safe("Symbol61copy_38", "LDialDigit", 4, 10, 340, "#3a5a7a", "POT SAFE", "Four digits: a photo remembers them.", "pot", "EmblemCamera",
+         "A small safe with four number dials.")
+    safe("Symbol18copy4_41", "LDialShape", 3, 11, 300, "#6a3a5a", "CD SAFE", "Three pictures, kept in a book.", "cd", "EmblemBook",
+         "A small safe with three picture dials.")
+    safe("Symbol55_53", "LDialColour", 4, 10, 340, "#4a5a3a", "KEY SAFE", "Four colours: the computer shows them.", "key", "EmblemScreen",
+         "A small safe with four colour dials.")
 
     # ------------------------------------------------------------ click openers
     def opener(name, end, closed, opening, opened, item, item_at=(0, 0), item_scale=2.4, hint_text="Tap to open.", hint_y=120, w=None, h=None,

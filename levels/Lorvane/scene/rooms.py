@@ -1,6 +1,6 @@
 """Lorvane's main timeline: the title, help and win screens, the three rooms,
 the zoom and overlay views, and the placement of every clip."""
-from clips import COLOUR, chest, cupboard, monitor, suitcase, wall_clock
+from clips import COLOUR, SAFE_AT, chest, cupboard, monitor, suitcase, wall_clock
 from items import ICONS, PICKUPS
 from level import OVERLAYS, PAGES, ROOM_W, WIN, Z0
 from scenexml import circle, ell, line, poly, rect, rrect
@@ -145,13 +145,13 @@ def draw(chrome):
         3: [*chrome.bg("#c89a7a", "#6a4a3a", 400), rrect(60, 120, 560, 160, 30, fill="#5a7a9a", stroke="#1a2a3a", line=5),
             rrect(40, 250, 600, 150, 30, fill="#6a8aaa", stroke="#1a2a3a", line=5), chrome.caption("The sofa.")],
         4: [*chrome.bg("#c89a7a", "#6a4a3a", 400), *table_top(260), chrome.caption("The side table.")],
-        5: [*wall_safe_bg(chrome, "#7a8a7a"), chrome.caption("A small safe with four number dials.")],
-        6: [*wall_safe_bg(chrome, "#7a8a7a"), chrome.caption("A small safe with three picture dials.")],
+        5: [*wall_safe_bg(chrome, "#7a8a7a")],
+        6: [*wall_safe_bg(chrome, "#7a8a7a")],
         7: [*chrome.bg("#7a8a7a", "#4a4038", 400), rect(90, 200, 500, 220, fill=WOOD, stroke=WOOD_EDGE, line=5),
             line([(340, 200), (340, 420)], stroke=WOOD_EDGE, width=4), rrect(440, 110, 70, 90, 10, fill="#e8e0d0", stroke="#5a5040", line=3),
             chrome.caption("The low cabinet.")],
         8: [*chrome.bg("#7a8a7a"), *table_top(364), chrome.caption("The study computer.")],
-        9: [*wall_safe_bg(chrome, "#9a8ab0"), chrome.caption("A small safe with four colour dials.")],
+        9: [*wall_safe_bg(chrome, "#9a8ab0")],
         10: [*chrome.bg("#9a8ab0", "#5a4a5a", 380), chrome.caption("An iron chest at the foot of the bed.")],
         11: [*chrome.bg("#9a8ab0"), *table_top(330), chrome.caption("A casket on the dresser.")],
         12: [*chrome.bg("#9a8ab0", "#5a4a5a", 380), chrome.caption("A suitcase.")],
@@ -176,11 +176,11 @@ def draw(chrome):
     main.place("clock", "Symbol46copy2_51", frames=str(chrome.zf(2)), x=340, y=200)
     main.place("scissor", PICKUPS["scissor"], frames=str(chrome.zf(3)), x=380, y=300, scale=2.2)
     main.place("b1", PICKUPS["b1"], frames=str(chrome.zf(4)), x=340, y=240, scale=2.0)
-    main.place("lock1", "Symbol61copy_38", frames=str(chrome.zf(5)), x=340, y=220)
-    main.place("lock2", "Symbol18copy4_41", frames=str(chrome.zf(6)), x=340, y=220)
+    main.place("lock1", "Symbol61copy_38", frames=str(chrome.zf(5)), x=SAFE_AT[0], y=SAFE_AT[1])
+    main.place("lock2", "Symbol18copy4_41", frames=str(chrome.zf(6)), x=SAFE_AT[0], y=SAFE_AT[1])
     main.place("b2", PICKUPS["b2"], frames=str(chrome.zf(7)), x=230, y=300, scale=2.0)
     main.place("compu", "Symbol29copy5_61", frames=str(chrome.zf(8)), x=340, y=210)
-    main.place("lock3", "Symbol55_53", frames=str(chrome.zf(9)), x=340, y=220)
+    main.place("lock3", "Symbol55_53", frames=str(chrome.zf(9)), x=SAFE_AT[0], y=SAFE_AT[1])
     main.place("box2", "Symbol78_59", frames=str(chrome.zf(10)), x=340, y=260)
     main.place("box3", "Symbol84_70", frames=str(chrome.zf(11)), x=340, y=250)
     main.place("box4", "Symbol68copy_60", frames=str(chrome.zf(12)), x=340, y=260)

@@ -6,6 +6,7 @@ from items import BOTTLES, ICONS, bottle, can
 from scenexml import circle, digits_row, ell, hint, line, poly, rect, rrect, steps, text
 
 INK = "#1a1a1a"
+LOCK_AT = (340, 215)  # where the dial locks stand in their views
 
 
 DIAL_LOCKS = [
@@ -91,8 +92,18 @@ def draw(chrome):
     # ------------------------------------------------------------ dial locks
 
     chrome.dial_faces("#5a8aa0", "#2a5a70", "#0e2a38")
+    # Each lock's view says what it is while shut and that it is open once opened.
+    shut_open = {"draewcopy_80": ("A chest of drawers: the top drawer has a lock.", "The top drawer is open."),
+                 "gh_104": ("Behind the painting: a wall safe with four dials.", "The wall safe is open."),
+                 "Symbol14_92": ("The pantry door has two dials.", "The pantry door is open."),
+                 "Symbol17_55": ("The wall cabinet has four dials.", "The wall cabinet is open."),
+                 "Symbol70_45": ("The toy chest has four dials.", "The toy chest is open."),
+                 "Symbol9copy_95": ("The desk drawer has two dials.", "The desk drawer is open."),
+                 "Symbol9_59": ("The wardrobe has four dials.", "The wardrobe is open."),
+                 "Symbol9copy2_63": ("The umbrella box has four dials.", "The umbrella box is open.")}
     for name, n, end, colour, label, item, where in DIAL_LOCKS:
-        chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offered(item, 2.6, 66))
+        chrome.dial_lock(name, n, end, colour, label, where, item, lambda item=item: offered(item, 2.6, 66),
+                         captions=shut_open[name], at=LOCK_AT)
 
     # ------------------------------------------------------------ click openers that offer an item
 

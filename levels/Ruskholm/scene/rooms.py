@@ -1,6 +1,6 @@
 """Ruskholm's main timeline: the title, help and win screens, the four rooms,
 the zoom and overlay views, and the placement of every clip."""
-from clips import ROOM_THINGS
+from clips import LOCK_AT, ROOM_THINGS
 from items import PICKUPS, bottle
 from level import ROOM_W
 from scenexml import circle, digits_row, ell, line, poly, rect, rrect, text
@@ -58,7 +58,6 @@ HOTSPOTS = [
 ]
 
 # Zoom-view clips.
-CENTRE = (340, 215)
 LOCK_PLACES = [("drawerLock", "draewcopy_80", 5), ("safeLock", "gh_104", 6), ("cabinetLock", "Symbol17_55", 9),
                ("pantryLock", "Symbol14_92", 10), ("chestLock", "Symbol70_45", 14), ("deskLock", "Symbol9copy_95", 16),
                ("wardrobeLock", "Symbol9_59", 18), ("umbrellaLock", "Symbol9copy2_63", 21)]
@@ -145,24 +144,23 @@ def draw(chrome):
         3: [*chrome.bg("#8a6a5a", "#5a3a2a", 390), chrome.caption("The fireplace.")],
         4: [*chrome.bg("#c8a880", "#7a5a3a", 390), rect(80, 300, 520, 30, fill="#8a5a30", stroke="#3a2a10", line=3), rect(110, 330, 20, 90, fill="#6a4a2a"),
             rect(550, 330, 20, 90, fill="#6a4a2a"), chrome.caption("The side table.")],
-        5: [*chrome.bg("#c8a880", "#7a5a3a", 390), rect(130, 60, 420, 330, fill="#6a4222", stroke="#2a1a0a", line=4), chrome.caption("A chest of drawers: the top drawer has a lock.")],
-        6: [*chrome.bg("#c8a880"), rect(120, 40, 440, 360, fill="#3a6a8a", stroke="#c8a040", line=10, alpha=0.35),
-            chrome.caption("Behind the painting: a wall safe with four dials.")],
+        5: [*chrome.bg("#c8a880", "#7a5a3a", 390), rect(130, 60, 420, 330, fill="#6a4222", stroke="#2a1a0a", line=4)],
+        6: [*chrome.bg("#c8a880"), rect(120, 40, 440, 360, fill="#3a6a8a", stroke="#c8a040", line=10, alpha=0.35)],
         7: [*chrome.bg("#d8d0c0"), chrome.caption("A notepad on the counter.")],
         8: [*chrome.bg("#e8e0c8", "#a08a6a", 390), chrome.caption("The fridge.")],
-        9: [*chrome.bg("#e8e0c8"), chrome.caption("The wall cabinet has four dials.")],
-        10: [*chrome.bg("#e8e0c8", "#a08a6a", 390), chrome.caption("The pantry door has two dials.")],
+        9: [*chrome.bg("#e8e0c8")],
+        10: [*chrome.bg("#e8e0c8", "#a08a6a", 390)],
         11: [*chrome.bg("#e8e0c8"), *aquarium, chrome.caption("The fish tank and its pump switch.")],
         12: [*chrome.bg("#e8e0c8"), rect(60, 330, 560, 80, fill="#3a3a40", stroke="#1a1a1e", line=3), chrome.caption("A pot on the stove.")],
         13: [*chrome.bg("#a8b8c8", "#5a4a3a", 390), chrome.caption("The television.")],
-        14: [*chrome.bg("#a8b8c8", "#5a4a3a", 390), chrome.caption("The toy chest has four dials.")],
+        14: [*chrome.bg("#a8b8c8", "#5a4a3a", 390)],
         15: [*chrome.bg("#a8b8c8", "#5a4a3a", 390), chrome.caption("A loudspeaker.")],
-        16: [*chrome.bg("#3a5a8a"), chrome.caption("The desk drawer has two dials.")],
+        16: [*chrome.bg("#3a5a8a")],
         17: [*chrome.bg("#a8b8c8", "#5a4a3a", 390), chrome.caption("A cabinet with a keyhole.")],
-        18: [*chrome.bg("#a8b8c8", "#5a4a3a", 390), chrome.caption("The wardrobe has four dials.")],
+        18: [*chrome.bg("#a8b8c8", "#5a4a3a", 390)],
         19: [*chrome.bg("#d8c8a8", "#6a5a4a", 390), chrome.caption("A vase in the hall.")],
         20: [*chrome.bg("#d8c8a8", "#6a5a4a", 390), chrome.caption("A standing lamp.")],
-        21: [*chrome.bg("#d8c8a8", "#6a5a4a", 390), chrome.caption("The umbrella box has four dials.")],
+        21: [*chrome.bg("#d8c8a8", "#6a5a4a", 390)],
         22: [*chrome.bg("#d8c8a8", "#6a5a4a", 390), rect(60, 310, 560, 26, fill="#8a5a30", stroke="#3a2a10", line=3), rect(90, 336, 20, 90, fill="#6a4a2a"),
              rect(570, 336, 20, 90, fill="#6a4a2a"), chrome.caption("The hall table.")],
         23: [*chrome.bg("#d8c8a8"), rect(110, 50, 460, 340, fill="#c8a060", stroke="#5a3a1a", line=8),
@@ -215,7 +213,7 @@ def draw(chrome):
     main.place("pen", PICKUPS["pen"], frames=str(chrome.zf(22)), x=380, y=290, scale=1.6)
     main.place("door", "Symbol19_67", frames=str(chrome.zf(24)), x=340, y=200, scale=0.82)
     for name, cls, k in LOCK_PLACES:
-        main.place(name, cls, frames=str(chrome.zf(k)), x=CENTRE[0], y=CENTRE[1])
+        main.place(name, cls, frames=str(chrome.zf(k)), x=LOCK_AT[0], y=LOCK_AT[1])
     for view, inst, cls, close, caption in OVERLAY_CLIPS:
         main.place(inst, cls, frames=str(OVERLAYS[view]), x=340, y=220)
         chrome.overlay_view(OVERLAYS[view], close, caption)
