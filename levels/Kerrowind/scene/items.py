@@ -3,7 +3,6 @@ that a dragged board item sits under the finger. Items that share a hover name
 differ at a glance: the six Door Buttons by colour and pips, the four Diamond
 Buttons by gem colour and cut, the two Clue Papers by what is on them (one is
 a card with four windows cut in it, the other a sheet of many coloured dots)."""
-from level import chrome, scene
 from scenexml import circle, ell, line, poly, rect, rrect
 
 # Door Buttons e1..e6: colour, and as many pips as the digit.
@@ -61,67 +60,55 @@ def dotted_sheet(w, h):
             out.append(circle(gx * sx, gy * sy, 1.5 * min(sx, sy), fill=DOT_JUMBLE[(k * 7 + gy) % 6]))
             k += 1
     return out
-
-
-def define():
-    """Writes one Icon* symbol per item picture; returns {item: symbol}."""
-    sym = scene.sym
-    icons = {}
-    for k, (e, colour) in enumerate(DOOR_BUTTONS.items(), start=1):
-        sym(f"Icon_{e}").art(*door_button(colour, k))
-        icons[e] = f"Icon_{e}"
-    for s, (colour, cut) in DIAMONDS.items():
-        sym(f"Icon_{s}").art(*gem(colour, cut))
-        icons[s] = f"Icon_{s}"
-    sym("IconRuler").art(
-        rect(-18, -6, 36, 12, fill="#e8c070", stroke="#6a4a1a", line=1.5),
-        *[line([(-15 + i * 5, -6), (-15 + i * 5, -2 if i % 2 else 0)], stroke="#4a3010", width=1) for i in range(7)])
-    icons["scale1"] = "IconRuler"
-    sym("IconLens").art(
-        line([(6, 6), (17, 17)], stroke="#5a3a1a", width=5),
-        circle(-3, -3, 12, fill="#cfeefa", stroke="#5a6a72", line=3), ell(-10, -11, 7, 5, fill="#ffffff", alpha=0.8))
-    icons["lens"] = "IconLens"
-    sym("Icon_p1").art(*stencil_card(34, 28))
-    icons["p1"] = "Icon_p1"
-    sym("Icon_p2").art(*dotted_sheet(34, 28))
-    icons["p2"] = "Icon_p2"
-    # The Clue: the two papers pinned together, folded (its colours show only in its view).
-    sym("IconClue").art(
-        rect(-15, -14, 32, 28, fill="#f4ecd4", stroke="#7a6a4a", line=1.5),
-        rect(-18, -11, 32, 28, fill="#c8ccd0", stroke="#50565c", line=1.5),
-        circle(-2, 3, 5, fill="#c03030", stroke="#601010", line=1), line([(-18, -11), (14, 17)], stroke="#8a9096", width=1))
-    icons["piece"] = "IconClue"
-    sym("IconClueBox").art(
-        rrect(-17, -12, 34, 26, 4, fill="#7a4a2a", stroke="#3a1a08", line=2), rect(-17, -6, 34, 3, fill="#3a1a08"),
-        circle(0, 5, 5, fill="#e8d070", stroke="#6a5010", line=1.5), poly([(0, 1), (1.5, 4), (4.5, 4.5), (2, 6.5), (3, 9.5), (0, 8), (-3, 9.5),
-                                                                           (-2, 6.5), (-4.5, 4.5), (-1.5, 4)], fill="#6a5010"))
-    icons["boxx"] = "IconClueBox"
-    sym("IconBottle").art(
-        rrect(-9, -4, 18, 22, 6, fill="#2e8a5a", stroke="#0e3a20", line=2), rect(-4, -16, 8, 13, fill="#2e8a5a", stroke="#0e3a20", line=1.5),
-        rect(-4.5, -20, 9, 6, fill="#b8864a", stroke="#5a3a10", line=1), rect(-6, 4, 12, 8, fill="#f0e6c8"))
-    icons["bottle"] = "IconBottle"
-    sym("IconHammer").art(
-        poly([(-3, -5), (3, -5), (4, 19), (-4, 19)], fill="#a0703a", stroke="#4a2a10", line=1.5),
-        rrect(-16, -16, 32, 12, 2, fill="#8a929a", stroke="#2a3036", line=2), rect(-16, -16, 6, 12, fill="#6a7278"))
-    icons["hammer"] = "IconHammer"
-    sym("IconPot").art(
-        ell(-16, -8, 32, 26, fill="#c06a3a", stroke="#5a2a10", line=2), rect(-11, -14, 22, 7, fill="#a85a30", stroke="#5a2a10", line=1.5),
-        circle(0, -16, 3, fill="#5a2a10"), line([(-12, 4), (12, 4)], stroke="#f0c890", width=2))
-    icons["pot"] = "IconPot"
-    return icons
-
-
-ICONS = define()
 PICKUPS = {"bottle": "Symbol3_65", "pot": "Symbol4_61", "scale1": "Symbol5_67", "s2": "Symbol3copy4_93", "s3": "Symbol3copy5_94",
            "s4": "Symbol49_89", "hammer": "Symbol9_58"}
-for item, cls in PICKUPS.items():
-    chrome.pickup(cls, ICONS[item])
 
 # The board: three columns in the hover order, the items of one kind together.
 # Each cell's picture is the item a little smaller over a press area as large as the cell.
 BOARD_ITEMS = ["e1", "e2", "e3", "e4", "e5", "e6", "s1", "s2", "s3", "s4", "scale1", "lens", "p1", "p2", "piece", "bottle",
                "hammer", "pot", "boxx"]
 CELL_W, CELL_H = 37, 46
-for item in BOARD_ITEMS:
-    scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
-chrome.board("Symbol25copy2_7", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
+# Each item's picture symbol.
+ICONS = {**{k: f"Icon_{k}" for k in [*DOOR_BUTTONS, *DIAMONDS, "p1", "p2"]}, "scale1": "IconRuler", "lens": "IconLens",
+         "piece": "IconClue", "boxx": "IconClueBox", "bottle": "IconBottle", "hammer": "IconHammer", "pot": "IconPot"}
+
+
+def draw(chrome):
+    """The item pictures, the pickups and the board."""
+    scene = chrome.scene
+    sym = scene.sym
+    for k, (e, colour) in enumerate(DOOR_BUTTONS.items(), start=1):
+        sym(f"Icon_{e}").art(*door_button(colour, k))
+    for s, (colour, cut) in DIAMONDS.items():
+        sym(f"Icon_{s}").art(*gem(colour, cut))
+    sym("IconRuler").art(
+        rect(-18, -6, 36, 12, fill="#e8c070", stroke="#6a4a1a", line=1.5),
+        *[line([(-15 + i * 5, -6), (-15 + i * 5, -2 if i % 2 else 0)], stroke="#4a3010", width=1) for i in range(7)])
+    sym("IconLens").art(
+        line([(6, 6), (17, 17)], stroke="#5a3a1a", width=5),
+        circle(-3, -3, 12, fill="#cfeefa", stroke="#5a6a72", line=3), ell(-10, -11, 7, 5, fill="#ffffff", alpha=0.8))
+    sym("Icon_p1").art(*stencil_card(34, 28))
+    sym("Icon_p2").art(*dotted_sheet(34, 28))
+    # The Clue: the two papers pinned together, folded (its colours show only in its view).
+    sym("IconClue").art(
+        rect(-15, -14, 32, 28, fill="#f4ecd4", stroke="#7a6a4a", line=1.5),
+        rect(-18, -11, 32, 28, fill="#c8ccd0", stroke="#50565c", line=1.5),
+        circle(-2, 3, 5, fill="#c03030", stroke="#601010", line=1), line([(-18, -11), (14, 17)], stroke="#8a9096", width=1))
+    sym("IconClueBox").art(
+        rrect(-17, -12, 34, 26, 4, fill="#7a4a2a", stroke="#3a1a08", line=2), rect(-17, -6, 34, 3, fill="#3a1a08"),
+        circle(0, 5, 5, fill="#e8d070", stroke="#6a5010", line=1.5), poly([(0, 1), (1.5, 4), (4.5, 4.5), (2, 6.5), (3, 9.5), (0, 8), (-3, 9.5),
+                                                                           (-2, 6.5), (-4.5, 4.5), (-1.5, 4)], fill="#6a5010"))
+    sym("IconBottle").art(
+        rrect(-9, -4, 18, 22, 6, fill="#2e8a5a", stroke="#0e3a20", line=2), rect(-4, -16, 8, 13, fill="#2e8a5a", stroke="#0e3a20", line=1.5),
+        rect(-4.5, -20, 9, 6, fill="#b8864a", stroke="#5a3a10", line=1), rect(-6, 4, 12, 8, fill="#f0e6c8"))
+    sym("IconHammer").art(
+        poly([(-3, -5), (3, -5), (4, 19), (-4, 19)], fill="#a0703a", stroke="#4a2a10", line=1.5),
+        rrect(-16, -16, 32, 12, 2, fill="#8a929a", stroke="#2a3036", line=2), rect(-16, -16, 6, 12, fill="#6a7278"))
+    sym("IconPot").art(
+        ell(-16, -8, 32, 26, fill="#c06a3a", stroke="#5a2a10", line=2), rect(-11, -14, 22, 7, fill="#a85a30", stroke="#5a2a10", line=1.5),
+        circle(0, -16, 3, fill="#5a2a10"), line([(-12, 4), (12, 4)], stroke="#f0c890", width=2))
+    for item, cls in PICKUPS.items():
+        chrome.pickup(cls, ICONS[item])
+    for item in BOARD_ITEMS:
+        scene.sym(f"Cell_{item}").art(chrome.press_area(CELL_W - 4, CELL_H - 4)).place("", ICONS[item], scale=0.95)
+    chrome.board("Symbol25copy2_7", ([(item, f"Cell_{item}") for item in BOARD_ITEMS], 3, CELL_W, CELL_H))
