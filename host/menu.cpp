@@ -180,7 +180,7 @@ void Pellmoor::Menu_fun() {
     cont->x = g.PanelPos;
     if (auto* notice = childAs<ql::TextField>("notice_txt")) {
         notice->mouseEnabled = false;
-        notice->text = g.ProductXML ? "" : kCatalogueUnread;
+        notice->text = !g.ProductXML ? kCatalogueUnread : g.levelUnopened ? kLevelUnopened : "";
     }
     ql::Clip* left = child("left_btn");
     ql::Clip* right = child("right_btn");
@@ -307,6 +307,7 @@ void Pellmoor::GotoLevel_fun(ql::Event& e) {
     ql::Clip* btn = e.currentTarget;
     btn->off(ql::Ev::Press, this, &Pellmoor::GotoLevel_fun);
     Globals::of(*this).SelectedSWF = btn->propText("pathSWF");
+    Globals::of(*this).levelUnopened = false;
     gotoAndStop("init");
 }
 
@@ -351,6 +352,7 @@ void Pellmoor::SwfComplete_fun(const std::shared_ptr<ql::Module>& level) {
 
 void Pellmoor::SwfError_fun(const std::string& error) {
     ql::logLine("level not loaded: " + error);
+    Globals::of(*this).levelUnopened = true;
     Quit_fun();
 }
 

@@ -25,6 +25,7 @@ struct Globals {
     std::string SelectedSWF;    // level file of the icon pressed
     std::string LastPage;       // "start" or "menu": where quitting a level returns
     std::set<std::string> thumbsLogged;  // thumbnails whose failure is logged (once a run)
+    bool levelUnopened = false;  // the level last chosen could not be opened
 
     static Globals& of(const ql::Clip& menuClip);
 };
@@ -33,6 +34,8 @@ struct Globals {
 constexpr int kMaxCatalogueRows = 1000;
 // Shown on the menu screen when the catalogue could not be read.
 constexpr const char* kCatalogueUnread = "The list of levels could not be read.";
+// Shown there, back from a level that could not be opened, until another is chosen.
+constexpr const char* kLevelUnopened = "That level could not be opened. Try another.";
 
 // Whole per cent of total, rounded up; 0 while the total is unknown (0).
 int percentLoaded(size_t loaded, size_t total);

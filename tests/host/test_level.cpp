@@ -189,7 +189,8 @@ TEST_F(Level, SecondPressOnTheHomeButtonDoesNothing) {
 }
 
 // Every file that does not give a level takes the read-error road: back to
-// the menu page, the failure logged, nothing left in the container.
+// the menu page, which says so, the failure logged, nothing left in the
+// container. A level that opens afterwards clears the notice.
 struct BadLevelFile {
     const char* path;
     const char* logged;
@@ -207,6 +208,10 @@ const BadLevelFile kBadLevelFiles[] = {
 
 class BadLevelFiles : public Level {
 protected:
+    std::string notice() const {
+        auto* field = menu()->childAs<ql::TextField>("notice_txt");
+        return field ? field->text : "(no notice field)";
+    }
     void prepare() override {
         writeFile("Publish/garbage.scn", "\x89PNG not a scene at all");
         writeFile("Publish/nobody.scn", R"(<scene module="NoSuchLevel" root="R"><symbol name="R"/></scene>)");
@@ -230,9 +235,19 @@ TEST_F(BadLevelFiles, ReturnToTheSameMenuPage) {
         EXPECT_GE(logIndex("Globals.SelectedSWF: "), 0);
         EXPECT_GE(logIndex(kBadLevelFiles[i].logged), 0);
         for (auto& line : log.lines()) EXPECT_EQ(line.find('\x07'), std::string::npos);
+        EXPECT_EQ(notice(), host::kLevelUnopened);
         advance(10);
     }
     EXPECT_EQ(menuClip("PanelMc.Cont")->numChildren(), 32) << "the menu works on";
+    click("right_btn");
+    advance(800);
+    pressIcon(1);
+    ASSERT_TRUE(level());
+    clickLevel("play_btn");
+    tap(homeBtn());
+    advance(50);
+    EXPECT_EQ(menu()->currentLabel(), "menu");
+    EXPECT_EQ(notice(), "");
 }
 
 }  // namespace
