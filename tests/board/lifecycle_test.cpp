@@ -50,7 +50,7 @@ TEST(BoardQuit, StageFormClickSoundHearsTheWholeStage) {
 
 TEST(BoardData, BadLevelDataIsLoggedAndTheLevelStillPlays) {
     auto s = tiny::spec();
-    s.views[0].savedFrame = "preFrame9";
+    s.views[0].savedFrame = "";
     s.views[1].items.push_back("ghost");
     s.rules[0].completeWhen = {"p_typo"};  // a rule's own flags are declared; one it waits on must be
     s.items.push_back({"phantom", "Nothing"});
@@ -58,7 +58,7 @@ TEST(BoardData, BadLevelDataIsLoggedAndTheLevelStillPlays) {
     ql::LogCapture log;
     Game g(s);
     EXPECT_TRUE(log.contains("board: flag 'lens_hitted' is listed, but the level's data sets it"));
-    EXPECT_TRUE(log.contains("board: view z5: no saved-frame field 'preFrame9'"));
+    EXPECT_TRUE(log.contains("board: view z5: saves the frame it was opened from under no name"));
     EXPECT_TRUE(log.contains("board: view z6: 'ghost' is not a board item"));
     EXPECT_TRUE(log.contains("board: drop rule 1: flag 'p_typo' is not declared"));
     g.play();
@@ -75,9 +75,9 @@ TEST(BoardData, FlagsByName) {
     ql::LogCapture log;
     lvl.setFlag(std::string("p") + "1" + "_hitted");
     EXPECT_EQ(lvl.queryFlag("p1_hitted"), true);
-    lvl.setFlag("close_ban2");
-    EXPECT_TRUE(lvl.close_ban2);
-    EXPECT_EQ(lvl.queryFlag("close_ban2"), true);
+    lvl.setFlag("close_ban");  // z7's close guard
+    EXPECT_TRUE(lvl.flag("close_ban"));
+    EXPECT_EQ(lvl.queryFlag("close_ban"), true);
     EXPECT_EQ(lvl.queryFlag("nothing"), std::nullopt);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(lvl.flag("nothing"));

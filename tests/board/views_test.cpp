@@ -10,7 +10,7 @@ TEST(BoardViews, SingleItemViewHidesThePressedItemAndClosesBack) {
     g.click("nex");
     g.press("board.card");
     EXPECT_EQ(g.lvl().currentLabel(), "z5");
-    EXPECT_EQ(g.lvl().preFrame3, 18);
+    EXPECT_EQ(g.lvl().savedFrame("preFrame3"), 18);
     EXPECT_FALSE(g.shown("board.card"));
     EXPECT_FALSE(g.shown("prev") || g.shown("nex") || g.shown("down"));
     EXPECT_EQ(g.rt.dragged(), g.at("board.card"));  // dragged on, hidden
@@ -21,7 +21,7 @@ TEST(BoardViews, SingleItemViewHidesThePressedItemAndClosesBack) {
     g.at("board.card")->visible = true;
     g.press("board.card");
     g.releaseAt(400, 300);
-    EXPECT_EQ(g.lvl().preFrame3, 18);
+    EXPECT_EQ(g.lvl().savedFrame("preFrame3"), 18);
     EXPECT_TRUE(g.shown("board.card"));
 
     g.click("close_btn");
@@ -56,7 +56,7 @@ TEST(BoardViews, OpenMultiItemViewTakesTheDropInTheSameGesture) {
     g.click("btn1");  // from zoom view z1
     g.press("board.d1");
     EXPECT_EQ(g.lvl().currentLabel(), "z6");
-    EXPECT_EQ(g.lvl().currFrame, 21);
+    EXPECT_EQ(g.lvl().savedFrame("currFrame"), 21);
     EXPECT_TRUE(g.shown("board.d1"));
     g.releaseOn("inbo");
     EXPECT_TRUE(g.flag("d1_hitted"));
@@ -112,7 +112,7 @@ TEST(BoardViews, ViewsOpenedFromOneAnotherCloseBackToTheRoom) {
     g.press("board.l1");
     g.releaseAt(400, 300);
     EXPECT_EQ(g.lvl().currentLabel(), "z7");
-    EXPECT_EQ(g.lvl().preFrame1, 28);  // each opening still records the frame it left
+    EXPECT_EQ(g.lvl().savedFrame("preFrame1"), 28);  // each opening still records the frame it left
 
     const char* closes[][2] = {{"close_btn2", "z8"}, {"close_btn3", "z7"}, {"close_btn2", "page1"}};
     for (auto& [button, back] : closes) {

@@ -164,7 +164,7 @@ TEST_F(Brisdane, PlayAgainSendsTheRootToItsFrame2AndAFreshStartScreen) {
     for (int round = 0; round < 2; ++round) {  // the second from the root's frame 2 already
         play(kStart);
         give(5, "stick_taken1");
-        game().removel();  // as the finale ends
+        game().removeAll();  // as the finale ends
         game().goToView("cong");
         play("click gameMc.playagnbtn\nexpect frame root 2\nexpect label gameMc start\n");
         EXPECT_FALSE(log->contains("no frame 2")) << round;

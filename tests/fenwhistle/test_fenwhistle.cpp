@@ -31,7 +31,7 @@ protected:
     void start() { play("click gameMc.playbtn\nwait 300"); }
     // Items straight into the first free slots, as if they had flown in.
     void hold(std::initializer_list<int> items) {
-        for (int i : items) game().OncompleteFunction(game().checkEmpyplace(), i, nullptr, kTaken[i]);
+        for (int i : items) game().OncompleteFunction(game().checkEmptyPlace(), i, nullptr, kTaken[i]);
         rt().advance(300);
     }
     void go(const std::string& view) {

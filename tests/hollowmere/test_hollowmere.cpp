@@ -178,7 +178,7 @@ TEST_F(Hollowmere, TheBowlViewReturnsWhereItWasOpenedAndIsSpentOnlyOnceThePearlI
     play("click btn8\nexpect label . z8\n");
     const int zoomFrame = lvl().currentFrame();
     play("click board.bowl\nexpect label . z22\nexpect hidden board.bowl\nexpect hidden down\n");
-    EXPECT_EQ(lvl().preFrame5, zoomFrame);
+    EXPECT_EQ(lvl().savedFrame("preFrame5"), zoomFrame);
     // Closed before the bowl was opened: back in z8 with the bowl on the board.
     play("click close_btn\nexpect label . z8\nexpect visible board.bowl\n");
     // Opened and closed before p7 is taken: shown again; reopened, the bowl stands open.

@@ -88,7 +88,7 @@ TEST(Inventory, FirstFreeSlot) {
     lv.play();
     for (auto& c : cases) {
         lay(lv, c.pattern);
-        EXPECT_EQ(lv.game()->checkEmpyplace(), c.first);
+        EXPECT_EQ(lv.game()->checkEmptyPlace(), c.first);
     }
 }
 

@@ -184,7 +184,7 @@ struct Level {
     }
     // Puts items straight into the first free slots (no flight), for table tests.
     void hold(const std::vector<int>& items) {
-        for (int i : items) game()->OncompleteFunction(game()->checkEmpyplace(), i, nullptr, kTaken[i]);
+        for (int i : items) game()->OncompleteFunction(game()->checkEmptyPlace(), i, nullptr, kTaken[i]);
         rt.advance(300);
     }
     std::optional<ql::StoreValue> record(const std::string& key) { return game()->sharedobj.peek(key); }

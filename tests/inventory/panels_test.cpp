@@ -15,7 +15,7 @@ soundMc* panel(Level& lv) { return dynamic_cast<soundMc*>(lv.at("soundPanel")); 
 TEST(SoundPanel, ArrivesHiddenWithItsKnobWhereTheVolumeIs) {
     for (double volume : {1.0, 0.5, 0.333, 0.0}) {
         Level lv;
-        lv.data().volumse = volume;
+        lv.data().effectsVolume = volume;
         lv.play();
         lv.click("main2");
         soundMc* p = panel(lv);
@@ -24,7 +24,7 @@ TEST(SoundPanel, ArrivesHiddenWithItsKnobWhereTheVolumeIs) {
         ql::Clip* knob = p->find("volumeslider.mc");
         EXPECT_NEAR(knob->x, volume * 200, 1e-9);
         lv.rt.advance(500);
-        EXPECT_EQ(lv.data().volumse, volume);  // nothing changes on its own
+        EXPECT_EQ(lv.data().effectsVolume, volume);  // nothing changes on its own
     }
 }
 
@@ -44,7 +44,7 @@ TEST(SoundPanel, KnobSetsTheVolumeInSteps) {
         lv.rt.pointerMove(from.x + c.dx, from.y + 30);
         lv.rt.pointerUp(from.x + c.dx, from.y + 30);
         lv.rt.advance(50);
-        EXPECT_DOUBLE_EQ(lv.data().volumse, c.volume) << c.dx;
+        EXPECT_DOUBLE_EQ(lv.data().effectsVolume, c.volume) << c.dx;
         EXPECT_EQ(knob->y, 0);  // horizontal only
     }
     lv.rt.advance(50);
@@ -75,7 +75,7 @@ TEST(SoundPanel, MusicSwitchPlaysItsOwnLoopOrSilencesEverything) {
 
     EXPECT_EQ(p->child("effectsoundBtn")->currentFrame(), 1);
     lv.click("soundPanel.effectsoundBtn");
-    EXPECT_FALSE(lv.data().effctsound);
+    EXPECT_FALSE(lv.data().effectsOn);
     EXPECT_EQ(p->child("effectMc")->currentFrame(), 2);
     lv.click("main1");
     EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 1u);  // only the one before
@@ -85,7 +85,7 @@ TEST(SoundPanel, EffectsSwitchHoldsItsFirstFrameOnArrivalThenFollowsTheSetting) 
     for (bool effects : {true, false}) {
         Level lv;
         lv.play();
-        lv.data().effctsound = effects;
+        lv.data().effectsOn = effects;
         lv.click("main2");
         soundMc* p = panel(lv);
         ASSERT_TRUE(p);
@@ -96,7 +96,7 @@ TEST(SoundPanel, EffectsSwitchHoldsItsFirstFrameOnArrivalThenFollowsTheSetting) 
             lv.rt.advance(42);
         }
         lv.click("soundPanel.effectsoundBtn");
-        EXPECT_EQ(lv.data().effctsound, !effects);
+        EXPECT_EQ(lv.data().effectsOn, !effects);
         for (int tick = 0; tick < 3; ++tick) {
             for (const char* c : {"effectsoundBtn", "effectMc"})
                 EXPECT_EQ(p->child(c)->currentFrame(), effects ? 2 : 1) << c << " effects " << effects << " tick " << tick;

@@ -140,7 +140,7 @@ TEST(Sound, PauseStopsEffectsAndKeepsTheirSwitch) {
     EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 1u);
     lv.click("pausebut");
     EXPECT_TRUE(lv.audio->playing().empty());
-    EXPECT_TRUE(lv.data().effctsound);
+    EXPECT_TRUE(lv.data().effectsOn);
 }
 
 TEST(PausePanel, EachShowingArmsItsButtonAndOneClickResumesOnce) {
@@ -182,7 +182,7 @@ TEST(Navigation, ByTheNamesOfThingsTouched) {
     EXPECT_TRUE(log.contains("no view 'zoom9'"));
     EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 5u);
 
-    lv.data().effctsound = false;
+    lv.data().effectsOn = false;
     lv.click("zoom1");
     EXPECT_EQ(g->currentLabel(), "zoom1");
     EXPECT_EQ(lv.audio->countPlays("arrowsnd"), 5u);
@@ -272,7 +272,7 @@ TEST(Record, AnAbandonedPlayIsClearedByTheNextStartScreen) {
         EXPECT_TRUE(kept->keys().empty());
         lv.play();
         EXPECT_EQ(timeText(lv), "0:0");
-        EXPECT_EQ(lv.game()->checkEmpyplace(), 1);
+        EXPECT_EQ(lv.game()->checkEmptyPlace(), 1);
         EXPECT_FALSE(lv.data().flag("stone_taken1"));
         EXPECT_TRUE(lv.at("pickA.ob")->visible);
     }
@@ -325,7 +325,7 @@ TEST(Win, ScoreThenEverythingIsFreshAndPlayAgainStartsClean) {
             EXPECT_TRUE(shown == std::to_string(scoreOf(counted)) || shown == std::to_string(scoreOf(counted + 1)))
                 << shown << " after " << counted << " s";
             EXPECT_FALSE(lv.data().bgsoundon);
-            EXPECT_FALSE(lv.data().effctsound);
+            EXPECT_FALSE(lv.data().effectsOn);
             for (auto& f : lv.data().flagNames()) EXPECT_FALSE(lv.data().flag(f)) << f;
             EXPECT_TRUE(ql::LocalStore::open("abcd")->keys().empty());
             EXPECT_TRUE(lv.audio->playing().empty());
@@ -335,7 +335,7 @@ TEST(Win, ScoreThenEverythingIsFreshAndPlayAgainStartsClean) {
             lv.play();
             EXPECT_EQ(timeText(lv), "0:0");
             EXPECT_EQ(lv.data().timeCount, 0);
-            EXPECT_EQ(g->checkEmpyplace(), 1);
+            EXPECT_EQ(g->checkEmptyPlace(), 1);
             EXPECT_TRUE(lv.at("pickA.ob")->visible);
             g->gotoAndStop("start");
             EXPECT_TRUE(ql::LocalStore::open("abcd")->has("langvar"));

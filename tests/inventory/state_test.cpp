@@ -39,8 +39,8 @@ TEST(Data, ResetsKeepsOnlyTheControllerAndTheMusic) {
     d.declare({"axe_hit1"});
     d.setFlag("axe_hit1");
     d.setFlag("puzzlesolved1");
-    d.volumse = 0.25;
-    d.bgsoundon = d.effctsound = true;
+    d.effectsVolume = 0.25;
+    d.bgsoundon = d.effectsOn = true;
     d.timeCount = 99;
     d.langvar = 2;
     d.currentlabel = "main3";
@@ -48,9 +48,9 @@ TEST(Data, ResetsKeepsOnlyTheControllerAndTheMusic) {
     d.resets();
     EXPECT_FALSE(d.flag("axe_hit1"));
     EXPECT_FALSE(d.puzzlesolved1());
-    EXPECT_EQ(d.volumse, 1);
+    EXPECT_EQ(d.effectsVolume, 1);
     EXPECT_FALSE(d.bgsoundon);
-    EXPECT_FALSE(d.effctsound);
+    EXPECT_FALSE(d.effectsOn);
     EXPECT_EQ(d.timeCount, 0);
     EXPECT_EQ(d.langvar, 1);
     EXPECT_EQ(d.currentlabel, "main1");

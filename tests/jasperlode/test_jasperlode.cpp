@@ -36,7 +36,7 @@ protected:
     }
     // Items straight into the first free slots, as if they had flown in.
     void hold(const std::vector<int>& items) {
-        for (int i : items) game().OncompleteFunction(game().checkEmpyplace(), i, nullptr, kTaken[i]);
+        for (int i : items) game().OncompleteFunction(game().checkEmptyPlace(), i, nullptr, kTaken[i]);
         advance(300);
     }
     void advance(int ms) { rt().advance(ms); }

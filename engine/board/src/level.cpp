@@ -25,19 +25,6 @@ std::string twoDigits(long long n) {
 
 void log(const std::string& text) { ql::logLine("board: " + ql::escapeForLog(text)); }
 
-// One table per kind of named field, so data can name them.
-constexpr std::pair<std::string_view, int BoardLevel::*> kFrameFields[] = {
-    {"currFrame", &BoardLevel::currFrame}, {"preFrame", &BoardLevel::preFrame},
-    {"preFrame1", &BoardLevel::preFrame1}, {"preFrame2", &BoardLevel::preFrame2},
-    {"preFrame3", &BoardLevel::preFrame3}, {"preFrame4", &BoardLevel::preFrame4},
-    {"preFrame5", &BoardLevel::preFrame5}, {"preFrame6", &BoardLevel::preFrame6},
-};
-constexpr std::pair<std::string_view, bool BoardLevel::*> kBoolFields[] = {
-    {"close_ban", &BoardLevel::close_ban},   {"close_ban1", &BoardLevel::close_ban1},
-    {"close_ban2", &BoardLevel::close_ban2}, {"close_ban3", &BoardLevel::close_ban3},
-    {"close_ban4", &BoardLevel::close_ban4}, {"close_ban5", &BoardLevel::close_ban5},
-};
-
 }  // namespace
 
 std::string timerText(long long seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); }
@@ -82,9 +69,13 @@ std::vector<std::string> flagsSetBy(const BoardSpec& spec) {
 }
 
 BoardLevel::BoardLevel(BoardSpec spec) : spec_(std::move(spec)) {
+    for (auto& v : spec_.views) {
+        if (!v.savedFrame.empty()) savedFrames_[v.savedFrame] = 1;
+        if (v.kind == ViewKind::GuardedMulti && !v.guard.empty()) closeGuards_[v.guard] = false;
+    }
     for (auto& f : spec_.flags) flags_[f] = false;
     for (auto& f : flagsSetBy(spec_))
-        if (!boolField(f)) flags_[f] = false;
+        if (!closeGuard(f)) flags_[f] = false;
     validateSpec();
     registerFrameScripts();
 }
@@ -93,24 +84,22 @@ BoardLevel::~BoardLevel() = default;
 
 // ---- flags and fields ----
 
-bool* BoardLevel::boolField(std::string_view name) {
-    for (auto& [n, m] : kBoolFields)
-        if (n == name) return &(this->*m);
-    return nullptr;
+bool* BoardLevel::closeGuard(std::string_view name) {
+    auto it = closeGuards_.find(name);
+    return it == closeGuards_.end() ? nullptr : &it->second;
 }
 
-const bool* BoardLevel::boolField(std::string_view name) const {
-    return const_cast<BoardLevel*>(this)->boolField(name);
+const bool* BoardLevel::closeGuard(std::string_view name) const {
+    return const_cast<BoardLevel*>(this)->closeGuard(name);
 }
 
-int* BoardLevel::frameField(std::string_view name) {
-    for (auto& [n, m] : kFrameFields)
-        if (n == name) return &(this->*m);
-    return nullptr;
+int BoardLevel::savedFrame(std::string_view name) const {
+    auto it = savedFrames_.find(name);
+    return it == savedFrames_.end() ? 1 : it->second;
 }
 
 bool BoardLevel::flag(std::string_view name) const {
-    if (const bool* f = boolField(name)) return *f;
+    if (const bool* f = closeGuard(name)) return *f;
     auto it = flags_.find(name);
     if (it != flags_.end()) return it->second;
     log("unknown flag '" + std::string(name) + "' read as false");
@@ -118,7 +107,7 @@ bool BoardLevel::flag(std::string_view name) const {
 }
 
 void BoardLevel::setFlag(std::string_view name, bool value) {
-    if (bool* f = boolField(name)) {
+    if (bool* f = closeGuard(name)) {
         *f = value;
         return;
     }
@@ -136,7 +125,7 @@ bool BoardLevel::allSet(const std::vector<std::string>& names) const {
 }
 
 std::optional<bool> BoardLevel::queryFlag(const std::string& name) const {
-    if (const bool* f = boolField(name)) return *f;
+    if (const bool* f = closeGuard(name)) return *f;
     auto it = flags_.find(name);
     if (it == flags_.end()) return std::nullopt;
     return it->second;
@@ -145,7 +134,7 @@ std::optional<bool> BoardLevel::queryFlag(const std::string& name) const {
 // ---- data checks: one line per fault, at load ----
 
 void BoardLevel::validateSpec() const {
-    auto known = [this](const std::string& f) { return flags_.count(f) || boolField(f); };
+    auto known = [this](const std::string& f) { return flags_.count(f) || closeGuard(f); };
     auto onBoard = [this](const std::string& item) {
         return std::any_of(spec_.items.begin(), spec_.items.end(), [&](const BoardItem& b) { return b.name == item; });
     };
@@ -165,8 +154,7 @@ void BoardLevel::validateSpec() const {
         for (auto& f : fl) checkFlag(f, "frame " + label);
     for (auto& v : spec_.views) {
         std::string where = "view " + v.label;
-        if (!const_cast<BoardLevel*>(this)->frameField(v.savedFrame))
-            log(where + ": no saved-frame field '" + v.savedFrame + "'");
+        if (v.savedFrame.empty()) log(where + ": saves the frame it was opened from under no name");
         if (v.items.empty()) log(where + ": opened by no board item");
         for (auto& i : v.items) checkItem(i, where);
         for (auto& c : v.closeShows) {
@@ -177,7 +165,7 @@ void BoardLevel::validateSpec() const {
         if (v.kind != ViewKind::Single)
             for (auto& i : v.items) checkFlag(i + "_hitted", where);
         if (v.kind == ViewKind::GuardedMulti) {
-            if (!boolField(v.guard)) log(where + ": no close guard '" + v.guard + "'");
+            if (v.guard.empty()) log(where + ": a guarded view with no close guard");
             checkFlag(v.rewardTaken, where);
         }
     }
@@ -300,8 +288,8 @@ void BoardLevel::resetState() {
     timerCount = 0;
     bg_frame = zoom_frame = 1;
     zoom_status = false;
-    for (auto& [n, m] : kFrameFields) this->*m = 1;
-    for (auto& [n, m] : kBoolFields) this->*m = false;
+    for (auto& [n, frame] : savedFrames_) frame = 1;
+    for (auto& [n, held] : closeGuards_) held = false;
     for (auto& [n, v] : flags_) v = false;
     pausevar = false;
     openViews_.clear();
@@ -466,7 +454,7 @@ void BoardLevel::fun_drag(ql::Event& e) {
 void BoardLevel::openView(size_t view, ql::Clip& pressed) {
     const OverlayView& v = spec_.views[view];
     int from = currentFrame();
-    if (int* field = frameField(v.savedFrame)) *field = from;
+    if (auto it = savedFrames_.find(v.savedFrame); it != savedFrames_.end()) it->second = from;
     // A view opened from a room or zoom view starts the stack afresh.
     std::string left = currentLabel();
     if (std::none_of(spec_.views.begin(), spec_.views.end(), [&](const OverlayView& o) { return o.label == left; }))
@@ -513,7 +501,7 @@ void BoardLevel::closeView(size_t view) {
     }
     // Back to where this view was last opened; views opened above it close too.
     int back = 1;
-    if (int* field = frameField(v.savedFrame)) back = *field;
+    if (auto it = savedFrames_.find(v.savedFrame); it != savedFrames_.end()) back = it->second;
     for (size_t i = openViews_.size(); i-- > 0;)
         if (openViews_[i].view == view) {
             back = openViews_[i].from;

@@ -64,9 +64,9 @@ std::optional<bool> Data::query(std::string_view name) const {
 std::vector<std::string> Data::flagNames() const { return order_; }
 
 void Data::resets() {
-    volumse = 1;
+    effectsVolume = 1;
     bgsoundon = false;
-    effctsound = false;
+    effectsOn = false;
     timeCount = 0;
     langvar = 1;
     currentlabel = "main1";

@@ -124,11 +124,11 @@ void GameMc::startgame() {
     lastobj.clear();
     Data& d = data();
     d.bgsoundon = true;
-    d.effctsound = true;
+    d.effectsOn = true;
     startMusicLater();
-    inventaryitemcount = kSlots;
+    inventoryItemCount = kSlots;
     interaction();
-    hideinventary();
+    hideInventory();
     listenerHost()->on(ql::Ev::Click, this, &GameMc::zoomFun);
     inerwindowfun();
     goToView(d.currentlabel);
@@ -213,12 +213,12 @@ void GameMc::startMusic() {
 
 void GameMc::playsound(std::string_view soundClass) {
     const Data& d = data();
-    if (d.effctsound) ql::playSound(*this, soundClass, 0, 1, d.volumse);
+    if (d.effectsOn) ql::playSound(*this, soundClass, 0, 1, d.effectsVolume);
 }
 
 // ---- end of play ----
 
-void GameMc::removel() {
+void GameMc::removeAll() {
     if (runtime()) ql::stopAllSounds(*runtime());
     if (id) clearTimer(id);
     id = {};

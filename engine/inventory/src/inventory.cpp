@@ -56,7 +56,7 @@ void GameMc::collectSlots() {
     }
 }
 
-void GameMc::hideinventary() {
+void GameMc::hideInventory() {
     collectSlots();
     if (ql::Clip* c = content()) c->clipRect = ql::Rect{-kWide / 2, 0, kWide, kWindowH};
     posXarray.assign(1, 0);
@@ -81,7 +81,7 @@ void GameMc::hideinventary() {
     registerPlayListeners(true);
 }
 
-int GameMc::checkEmpyplace() const {
+int GameMc::checkEmptyPlace() const {
     for (int n = 1; n <= kSlots; ++n)
         if (!placed[size_t(n)]) return n;
     return 0;
@@ -93,7 +93,7 @@ void GameMc::clickFunction(int item, const std::string& takenFlag) {
         ql::logLine("clickFunction: item " + std::to_string(item) + " is not an item of the level");
         return;
     }
-    int s = checkEmpyplace();
+    int s = checkEmptyPlace();
     containermc* target = slot(s);
     if (!target) {
         ql::logLine("clickFunction: no free slot for item " + std::to_string(item) + "; it stays on offer");
@@ -133,7 +133,7 @@ void GameMc::OncompleteFunction(int s, int item, ql::Clip* flying, const std::st
     if (flying) flying->removeFromParent();
     // Something may have changed the inventory during the flight: land in
     // the first free slot now, so occupied slots stay one run from slot 1.
-    int n = checkEmpyplace();
+    int n = checkEmptyPlace();
     if (n != s && n != 0)
         ql::logLine("pickup: slot " + std::to_string(s) + " was taken during the flight; landing in " + std::to_string(n));
     containermc* target = slot(n);

@@ -73,13 +73,13 @@ void soundMc::born() {
         spec.travel = kTrack;
         slider_ = ql::Scrollbar::bind(*k->parent(), *k, std::move(spec));
         // The knob starts where the volume is, so the panel changes nothing on its own.
-        double v = d ? std::clamp(d->volumse, 0.0, 1.0) : 1;
+        double v = d ? std::clamp(d->effectsVolume, 0.0, 1.0) : 1;
         if (slider_) slider_->setFraction(v);
         else k->x = bounds.x + v * kTrack;
         num1 = std::round(k->x - bounds.x);
     }
     if (auto* c = child("_closeBtn")) c->on(ql::Ev::Click, this, &soundMc::closefun);
-    // The effects switch shows "on" until its first click, whatever effctsound holds.
+    // The effects switch shows "on" until its first click, whatever effectsOn holds.
     toFrame(*this, "effectsoundBtn", 1);
     toFrame(*this, "effectMc", 1);
     Soundinit();
@@ -90,7 +90,7 @@ void soundMc::Soundinit() {
     Data* d = Data::of(*this);
     mySoundChanel.stop();
     if (d && d->bgsoundon) {
-        mySoundChanel = ql::playSound(*this, "soundBg", 0, INT_MAX, d->volumse);
+        mySoundChanel = ql::playSound(*this, "soundBg", 0, INT_MAX, d->effectsVolume);
         toFrame(*this, "bgsoundBtn", 1);
         toFrame(*this, "musicMc", 1);
     } else {
@@ -106,13 +106,13 @@ void soundMc::bgcontrol(ql::Event&) {
 }
 
 void soundMc::effectcontrol(ql::Event&) {
-    if (Data* d = Data::of(*this)) d->effctsound = !d->effctsound;
+    if (Data* d = Data::of(*this)) d->effectsOn = !d->effectsOn;
     effectfun();
 }
 
 void soundMc::effectfun() {
     Data* d = Data::of(*this);
-    int f = d && d->effctsound ? 1 : 2;
+    int f = d && d->effectsOn ? 1 : 2;
     toFrame(*this, "effectsoundBtn", f);
     toFrame(*this, "effectMc", f);
 }
@@ -124,8 +124,8 @@ void soundMc::checkSlider(ql::Event&) {
     double offset = std::round(k->x - bounds.x);
     if (offset == num1) return;
     num1 = offset;
-    d->volumse = std::clamp(offset / kTrack, 0.0, 1.0);
-    mySoundChanel.setVolume(d->volumse);
+    d->effectsVolume = std::clamp(offset / kTrack, 0.0, 1.0);
+    mySoundChanel.setVolume(d->effectsVolume);
 }
 
 void soundMc::closefun(ql::Event&) { visible = false; }

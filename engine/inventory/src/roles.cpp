@@ -213,7 +213,7 @@ FinaleClip::FinaleClip(FinaleSpec spec) : spec_(std::move(spec)) {
             inputOn(*this);
             GameMc* g = GameMc::of(*this);
             if (!g) return;
-            g->removel();
+            g->removeAll();
             g->sharedobj.clear();
             g->goToView("cong");
         });

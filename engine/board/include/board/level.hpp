@@ -42,10 +42,6 @@ public:
     int bg_frame = 1;        // the room page the down arrow returns to
     int zoom_frame = 1;      // the view a further zoom view was entered from
     bool zoom_status = false;
-    int currFrame = 1, preFrame = 1, preFrame1 = 1, preFrame2 = 1, preFrame3 = 1, preFrame4 = 1,
-        preFrame5 = 1, preFrame6 = 1;
-    bool close_ban = false, close_ban1 = false, close_ban2 = false, close_ban3 = false, close_ban4 = false,
-         close_ban5 = false;
     std::vector<std::weak_ptr<ql::Clip>> objarr;
     std::weak_ptr<ql::Clip> objmc;  // the dragged board item; use dragItem()
     bool soundOn = true;
@@ -55,14 +51,14 @@ public:
     double myTransform = 1;  // the volume last applied to myChannel
     std::string shootingSound = "ShootingSound";
 
-    // ---- flags: level flags, and the close_ban fields by name ----
+    // ---- flags: level flags, and the views' close guards by name ----
     bool flag(std::string_view name) const;
     void setFlag(std::string_view name, bool value = true);
     bool allSet(const std::vector<std::string>& names) const;
-    // For the replay driver: known flags and close_ban fields; nullopt otherwise.
+    // For the replay driver: known flags and close guards; nullopt otherwise.
     std::optional<bool> queryFlag(const std::string& name) const override;
-    // The saved-frame fields by name ("currFrame", "preFrame" ... "preFrame6").
-    int* frameField(std::string_view name);
+    // The frame a view saved under its savedFrame name (1 until one is saved).
+    int savedFrame(std::string_view name) const;
 
     // ---- board ----
     ql::Clip* board() const;
@@ -121,13 +117,17 @@ private:
     void validateSpec() const;
     void resetState();
     void wireOverlayView(size_t view);
-    bool* boolField(std::string_view name);
-    const bool* boolField(std::string_view name) const;
+    bool* closeGuard(std::string_view name);
+    const bool* closeGuard(std::string_view name) const;
     ql::Clip& listenerTarget();
     void sendHome(ql::Clip& item);
 
     BoardSpec spec_;
     std::map<std::string, bool, std::less<>> flags_;
+    // By the names the views give them: the frames they were opened from,
+    // and the guards that hold their close buttons.
+    std::map<std::string, int, std::less<>> savedFrames_;
+    std::map<std::string, bool, std::less<>> closeGuards_;
     // Overlay views opened since the last room or zoom view: the view and
     // the frame it was opened from. Closing pops back to the view's entry.
     struct Opened {

@@ -148,11 +148,11 @@ struct OverlayView {
     std::string label;               // "z20"
     ViewKind kind = ViewKind::Single;
     std::vector<std::string> items;  // the item, or the set in its order
-    std::string savedFrame = {};     // field: "currFrame", "preFrame", "preFrame1" ... "preFrame6"
+    std::string savedFrame = {};     // the name its opening frame is saved under ("preFrame3"); views may share one
     std::string closeButton = {};    // "close_btn", "close_btn1", ...
     std::string closeHandler = {};   // "close_fun", "close_fun1", ...
     std::vector<CloseItem> closeShows = {};  // single-item views
-    std::string guard = {};          // guarded view: "close_ban" ... "close_ban5"
+    std::string guard = {};          // guarded view: the close guard's name ("close_ban"), a flag the data may set
     std::string rewardTaken = {};    // guarded view: flag set once the reward is taken
     // Multi-item views: the close writes each position of the set it tries
     // (1, 2, ...) to the debug log, then "find pos is :" and the one it shows;

@@ -36,9 +36,9 @@ public:
     std::weak_ptr<ql::Clip> stageIns;  // the controller: what enablefalse/enabletrue switch
     bool gsound = false;               // the music exists (made 200 ms into a play)
     ql::Channel sound;                 // the music loop
-    double volumse = 1;                // effects volume, 0 to 1
+    double effectsVolume = 1;                // effects volume, 0 to 1
     bool bgsoundon = false;            // music on
-    bool effctsound = false;           // effects on
+    bool effectsOn = false;           // effects on
     std::int32_t timeCount = 0;        // seconds counted
     std::int32_t langvar = 1;          // language index (caption frame)
     std::string currentlabel = "main1";  // where play begins

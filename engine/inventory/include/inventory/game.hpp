@@ -49,17 +49,17 @@ public:
     void soundActions(ql::Event&);
     void soundActions();
     void playsound(std::string_view soundClass);
-    void removel();
+    void removeAll();
     void playagnfn(ql::Event&);
     void enablefalse(const ql::Clip* by = nullptr) { data().enablefalse(by); }
     void enabletrue() { data().enabletrue(); }
 
     // ---- inventory ----
-    void hideinventary();
+    void hideInventory();
     // A pickup: the item flies to the first free slot; its taken flag is set
     // when it arrives. With no free slot the item is not taken (logged).
     void clickFunction(int item, const std::string& takenFlag);
-    int checkEmpyplace() const;  // first free slot, 0 when none
+    int checkEmptyPlace() const;  // first free slot, 0 when none
     void OncompleteFunction(int slot, int item, ql::Clip* flying, const std::string& takenFlag);
     void OncompleteFunction1();
     void visiblefalse(int item);
@@ -87,7 +87,7 @@ public:
     bool pausevar = false;
     ql::TimerId id;
     std::string sec, min;
-    int inventaryitemcount = kSlots;
+    int inventoryItemCount = kSlots;
     std::array<bool, kSlots + 1> placed{};  // placed[n]: slot n occupied (0 unused)
     std::vector<double> posXarray, posYarray;  // home of slot n at [n]
     double nums = 0;                        // scroll offset

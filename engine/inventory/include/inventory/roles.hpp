@@ -150,7 +150,7 @@ struct FinaleSpec {
     Stage sockets;
 };
 
-// Finale clip: its last frame leads, after a delay, to input on, removel,
+// Finale clip: its last frame leads, after a delay, to input on, removeAll,
 // the record cleared and the controller on "cong".
 class FinaleClip : public ql::Clip {
 public:
