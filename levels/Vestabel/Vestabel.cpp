@@ -153,18 +153,16 @@ private:
     }
 };
 void addLocks(ql::ModuleDef& def) {
-    // Target faces: digit dials show 1..6, colour dials red, orange, yellow,
-    // green, blue, violet, shape dials circle, triangle, square, diamond, star, cross.
-    def.cls<DialLock>("Symbol2_28", DialSpec{{3, 1, 4, 1, 5}, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
-    def.cls<DialLock>("Symbol9_83", DialSpec{{4, 1, 5, 3}, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
-    def.cls<DialLock>("Symbol38_30", DialSpec{{2, 5, 1, 3}, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
-    def.cls<DialLock>("Symbol22_36", DialSpec{{2, 6, 3, 5}, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
-    def.cls<DialLock>("Symbol26_87", DialSpec{{4, 2, 6, 1}, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
-    def.cls<DialLock>("Symbol13_93", DialSpec{{5, 2, 6}, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
-    def.cls<DialLock>("Symbol32_40", DialSpec{{4, 6, 2, 5}, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
-    def.cls<ScrollLock>("Symbol19_43", DialSpec{{5, 3, 6, 2}, {"Clue9_Saw"}, "clickNum8_Corrected", 12, {{{9, "hammer_taken2"}}}});
-    def.cls<DialLock>("Symbol7_97", DialSpec{{3, 5, 1}, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
-    def.cls<DialLock>("Symbol71_8", DialSpec{{3, 5, 1, 4}, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
+    def.cls<DialLock>("Symbol2_28", DialSpec{kPostCode, {"Clue1_Saw"}, "clickNum1_Corrected", 12, {{}, "", {"Clue2_Saw"}}});
+    def.cls<DialLock>("Symbol9_83", DialSpec{kGardenBoxCode, {"Clue2_Saw"}, "clickNum2_Corrected", 12, {{{1, "wood_taken1"}}}});
+    def.cls<DialLock>("Symbol38_30", DialSpec{kCabinetCode, {"Clue3_Saw"}, "clickNum3_Corrected", 12, {{{2, "spade_taken1"}}}});
+    def.cls<DialLock>("Symbol22_36", DialSpec{kShedCode, {"Clue4_Saw"}, "clickNum4_Corrected", 12, {{{4, "wood_taken2"}}}});
+    def.cls<DialLock>("Symbol26_87", DialSpec{kSeaChestCode, {"Clue5_Saw", "Clue6_Saw"}, "clickNum5_Corrected", 12, {{{5, "wood_taken3"}}}});
+    def.cls<DialLock>("Symbol13_93", DialSpec{kMailboxCode, {"Clue7_Saw"}, "clickNum6_Corrected", 12, {{{6, "arrow_taken1"}}}});
+    def.cls<DialLock>("Symbol32_40", DialSpec{kSafeCode, {"Clue8_Saw"}, "clickNum7_Corrected", 12, {{{7, "key_taken1"}}}});
+    def.cls<ScrollLock>("Symbol19_43", DialSpec{kDeskCode, {"Clue9_Saw"}, "clickNum8_Corrected", 12, {{{9, "hammer_taken2"}}}});
+    def.cls<DialLock>("Symbol7_97", DialSpec{kDogHouseCode, {"Clue10_Saw"}, "clickNum9_Corrected", 15, {{{11, "bow_taken1"}}}});
+    def.cls<DialLock>("Symbol71_8", DialSpec{kClockCode, {"Clue11_Saw"}, "clickNum10_Corrected", 15, {{{20, "button_taken3"}}}});
 }
 
 void addClips(ql::ModuleDef& def) {

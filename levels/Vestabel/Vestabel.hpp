@@ -4,12 +4,27 @@
 // player lights one group at a time. Frame 1 "s1" holds the sockets c1..c4,
 // frame 2 the tiles and the reset button, frame 3 is where a solved panel goes.
 #include <array>
+#include <vector>
 
 #include "ql/clip.hpp"
 #include "ql/module.hpp"
 #include "ql/scene_refs.hpp"
 
 namespace vestabel {
+
+// Target faces of the dial locks L1, L2, ... (frames): digit dials show 1..6, colour dials
+// red, orange, yellow, green, blue, violet, shape dials circle, triangle, square, diamond,
+// star, cross. The scene draws the clues from them (scenexml.level_numbers).
+inline const std::vector<int> kPostCode = {3, 1, 4, 1, 5};  // the stone post: the stone table's dice
+inline const std::vector<int> kGardenBoxCode = {4, 1, 5, 3};  // the garden box: the stone post's colour code
+inline const std::vector<int> kCabinetCode = {2, 5, 1, 3};  // the oak cabinet: the well's shapes
+inline const std::vector<int> kShedCode = {2, 6, 3, 5};  // the shed door: the chalkboard's tallies
+inline const std::vector<int> kSeaChestCode = {4, 2, 6, 1};  // the sea chest: the two torn notes
+inline const std::vector<int> kMailboxCode = {5, 2, 6};  // the mailbox: the birdhouse's colours
+inline const std::vector<int> kSafeCode = {4, 6, 2, 5};  // the iron safe: the tapestry's shapes
+inline const std::vector<int> kDeskCode = {5, 3, 6, 2};  // the desk drawer: the Scroll's old numbers
+inline const std::vector<int> kDogHouseCode = {3, 5, 1};  // the dog house
+inline const std::vector<int> kClockCode = {3, 5, 1, 4};  // the wall clock: the board's colour code
 
 struct TileGroup {
     char letter;  // tiles are named letter + 1..size ("r1".."r15")

@@ -6,11 +6,14 @@ reports its instance name (zoomN, main1, main2). Each close-up is a backdrop,
 one art symbol of its own and the clip that works there."""
 import math
 
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, star_pts, text
 from props import INK, SHAPES, colour_code, dial_lock, face, glyph
 
 W, H = 684, 480
 WOOD, WOOD_DARK = "#7a5236", "#4a2e1a"
+
+CODES = level_numbers(__file__)  # the locks' target faces, which the clues show
+ROMAN = {1: "I", 2: "II", 3: "III", 4: "IV", 5: "V", 6: "VI"}
 
 
 def tag(s):
@@ -149,30 +152,30 @@ def clip_view(n, room, title, paint, cls, name, x, y):
 
 def zooms():
     stone_table = [ell(60, 180, 564, 200, "#8d8a86", stroke="#4d4b48", line=4), ell(60, 170, 564, 190, "#a8a39a", stroke="#4d4b48", line=3)]
-    for i, pips in enumerate((3, 1, 4, 1, 5)):
+    for i, pips in enumerate(CODES["kPostCode"]):
         stone_table += die(112 + i * 96, 230, pips)
     well = [ell(90, 320, 504, 100, "#4d4b48"), rect(90, 120, 504, 250, "#8d8a86", stroke="#4d4b48", line=4)]
     for y in (180, 250, 320):
         well += [line([(90, y), (594, y)], "#6a6764", 2)]
-    for i, s in enumerate((2, 5, 1, 3)):
+    for i, s in enumerate(CODES["kCabinetCode"]):
         well += [rrect(130 + i * 110, 150, 90, 90, 8, "#c8c3ba", stroke="#4d4b48", line=3), *glyph(SHAPES[s - 1], 175 + i * 110, 195, 30, "#4d4b48")]
     well += [poly([(120, 66), (342, 46), (564, 66), (564, 80), (120, 80)], "#6b4420", stroke=INK, line=3)]
     chalk = [rect(60, 60, 564, 320, "#6b4420", stroke=INK, line=4), rect(80, 80, 524, 280, "#2f4a3a", stroke="#1b2a22", line=3)]
-    for i, n in enumerate((2, 6, 3, 5)):
+    for i, n in enumerate(CODES["kShedCode"]):
         chalk += tallies(110 + i * 130, 160, n)
     chalk += [text(80, 300, 524, 30, "four marks in a row", 18, "#d8e8dc")]
     note_left = [rect(140, 50, 400, 340, "#8a5e3c"),
                  poly([(200, 80), (420, 80), (400, 140), (430, 200), (396, 270), (420, 360), (200, 360)],
                 "#f6efd9", stroke="#b8a27a", line=2),
                  circle(310, 96, 8, "#c0392b"),
-                 text(210, 160, 200, 120, "4  2", 72, INK, bold=True)]
+                 text(210, 160, 200, 120, "%d  %d" % tuple(CODES["kSeaChestCode"][:2]), 72, INK, bold=True)]
     note_right = [rect(0, 210, W, 140, "#c8955a"),
                   rect(0, 190, W, 20, "#a87040"),
                   poly([(300, 80), (500, 80), (500, 360), (300, 360), (280, 290), (310, 220), (284, 150)], "#f6efd9", stroke="#b8a27a", line=2),
                   circle(400, 96, 8, "#c0392b"),
-                  text(310, 160, 190, 120, "6  1", 72, INK, bold=True)]
+                  text(310, 160, 190, 120, "%d  %d" % tuple(CODES["kSeaChestCode"][2:]), 72, INK, bold=True)]
     tapestry = [rect(100, 40, 484, 20, WOOD_DARK), rect(130, 60, 424, 330, "#7a2e4a", stroke="#4a1a2a", line=4)]
-    for i, s in enumerate((4, 6, 2, 5)):
+    for i, s in enumerate(CODES["kSafeCode"]):
         tapestry += glyph(SHAPES[s - 1], 190 + i * 100, 220, 34, "#f2d13a", stroke="#5a4a12", line=2)
     tapestry += [text(130, 100, 424, 30, "* * *", 24, "#f2d13a")]
     window = [rect(150, 40, 384, 360, WOOD_DARK, stroke=INK, line=4), rect(170, 60, 344, 320, "#bfe0f5")]
@@ -181,7 +184,7 @@ def zooms():
         window += glyph(SHAPES[s - 1], 230 + i * 112, 200, 36, "#fff8d0", stroke=INK, line=2)
     window += [line([(342, 60), (342, 380)], WOOD_DARK, 8), line([(170, 220), (514, 220)], WOOD_DARK, 4)]
 
-    inside_post = colour_code([4, 1, 5, 3], 50, 40, 260, 96, "a colour code")
+    inside_post = colour_code(CODES["kGardenBoxCode"], 50, 40, 260, 96, "a colour code")
 
     coat_rack = [rect(330, 40, 24, 400, WOOD, stroke=INK, line=3),
                  rect(270, 430, 144, 16, WOOD_DARK),
@@ -443,5 +446,5 @@ def scroll_art():
             rect(112, 70, 460, 340, "#f3e3b5", stroke="#8a6a2a", line=3),
             ell(92, 46, 500, 48, "#e6cf92", stroke="#8a6a2a", line=3), ell(92, 386, 500, 48, "#e6cf92", stroke="#8a6a2a", line=3),
             text(112, 110, 460, 34, "For the desk drawer:", 24, "#5a3a12", bold=True),
-            text(112, 180, 460, 80, "V   III   VI   II", 56, "#2a1a0e", bold=True),
+            text(112, 180, 460, 80, "   ".join(ROMAN[d] for d in CODES["kDeskCode"]), 56, "#2a1a0e", bold=True),
             text(112, 290, 460, 26, "(old numbers, left to right)", 17, "#5a3a12")] + tag("The Scroll")

@@ -4,12 +4,14 @@ tiles, the pickups, the finale and the sunbeam. Frame counts and the frames
 where input turns back on must match Vestabel.cpp."""
 import random
 
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, star_pts, text
 from items import item
 
 INK = "#2a1a0e"
 COLOURS = ["#d83a34", "#f08a24", "#f2d13a", "#3fa34d", "#3a6fd8", "#8a4fc8"]  # red .. violet
 SHAPES = ["circle", "triangle", "square", "diamond", "star", "cross"]
+
+CODES = level_numbers(__file__)  # the locks' target faces, which the clues show
 
 
 def glyph(kind, cx, cy, r, fill, stroke=None, line=None):
@@ -287,7 +289,7 @@ def add_tree(sc):
         done += [rect(218, y - 10, 124, 20, "#a87040", stroke=INK, line=2), circle(280, y, 5, "#6f7780", stroke="#222", line=1.5)]
     done += [*crown, ell(60, 44, 200, 150, "#2c5c26", alpha=0.6)]
     house = [poly([(80, 86), (160, 46), (240, 86)], "#8a3a2a", stroke=INK, line=3), rect(94, 86, 132, 90, "#e8dcc0", stroke=INK, line=3)]
-    for i, c in enumerate((5, 2, 6)):
+    for i, c in enumerate(CODES["kMailboxCode"]):
         house += [rect(104 + i * 40, 98, 32, 66, COLOURS[c - 1], stroke="#222", line=2)]
     done += [*house, rrect(48, 178, 172, 22, 8, "#00000088"), text(50, 179, 168, 20, "a painted birdhouse", 14, "#ffe9a8", bold=True)]
     s.art(done, frames="2")
@@ -306,7 +308,7 @@ def board_rings(cx, cy):
 
 
 def board_plaque(s):
-    s.art(colour_code([3, 5, 1, 4], 0, 0, 220, 70, "1   2   3   4"))
+    s.art(colour_code(CODES["kClockCode"], 0, 0, 220, 70, "1   2   3   4"))
 
 
 def add_board(sc):
