@@ -1,3 +1,5 @@
+// Sections, in order: loading screen and start screen; paged level menu; level loading, running
+// level, quitting; clips.
 #include "menu.hpp"
 
 #include "ql/log.hpp"

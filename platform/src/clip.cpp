@@ -1,4 +1,6 @@
 // Clips and their timelines (see docs/timelines.md).
+//
+// Sections, in order: tree; timeline; properties; events; geometry; timers.
 #include "ql/clip.hpp"
 
 #include <algorithm>

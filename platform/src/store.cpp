@@ -1,3 +1,5 @@
+// The local store on SQLite. Sections, in order: value encoding (a small JSON
+// subset); file names and folders; the store.
 #include "ql/store.hpp"
 
 #include <sqlite3.h>

@@ -1,5 +1,8 @@
 // The main timeline of a board level: screens, rooms, board, drag and drop,
 // overlay views, timer, music, pause and win.
+//
+// Sections, in order: flags and fields; data checks; frame scripts; title, help, set-up; rooms
+// and zoom views; board, drag and drop; timer, music, pause, win.
 #include "board/level.hpp"
 
 #include <algorithm>

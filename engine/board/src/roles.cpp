@@ -1,5 +1,8 @@
 // Clip classes of board levels: board, hotspot, pause panels and the roles
 // that rooms place (pickup, targets, opener, dial lock, finale).
+//
+// Sections, in order: role base; board, hotspot, pause; pickup; targets, opener, lock; finale; what
+// the data names in the scene.
 #include "board/roles.hpp"
 
 #include <algorithm>
@@ -354,21 +357,31 @@ StagedTarget::StagedTarget(std::vector<std::vector<std::string>> stages) : RoleC
         });
 }
 
+namespace {
+// The code screen shown: once solved the lock stands on `solvedLabel`;
+// otherwise OK is armed. True when it is armed.
+template <class Lock>
+bool showCodeScreen(Lock& lock, const CodeLockSpec& spec, const char* solvedLabel, void (Lock::*ok)(ql::Event&)) {
+    BoardLevel* lvl = levelOrLog(lock);
+    if (!lvl) return false;
+    if (!spec.solved.empty() && lvl->flag(spec.solved)) {
+        lock.gotoAndStop(solvedLabel);
+        return false;
+    }
+    ql::Clip* button = lock.child("ok_btn");
+    if (!button) {
+        log("code lock '" + lock.name + "' has no button 'ok_btn'");
+        return false;
+    }
+    button->buttonMode = true;
+    button->on(ql::Ev::Click, &lock, ok);
+    return true;
+}
+}  // namespace
+
 CodeLock::CodeLock(CodeLockSpec spec, OpenerForm form) : ClickOpener(EndState{}, std::move(form)), lock_(std::move(spec)) {
     addFrameScript("end", [this] {
-        BoardLevel* lvl = levelOrLog(*this);
-        if (!lvl) return;
-        if (!lock_.solved.empty() && lvl->flag(lock_.solved)) {
-            gotoAndStop("end1");
-            return;
-        }
-        ql::Clip* ok = child("ok_btn");
-        if (!ok) {
-            log("code lock '" + name + "' has no button 'ok_btn'");
-            return;
-        }
-        ok->buttonMode = true;
-        ok->on(ql::Ev::Click, this, &CodeLock::fun_ok);
+        if (!showCodeScreen(*this, lock_, "end1", &CodeLock::fun_ok)) return;
         // The field takes the typing at once (on a phone its keyboard comes up).
         auto* field = childAs<ql::TextField>("boxone");
         if (ql::Runtime* rt = runtime(); rt && field && field->input) rt->setFocus(field);
@@ -405,19 +418,7 @@ void CodeLock::fun_ok(ql::Event&) {
 KeypadLock::KeypadLock(CodeLockSpec spec) : RoleClip(EndState{{}, spec.offer}), lock_(std::move(spec)) {
     addFrameScript(1, [this] {
         stop();
-        BoardLevel* lvl = levelOrLog(*this);
-        if (!lvl) return;
-        if (!lock_.solved.empty() && lvl->flag(lock_.solved)) {
-            gotoAndStop("end");
-            return;
-        }
-        ql::Clip* ok = child("ok_btn");
-        if (!ok) {
-            log("code lock '" + name + "' has no button 'ok_btn'");
-            return;
-        }
-        ok->buttonMode = true;
-        ok->on(ql::Ev::Click, this, &KeypadLock::fun_ok);
+        showCodeScreen(*this, lock_, "end", &KeypadLock::fun_ok);
     });
 }
 
