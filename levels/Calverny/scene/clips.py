@@ -3,7 +3,7 @@ finale, pickups and room pictures. Frame counts and labels match Calverny.cpp;
 every target has a drop area `f` at the bottom of its children."""
 import items
 from items import INK
-from scenexml import circle, ell, line, poly, rect, rrect, text
+from scenexml import circle, dial_symbol, ell, face_order, line, poly, rect, rrect, text
 
 GOLD = "#e0b23a"
 DIGITS = 9                                      # digit dials: frame k shows k
@@ -238,10 +238,15 @@ def dials(scene):
     for k in range(1, DIGITS + 1):
         d.art(rrect(-30, -40, 60, 80, 10, "#f4ead2", stroke=INK, line=3), text(-30, -26, 60, 52, str(k), 44, INK, bold=True),
               frames=str(k))
-    c = scene.sym("ColourDial", frames=len(COLOURS), hand=True, children=False)
-    for k, (fill, name) in enumerate(COLOURS, 1):
-        c.art(rrect(-40, -46, 80, 92, 12, "#2a1d14", stroke="#f4ead2", line=3), circle(0, -10, 26, fill=fill, stroke=INK, line=2),
-              text(-40, 20, 80, 22, name, 16, "#f4ead2", bold=True), frames=str(k))
+    c = dial_symbol(scene, "ColourDial", len(COLOURS), colour_face, back=[rrect(-40, -50, 80, 100, 12, "#2a1d14", stroke="#f4ead2", line=3)],
+                    r=24, plate="#f4ead2", hand=True, children=False)
+    for k, (_, name) in enumerate(COLOURS, 1):
+        c.art(text(-40, 28, 80, 20, name, 15, "#f4ead2", bold=True), frames=str(k))
+
+
+def colour_face(k, cx, cy, r):
+    """Face k of the colour dials: its colour, on the dial (a little above its name) and on the strip."""
+    return circle(cx, cy - (8 if r > 20 else 0), r, fill=COLOURS[k][0], stroke=INK, line=2)
 
 
 def chest_lock(scene):
@@ -263,6 +268,7 @@ def garden_lock(scene):
           text(-180, -110, 360, 26, "Garden door", 20, "#f4ead2", bold=True))
     for k in range(3):
         s.place("N%d" % (k + 1), "ColourDial", x=-110 + k * 110, y=20)
+    s.art(*face_order(scene, "ColourDial", 0, 94, r=10))     # the order a tap brings the colours
 
 
 # ---- passages and the finale -------------------------------------------------------------

@@ -3,7 +3,7 @@ dial locks, click openers and pickups. Frame counts and labels match
 Jasperlode.cpp; each clip is drawn about its centre (0, 0)."""
 import items
 from items import GOLD, INK, STEEL
-from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, dial_symbol, ell, face_order, level_numbers, line, poly, rect, rrect, star_pts, text
 
 WOODS = "#6b4420"
 LEAF = "#3f8a2a"
@@ -279,10 +279,14 @@ def face(name, r=24):
     return [line([(-r * 0.7, r), (r * 0.7, -r)], "#f4ead2", 3), ell(-r * 0.3, -r * 0.9, r * 0.6, r * 1.8, "#d8d0c0", stroke=INK, line=2)]
 
 
+def egg_face(k, cx, cy, r):
+    """Face k of the egg's dials about (cx, cy), for the dial and for the strip of its faces."""
+    return "".join(shift(p, cx, cy) for p in face(EGG_FACES[k], r))
+
+
 def egg_dials(scene):
-    d = scene.sym("EggDial", frames=len(EGG_FACES), hand=True, children=False)
-    for f, name in enumerate(EGG_FACES, 1):
-        d.art(circle(0, 0, 40, fill="#2a1d14", stroke="#f4ead2", line=4), *face(name, 24), frames=str(f))
+    dial_symbol(scene, "EggDial", len(EGG_FACES), egg_face, back=[circle(0, 0, 40, fill="#2a1d14", stroke="#f4ead2", line=4)],
+                r=24, plate="#f4ead2", hand=True, children=False)
 
 
 def strongbox(scene):
@@ -312,6 +316,8 @@ def egg_lock(scene):
     s.art(ell(-100, -40, 200, 60, "#e8dcc0"), frames="17")
     for k in range(2):
         s.place("L%d" % (k + 1), "EggDial", frames="1-5", x=-60 + k * 120, y=40)
+    # The order a tap brings the faces, on the shell.
+    s.place(None, shape(scene, "EggFaceOrder", *face_order(scene, "EggDial", 0, 118, r=11)), frames="1-5")
     offer(s, 18, 17, 0, -20, 2.6)
 
 
