@@ -2,8 +2,7 @@
 // doors shown again after they were left mid-animation, the box view that
 // one press opens and its close rules, drops refused by exact name or on a
 // door that has left its first frame, the boat that ends the level from the
-// making of its room, the pause that leaves the music alone, play again,
-// quitting at any moment, and the menu rows.
+// making of its room, the pause that leaves the music alone and play again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "Dunmarrow.hpp"
-#include "support/app_session.hpp"
 #include "support/board_level_test.hpp"
 
 namespace {
@@ -366,16 +364,6 @@ TEST_F(Dunmarrow, ThePauseLeavesTheMusicAlone) {
         EXPECT_EQ(frameOf("btnMute"), muted ? 2 : 1);
         EXPECT_TRUE(logged("pause"));
     }
-}
-
-// The catalogue rows 12 and 28 name Dunmarrow: each opens it from the menu.
-TEST(DunmarrowInTheApp, CatalogueRowsTwelveAndTwentyEightOpenTheLevel) {
-    qltest::AppSession app("dunmarrow-app");
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick 650 170\n"
-             "expect log \"Globals.SelectedSWF: Quenlow - 12.scn\"\nexpect label level start\n"
-             "click level.play_btn\nexpect label level page1\n");
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-             "click 650 170\nexpect log \"Globals.SelectedSWF: Quenlow - 28.scn\"\nexpect label level start\n");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "Hollowmere.hpp"
 #include "board/board.hpp"
 #include "host/app.hpp"
-#include "support/app_session.hpp"
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
 #include "replay.hpp"
@@ -276,17 +275,6 @@ TEST_F(Hollowmere, LookAlikeClassNamesMakeTheirOwnClips) {
     EXPECT_NE(dynamic_cast<board::BoardClip*>(make("Symbol25copy2_7").get()), nullptr);
     // The board in play is this level's: its items are Hollowmere's twenty.
     for (auto item : {"screw", "key2", "bowl", "p7"}) EXPECT_NE(lvl().boardItem(item), nullptr) << item;
-}
-
-// The catalogue rows 6 and 22 name Hollowmere: each opens it from the menu.
-TEST(HollowmereInTheApp, CatalogueRowsSixAndTwentyTwoOpenTheLevel) {
-    qltest::AppSession app("hollowmere-app");
-    // Row 6 is the second icon of the second line on the first menu page; row 22 the same on the third.
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 330 310\n"
-         "expect log \"Globals.SelectedSWF: Quenlow - 06.scn\"\nexpect label level start\n"
-         "click level.play_btn\nexpect label level page1\nexpect visible level.board\n");
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-         "click 330 310\nexpect log \"Globals.SelectedSWF: Quenlow - 22.scn\"\nexpect label level start\n");
 }
 
 }  // namespace

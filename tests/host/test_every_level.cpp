@@ -1,6 +1,7 @@
 // What holds for every level of the build, new ones included with no edit
-// here: quitting at any moment leaves nothing of it running, and in a board
-// level moving over each board item shows the hover name its data gives.
+// here: quitting at any moment leaves nothing of it running, in a board level
+// moving over each board item shows the hover name its data gives, and every
+// menu row opens the level the level order gives it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,8 @@
 
 #include "all_levels.hpp"
 #include "board/board.hpp"
+#include "host/menu.hpp"
+#include "support/app_session.hpp"
 #include "support/board_level_test.hpp"
 #include "support/level_test.hpp"
 
@@ -109,5 +112,42 @@ TEST_P(HoverAnyBoardLevel, MovingOverEachBoardItemShowsItsHoverName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HoverAnyBoardLevel, ::testing::ValuesIn(levels("board")), paramName);
+
+// The root of the loaded module of that name on the stage (nullptr: none).
+ql::Clip* moduleRoot(ql::Clip& stage, const std::function<bool(const std::string&)>& wanted) {
+    ql::Module* m = stage.module();
+    if (m && m->root() == &stage && wanted(m->name())) return &stage;
+    for (auto& c : stage.children())
+        if (ql::Clip* found = moduleRoot(*c, wanted)) return found;
+    return nullptr;
+}
+
+// Row N (1 to twice the menu's levels) opens level (N - 1) mod kMenuLevels of the order, from its
+// menu page; quitting returns to that page.
+TEST(MenuRows, EachRowOpensTheLevelTheOrderGivesIt) {
+    qltest::AppSession app("menu-rows");
+    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\n");
+    ql::Clip& stage = app.session().runtime().stage();
+    auto* menu = dynamic_cast<host::Pellmoor*>(moduleRoot(stage, [](const std::string& n) { return n == "Pellmoor"; }));
+    ASSERT_TRUE(menu);
+    const int rows = std::min<int>(2 * kMenuLevels, 2 * int(std::size(kBuiltLevels)));
+    constexpr int kPerPage = 8;
+    for (int row = 1; row <= rows; ++row) {
+        const std::string level(kBuiltLevels[(row - 1) % kMenuLevels].name);
+        SCOPED_TRACE("row " + std::to_string(row) + ", " + level);
+        if (row > 1 && (row - 1) % kPerPage == 0) app.play("click menu.left_btn\nwait 800\n");
+        ql::Clip* cont = menu->find("PanelMc.Cont");  // made anew each time the menu shows
+        ASSERT_TRUE(cont);
+        ASSERT_GE(cont->numChildren(), rows);
+        ql::Rect b = cont->childAt(row - 1)->stageBounds();
+        app.play("click " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) +
+                 "\nwait 500\n");
+        ql::Clip* opened = moduleRoot(stage, [](const std::string& n) { return n != "Pellmoor" && n != "Tavisk"; });
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->module()->name(), level);
+        menu->Quit_fun();
+        app.play("wait 100\nexpect label menu menu\n");
+    }
+}
 
 }  // namespace

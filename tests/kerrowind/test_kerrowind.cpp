@@ -19,7 +19,6 @@
 #include "replay.hpp"
 #include "session.hpp"
 #include "support/board_level_test.hpp"
-#include "support/app_session.hpp"
 
 namespace {
 
@@ -439,17 +438,6 @@ TEST_F(Kerrowind, EveryViewShowsWithoutAFault) {
     for (int k = 1; k <= 27; ++k) lvl().gotoAndStop("z" + std::to_string(k));
     for (int k = 1; k <= 4; ++k) lvl().gotoAndStop("page" + std::to_string(k));
     EXPECT_TRUE(faults().empty()) << faults().front();
-}
-
-// The catalogue rows 7 and 23 name Kerrowind: each opens it from the menu.
-TEST(KerrowindInTheApp, CatalogueRowsSevenAndTwentyThreeOpenTheLevel) {
-    qltest::AppSession app("kerrowind-app");
-    // Row 7 is the third icon of the second line on the first menu page; row 23 the same on the third.
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 490 310\n"
-             "expect log \"Globals.SelectedSWF: Quenlow - 07.scn\"\nexpect label level start\n"
-             "click level.play_btn\nexpect label level page1\nexpect visible level.board\n");
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-             "click 490 310\nexpect log \"Globals.SelectedSWF: Quenlow - 23.scn\"\nexpect label level start\n");
 }
 
 }  // namespace

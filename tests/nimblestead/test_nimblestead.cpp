@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Nimblestead.hpp"
-#include "support/app_session.hpp"
 #include "support/board_level_test.hpp"
 
 namespace {
@@ -305,19 +304,6 @@ TEST_F(Nimblestead, TheFinaleEndsTheLevelOnceAtItsEnd) {
     // No drop rule runs on the win screen.
     EXPECT_FALSE(lvl().has(ql::Ev::Release, &lvl(), &board::BoardLevel::fun_drop));
     EXPECT_TRUE(faults().empty());
-}
-
-// The catalogue rows 16 and 32 name Nimblestead: each opens it from the menu.
-TEST(NimblesteadInTheApp, CatalogueRowsSixteenAndThirtyTwoOpenTheLevel) {
-    qltest::AppSession app("nimblestead-app");
-    // Row 16 is the last icon of the second line on the second menu page; row 32 the same on the fourth.
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick 650 310\n"
-             "expect log \"Globals.SelectedSWF: Quenlow - 16.scn\"\nexpect label level start\n"
-             "click level.play_btn\nexpect label level page1\nexpect flag c0_hitted false\n");
-    // Home returns to the menu page the level was chosen on.
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-             "click 650 310\nexpect log \"Globals.SelectedSWF: Quenlow - 32.scn\"\n"
-             "expect label level start\n");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "Quorvell.hpp"
 #include "board/board.hpp"
 #include "host/app.hpp"
-#include "support/app_session.hpp"
 #include "ql/log.hpp"
 #include "ql/runtime.hpp"
 #include "replay.hpp"
@@ -210,17 +209,6 @@ TEST_F(Quorvell, EveryViewShowsWithoutAnEngineFault) {
     for (int k = 1; k <= 24; ++k) lvl().gotoAndStop("z" + std::to_string(k));
     for (int k = 1; k <= 4; ++k) lvl().gotoAndStop("page" + std::to_string(k));
     EXPECT_EQ(faults(), std::vector<std::string>{});
-}
-
-// The catalogue rows 5 and 21 name Quorvell: each opens it from the menu.
-TEST(QuorvellInTheApp, CatalogueRowsFiveAndTwentyOneOpenTheLevel) {
-    qltest::AppSession app("quorvell-app");
-    // Row 5 is the first icon of the second line on the first menu page; row 21 the same on the third.
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 170 310\n"
-         "expect log \"Globals.SelectedSWF: Quenlow - 05.scn\"\nexpect label level start\n"
-         "click level.play_btn\nexpect label level page1\nexpect visible level.board\n");
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-         "click 170 310\nexpect log \"Globals.SelectedSWF: Quenlow - 21.scn\"\nexpect label level start\n");
 }
 
 }  // namespace

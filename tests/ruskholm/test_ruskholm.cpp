@@ -2,7 +2,7 @@
 // bottles in and wins only once all six have been tapped to their end, the
 // gift box's and the yellow box's spent flags, the board items the locks take
 // away, the one-press pump switch and the fish, the locks that want two
-// clues, and the scene and the menu rows against the data.
+// clues, and the scene against the data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 
 #include "Ruskholm.hpp"
 #include "host/app.hpp"
-#include "support/app_session.hpp"
 #include "support/board_level_test.hpp"
 
 namespace {
@@ -275,17 +274,6 @@ TEST_F(Ruskholm, EveryViewLoadsWithoutAFault) {
     lvl().gotoAndStop("page5");
     EXPECT_NE(at("finale"), nullptr);
     for (auto& c : lvl().children()) EXPECT_EQ(dynamic_cast<board::btn1_34*>(c.get()), nullptr) << c->name << " on page5";
-}
-
-// The catalogue rows 8 and 24 name Ruskholm: each opens it from the menu.
-TEST(RuskholmInTheApp, CatalogueRowsEightAndTwentyFourOpenTheLevel) {
-    qltest::AppSession app("ruskholm-app");
-    // Row 8 is the last icon of the second line on the first menu page; row 24 the same on the third.
-    app.play("wait 5100\nclick menu.continue_btn\nexpect label menu menu\nclick 650 310\n"
-         "expect log \"Globals.SelectedSWF: Quenlow - 08.scn\"\nexpect label level start\n"
-         "click level.play_btn\nexpect label level page1\nexpect flag eb33_hitted false\n");
-    app.play("click menu.homeBtn\nexpect label menu menu\nclick menu.left_btn\nwait 800\nclick menu.left_btn\nwait 800\n"
-         "click 650 310\nexpect log \"Globals.SelectedSWF: Quenlow - 24.scn\"\nexpect label level start\n");
 }
 
 }  // namespace
