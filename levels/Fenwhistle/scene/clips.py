@@ -6,7 +6,7 @@ import math
 
 import items
 from items import GOLD, INK
-from scenexml import circle, ell, hint, level_numbers, line, poly, rect, rrect, text
+from scenexml import circle, dial_symbol, ell, face_order, hint, level_numbers, line, poly, rect, rrect, text
 
 STONE, STONE_DARK = "#8d8a86", "#5f5c58"
 WOOD, WOOD_DARK = "#8a5a2b", "#5a3a1c"
@@ -348,13 +348,8 @@ def wheel(scene):
 
 def chest_lock(scene, code):
     """The chest: three dials of pips (face n shows n); the Clue paper gives the code."""
-    dial = scene.sym("PipDial", frames=6, hand=True, children=False)
-    spots = {1: [(0, 0)], 2: [(-12, -12), (12, 12)], 3: [(-14, -14), (0, 0), (14, 14)],
-             4: [(-12, -12), (12, -12), (-12, 12), (12, 12)], 5: [(-14, -14), (14, -14), (0, 0), (-14, 14), (14, 14)],
-             6: [(-12, -16), (12, -16), (-12, 0), (12, 0), (-12, 16), (12, 16)]}
-    for n in range(1, 7):
-        dial.art(rrect(-34, -34, 68, 68, 10, "#f4ead2", stroke=INK, line=3), *[circle(x, y, 6, fill=INK) for x, y in spots[n]],
-                 frames=str(n))
+    dial_symbol(scene, "PipDial", 6, pip_face, back=[rrect(-34, -34, 68, 68, 10, "#f4ead2", stroke=INK, line=3)], r=34,
+                hand=True, children=False)
     s = scene.sym("Symbol42_110", frames=17)
     s.art(rect(-200, -60, 400, 200, WOOD, stroke=INK, line=4), rect(-200, -60, 400, 24, WOOD_DARK))
     scene.sym("ChestLid").art(rect(-200, -120, 400, 64, WOOD_DARK, stroke=INK, line=4))
@@ -364,6 +359,18 @@ def chest_lock(scene, code):
     s.art(rect(-180, -40, 360, 160, "#2a1d14"), frames="10-17")
     offer(scene, s, 19, 0, 40, "17", scale=1.8)
     caption(s, "Three dials of pips. Tap a dial to turn it.", "1", y=160)
+    s.art(*face_order(scene, "PipDial", 0, 102, r=12), frames="1")     # the order a tap brings the faces
+
+
+PIPS = {1: [(0, 0)], 2: [(-12, -12), (12, 12)], 3: [(-14, -14), (0, 0), (14, 14)],
+        4: [(-12, -12), (12, -12), (-12, 12), (12, 12)], 5: [(-14, -14), (14, -14), (0, 0), (-14, 14), (14, 14)],
+        6: [(-12, -16), (12, -16), (-12, 0), (12, 0), (-12, 16), (12, 16)]}
+
+
+def pip_face(k, cx, cy, r):
+    """Face k of the chest's dials, k + 1 pips, drawn for a dial of radius r about (cx, cy)."""
+    u = r / 34
+    return "".join(circle(cx + x * u, cy + y * u, 6 * u, fill=INK) for x, y in PIPS[k + 1])
 
 
 def symbol_board(scene):
