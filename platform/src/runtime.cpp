@@ -53,14 +53,21 @@ std::shared_ptr<Module> Runtime::createModule(std::shared_ptr<const SceneData> s
     modules_[m->id()] = m;
     Busy busy(*this);
     if (def->onCreate) def->onCreate(*m);
+    for (auto& fn : createListeners_) fn(*m);
     m->root_ = m->instantiate(scene->rootSymbol);
     m->root_->name = "root";
     m->root_->runInitScripts();
     return m;
 }
 
+void Runtime::setInputOff(bool off, ModuleId by) {
+    if (!off) inputOffBy_ = 0;
+    else if (!inputOffBy_) inputOffBy_ = by, inputOffSince_ = sched_.now();
+}
+
 void Runtime::unload(Module& m) {
     if (!m.loaded_) return;
+    if (inputOffBy_ == m.id()) inputOffBy_ = 0;
     Busy busy(*this);
     auto keep = m.shared_from_this();
     m.loaded_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stop_token>
+#include <thread>
 
 #include "ql/clip.hpp"
 #include "ql/log.hpp"
@@ -22,6 +24,12 @@ double clampVolume(double v) {
 const SoundRecipe* SoundLibrary::find(std::string_view className) const {
     auto it = sounds_.find(className);
     return it == sounds_.end() ? nullptr : &it->second;
+}
+
+std::vector<SoundRecipe> SoundLibrary::recipes() const {
+    std::vector<SoundRecipe> out;
+    for (const auto& [name, recipe] : sounds_) out.push_back(recipe);
+    return out;
 }
 
 // --- RecordingBackend ---
@@ -120,32 +128,103 @@ size_t RecordingBackend::countPlays(std::string_view className) const {
 
 namespace detail {
 
-struct SoundCore {
+struct SoundCore : std::enable_shared_from_this<SoundCore> {
     std::shared_ptr<AudioBackend> backend;
+    Scheduler* scheduler = nullptr;
+    bool startWhenReady = false;
     struct Live {
         ModuleId module = 0;
-        VoiceId voice = 0;
+        VoiceId voice = 0;  // 0 while its samples are being made
+    };
+    struct Waiting {
+        SoundRecipe recipe;
+        std::string className;
+        TimeMs startMs = 0;
+        int loops = 1;
+        double volume = 1;
     };
     std::map<std::uint64_t, Live> channels;
+    std::map<std::uint64_t, Waiting> waiting;  // by channel
+    bool polling = false;
     std::uint64_t next = 1;
+    // Each module's sound makers; a jthread is cancelled and joined as it goes.
+    std::map<ModuleId, std::vector<std::jthread>> makers;
 
+    ~SoundCore() { makers.clear(); }
+
+    void make(ModuleId m, std::vector<SoundRecipe> recipes) {
+        // Music first: it takes longest and the first press on Play wants it.
+        std::stable_partition(recipes.begin(), recipes.end(), [](const SoundRecipe& r) { return r.kind == SoundKind::Music; });
+        makers[m].emplace_back([recipes = std::move(recipes)](std::stop_token stop) {
+            for (const SoundRecipe& r : recipes) {
+                if (stop.stop_requested()) return;
+                synthesize(r);
+            }
+        });
+    }
+
+    bool playing(const Live& l) const { return l.voice ? backend->isPlaying(l.voice) : true; }
     // Forgets channels whose sound has ended on its own.
     void prune() {
-        std::erase_if(channels, [&](const auto& c) { return !backend->isPlaying(c.second.voice); });
+        std::erase_if(channels, [&](const auto& c) { return !playing(c.second); });
     }
-    const Live* live(std::uint64_t id) const {
+    Live* live(std::uint64_t id) {
         auto it = channels.find(id);
         return it == channels.end() ? nullptr : &it->second;
+    }
+    void forget(std::uint64_t id) {
+        channels.erase(id);
+        waiting.erase(id);
     }
     void stopModule(ModuleId m) {
         for (auto it = channels.begin(); it != channels.end();) {
             if (it->second.module == m) {
-                backend->stop(it->second.voice);
+                if (it->second.voice) backend->stop(it->second.voice);
+                waiting.erase(it->first);
                 it = channels.erase(it);
             } else {
                 ++it;
             }
         }
+        makers.erase(m);
+    }
+
+    // The voice for pcm, or 0 (logged when the start is past its end).
+    VoiceId start(const PcmPtr& pcm, const std::string& className, TimeMs startMs, int loops, double volume) {
+        if (startMs >= pcm->lengthMs()) {
+            logLine("sound: start " + std::to_string(startMs) + " ms is past the end of " + escapeForLog(className));
+            return 0;
+        }
+        return backend->play(pcm, className, startMs, loops, volume);
+    }
+
+    // Starts the waiting channels whose samples are made; looks again
+    // shortly while any still wait.
+    void startReady() {
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            PcmPtr pcm = synthesizedIfReady(it->second.recipe);
+            if (!pcm) {
+                ++it;
+                continue;
+            }
+            const Waiting& w = it->second;
+            VoiceId voice = start(pcm, w.className, w.startMs, w.loops, w.volume);
+            if (voice) channels[it->first].voice = voice;
+            else channels.erase(it->first);
+            it = waiting.erase(it);
+        }
+        pollSoon();
+    }
+    void pollSoon() {
+        if (polling || waiting.empty() || !scheduler) return;
+        polling = true;
+        constexpr TimeMs kPollMs = 10;
+        scheduler->once(kPollMs, [weak = weak_from_this()] {
+            if (auto core = weak.lock()) {
+                core->polling = false;
+                core->startReady();
+            }
+        });
     }
 };
 
@@ -154,15 +233,18 @@ struct SoundCore {
 void Channel::setVolume(double volume) {
     auto core = core_.lock();
     if (!core) return;
-    if (auto* l = core->live(id_)) core->backend->setVolume(l->voice, clampVolume(volume));
+    auto* l = core->live(id_);
+    if (!l) return;
+    if (l->voice) core->backend->setVolume(l->voice, clampVolume(volume));
+    else core->waiting[id_].volume = clampVolume(volume);
 }
 
 void Channel::stop() {
     auto core = core_.lock();
     if (!core) return;
     if (auto* l = core->live(id_)) {
-        core->backend->stop(l->voice);
-        core->channels.erase(id_);
+        if (l->voice) core->backend->stop(l->voice);
+        core->forget(id_);
     }
 }
 
@@ -170,13 +252,17 @@ bool Channel::isPlaying() const {
     auto core = core_.lock();
     if (!core) return false;
     auto* l = core->live(id_);
-    return l && core->backend->isPlaying(l->voice);
+    return l && core->playing(*l);
 }
 
 SoundSystem::SoundSystem(Runtime& rt, std::shared_ptr<AudioBackend> backend)
     : core_(std::make_shared<detail::SoundCore>()) {
     core_->backend = backend ? std::move(backend) : std::make_shared<SilentBackend>();
-    // The runtime keeps its listeners for good; this one must not outlive the service.
+    core_->scheduler = &rt.scheduler();
+    // The runtime keeps its listeners for good; these must not outlive the service.
+    rt.onAnyCreate([weak = std::weak_ptr<detail::SoundCore>(core_)](Module& m) {
+        if (auto core = weak.lock()) core->make(m.id(), m.ext<SoundLibrary>().recipes());
+    });
     rt.onAnyUnload([weak = std::weak_ptr<detail::SoundCore>(core_)](Module& m) {
         if (auto core = weak.lock()) core->stopModule(m.id());
     });
@@ -191,16 +277,24 @@ Channel SoundSystem::play(Module& module, std::string_view className, TimeMs sta
         logLine("sound: no sound class \"" + escapeForLog(className) + "\" in module " + escapeForLog(module.name()));
         return {};
     }
-    PcmPtr pcm = synthesize(*recipe);
-    if (startMs < 0) startMs = 0;
-    if (startMs >= pcm->lengthMs()) {
-        logLine("sound: start " + std::to_string(startMs) + " ms is past the end of " + escapeForLog(className));
-        return {};
-    }
+    startMs = std::max<TimeMs>(startMs, 0);
+    loops = std::max(loops, 1);
+    volume = clampVolume(volume);
     core_->prune();
-    VoiceId voice = core_->backend->play(pcm, std::string(className), startMs, std::max(loops, 1), clampVolume(volume));
-    if (!voice) return {};
     std::uint64_t id = core_->next++;
+    PcmPtr pcm = synthesizedIfReady(*recipe);
+    if (!pcm && core_->startWhenReady) {
+        // The module's worker makes it; one of its own also covers a sound
+        // added to the library after the module was made (it waits for the first).
+        core_->make(module.id(), {*recipe});
+        core_->channels[id] = {module.id(), 0};
+        core_->waiting[id] = {*recipe, std::string(className), startMs, loops, volume};
+        core_->pollSoon();
+        return Channel(core_, id);
+    }
+    if (!pcm) pcm = synthesize(*recipe);
+    VoiceId voice = core_->start(pcm, std::string(className), startMs, loops, volume);
+    if (!voice) return {};
     core_->channels[id] = {module.id(), voice};
     return Channel(core_, id);
 }
@@ -217,9 +311,11 @@ Channel SoundSystem::play(const Clip& ctx, std::string_view className, TimeMs st
 void SoundSystem::stopAll() {
     core_->backend->stopAll();
     core_->channels.clear();
+    core_->waiting.clear();
 }
 
 void SoundSystem::setPaused(bool paused) { core_->backend->setPaused(paused); }
+void SoundSystem::setStartWhenReady(bool on) { core_->startWhenReady = on; }
 
 size_t SoundSystem::playingCount(ModuleId module) const {
     core_->prune();

@@ -2,7 +2,9 @@
 // start-up, so the game ships no audio files.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -300,22 +302,58 @@ SoundRecipe normalised(SoundRecipe r) {
 
 }  // namespace
 
-PcmPtr synthesize(const SoundRecipe& recipe) {
-    static std::mutex mutex;
-    static std::map<SoundRecipe, PcmPtr> cache;
-    SoundRecipe r = normalised(recipe);
-    std::lock_guard lock(mutex);
-    PcmPtr& slot = cache[r];
-    if (!slot) {
-        switch (r.kind) {
-            case SoundKind::Music: slot = makeMusic(r.seed, r.pitch, r.gain); break;
-            case SoundKind::Click: slot = makeClick(r.pitch, r.gain); break;
-            case SoundKind::Chime: slot = makeChime(r.pitch, r.gain); break;
-            case SoundKind::Whoosh: slot = makeWhoosh(r.pitch, r.gain); break;
-            case SoundKind::Fanfare: slot = makeFanfare(r.pitch, r.gain); break;
-        }
+namespace {
+
+// Each recipe's samples, made by whichever thread asks first; others asking
+// meanwhile wait for that one rather than make them again.
+struct SynthCache {
+    std::mutex mutex;
+    std::map<SoundRecipe, std::shared_future<PcmPtr>> made;
+};
+
+SynthCache& synthCache() {
+    static SynthCache cache;
+    return cache;
+}
+
+PcmPtr make(const SoundRecipe& r) {
+    switch (r.kind) {
+    case SoundKind::Music: return makeMusic(r.seed, r.pitch, r.gain);
+    case SoundKind::Click: return makeClick(r.pitch, r.gain);
+    case SoundKind::Chime: return makeChime(r.pitch, r.gain);
+    case SoundKind::Whoosh: return makeWhoosh(r.pitch, r.gain);
+    case SoundKind::Fanfare: return makeFanfare(r.pitch, r.gain);
     }
-    return slot;
+    return makeClick(r.pitch, r.gain);
+}
+
+}  // namespace
+
+PcmPtr synthesize(const SoundRecipe& recipe) {
+    SoundRecipe r = normalised(recipe);
+    SynthCache& cache = synthCache();
+    std::promise<PcmPtr> mine;
+    std::shared_future<PcmPtr> made;
+    {
+        std::lock_guard lock(cache.mutex);
+        auto [it, first] = cache.made.try_emplace(r);
+        if (first) it->second = mine.get_future().share();
+        else made = it->second;
+    }
+    if (made.valid()) return made.get();
+    PcmPtr pcm = make(r);
+    mine.set_value(pcm);
+    return pcm;
+}
+
+PcmPtr synthesizedIfReady(const SoundRecipe& recipe) {
+    SoundRecipe r = normalised(recipe);
+    SynthCache& cache = synthCache();
+    std::lock_guard lock(cache.mutex);
+    auto it = cache.made.find(r);
+    if (it == cache.made.end() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
+    return it->second.get();
 }
 
 }  // namespace ql

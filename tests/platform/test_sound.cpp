@@ -2,8 +2,10 @@
 // the synthesised sounds themselves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include "ql/log.hpp"
 #include "ql/module.hpp"
@@ -22,7 +24,7 @@ struct SoundFixture : ::testing::Test {
     SoundSystem& sound() { return *rt.service<SoundSystem>(); }
 
     // A module whose onCreate fills its library, as a level's does.
-    std::shared_ptr<Module> makeModule(const std::string& name) {
+    std::shared_ptr<Module> makeModule(const std::string& name, std::uint32_t musicSeed = 7) {
         auto scene = std::make_shared<SceneData>();
         scene->module = name;
         scene->rootSymbol = name;
@@ -31,9 +33,9 @@ struct SoundFixture : ::testing::Test {
         scene->symbols[name] = root;
         ModuleDef def;
         def.name = name;
-        def.onCreate = [](Module& m) {
+        def.onCreate = [musicSeed](Module& m) {
             auto& lib = m.ext<SoundLibrary>();
-            lib.add("soundBg", SoundRecipe::music(7));
+            lib.add("soundBg", SoundRecipe::music(musicSeed));
             lib.add("ShootingSound", SoundRecipe::click());
             lib.add("itemcollect", SoundRecipe::chime());
             lib.add("arrowsnd", SoundRecipe::whoosh());
@@ -197,6 +199,59 @@ TEST_F(SoundFixture, ChannelsOutliveTheServiceAndHelpersWorkWithoutOne) {
     EXPECT_FALSE(playSound(*level->root(), "soundBg").isPlaying());
     stopAllSounds(rt);
     rt.unload(*level);
+}
+
+// Real time for the sound workers, virtual time for the game, until done()
+// holds or a generous bound passes.
+template <class F>
+bool waitFor(Runtime& rt, F done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+        rt.advance(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// Seeds no other test uses, so their music is not made yet in this process.
+TEST_F(SoundFixture, AModulesSoundsAreMadeOffTheGameThreadOnceItIsMade) {
+    makeModule("Level", 90001);
+    EXPECT_TRUE(waitFor(rt, [] { return synthesizedIfReady(SoundRecipe::music(90001)) != nullptr; }));
+    EXPECT_TRUE(synthesizedIfReady(SoundRecipe::click()));
+    EXPECT_TRUE(rec->plays().empty()) << "made without a play";
+    // Unloading a module whose worker is still busy ends the worker first.
+    for (std::uint32_t seed = 90010; seed < 90014; ++seed) rt.unload(*makeModule("Gone", seed));
+}
+
+TEST_F(SoundFixture, APlayBeforeItsSoundIsMadeStartsWhenItIsReady) {
+    sound().setStartWhenReady(true);
+    auto level = makeModule("Level", 90002);
+    const bool early = !synthesizedIfReady(SoundRecipe::music(90002));
+    Channel music = sound().play(*level, "soundBg", 0, 1000);
+    Channel stopped = sound().play(*level, "soundBg");
+    stopped.stop();
+    music.setVolume(0.25);
+    EXPECT_TRUE(music.isPlaying()) << "a waiting sound counts as playing";
+    EXPECT_FALSE(stopped.isPlaying());
+    if (early) {
+        EXPECT_EQ(rec->countPlays("soundBg"), 0u) << "the press did not wait for the music";
+    }
+    ASSERT_TRUE(waitFor(rt, [&] { return !rec->playing().empty(); }));
+    EXPECT_EQ(rec->playing(), std::vector<std::string>{"soundBg"});
+    EXPECT_EQ(rec->volumeOf(rec->plays().back().voice), 0.25);
+    EXPECT_TRUE(music.isPlaying());
+
+    // Unloaded while its music is still being made: nothing starts later.
+    auto gone = makeModule("Gone", 90003);
+    const bool waiting = !synthesizedIfReady(SoundRecipe::music(90003));
+    Channel late = sound().play(*gone, "soundBg");
+    rt.unload(*gone);
+    EXPECT_FALSE(late.isPlaying());
+    const size_t plays = rec->plays().size();
+    synthesize(SoundRecipe::music(90003));
+    rt.advance(100);
+    if (waiting) {
+        EXPECT_EQ(rec->plays().size(), plays);
+    }
 }
 
 // --- synthesis ---

@@ -71,6 +71,7 @@ int windowed(const Options& o) {
     }
     auto& rt = session.runtime();
     auto* sound = rt.service<ql::SoundSystem>();
+    if (sound) sound->setStartWhenReady(true);  // a press never waits for a level's music
     if (!o.screenshot.empty()) {
         std::error_code ec;
         fs::create_directories(fs::path(o.screenshot).parent_path(), ec);

@@ -42,6 +42,9 @@ public:
     void unload(Module& m);
     // Called for every unload (services stop their sounds, tweens, ...).
     void onAnyUnload(std::function<void(Module&)> fn) { unloadListeners_.push_back(std::move(fn)); }
+    // Called for every module made, once its code's onCreate has run and
+    // before its root is made (services prepare what it will use).
+    void onAnyCreate(std::function<void(Module&)> fn) { createListeners_.push_back(std::move(fn)); }
     Module* findModule(ModuleId id) const;
 
     // Time: runs timers and frame ticks due up to now + dt.
@@ -58,6 +61,12 @@ public:
     void pointerLeave();
     void wheel(double x, double y, double delta);
     Point pointer() const { return pointer_; }
+    // A module's code turns pointer input off while something plays out
+    // (taps are lost meanwhile) and on again; it comes back on when that
+    // module unloads. How long it has been off (0 while on) lets the window
+    // show that the game is busy.
+    void setInputOff(bool off, ModuleId by);
+    TimeMs inputOffForMs() const { return inputOffBy_ ? sched_.now() - inputOffSince_ : 0; }
     bool pointerIsDown() const { return down_; }
     Clip* hitTest(double x, double y) const;
     Clip* hovered() const { return hoverChain_.empty() ? nullptr : hoverChain_.back().lock().get(); }
@@ -108,6 +117,7 @@ private:
     std::map<ModuleId, std::weak_ptr<Module>> modules_;
     ModuleId nextModule_ = 1;
     std::vector<std::function<void(Module&)>> unloadListeners_;
+    std::vector<std::function<void(Module&)>> createListeners_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<Clip>> graveyard_;
     int depth_ = 0;
@@ -117,6 +127,8 @@ private:
     Point pointer_;
     bool down_ = false;
     bool inside_ = false;
+    ModuleId inputOffBy_ = 0;
+    TimeMs inputOffSince_ = 0;
     std::weak_ptr<Clip> pressTarget_;
     std::vector<std::weak_ptr<Clip>> hoverChain_;
     std::weak_ptr<Clip> focus_;

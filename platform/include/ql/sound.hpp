@@ -53,16 +53,20 @@ struct SoundRecipe {
 };
 
 // The samples of a recipe: made on first use, then shared for the process.
+// Safe from any thread; a second caller waits for the first one's samples.
 PcmPtr synthesize(const SoundRecipe& recipe);
+// The samples if they are made already, else nullptr; never waits.
+PcmPtr synthesizedIfReady(const SoundRecipe& recipe);
 
 // A module's sounds by class name; modules fill it in ModuleDef::onCreate
-// through Module::ext<SoundLibrary>(). Adding costs nothing: the samples are
-// made when a sound first plays.
+// through Module::ext<SoundLibrary>(). Adding costs nothing: the sound
+// service makes the samples on a worker thread once the module is made.
 class SoundLibrary {
 public:
     void add(const std::string& className, const SoundRecipe& recipe) { sounds_[className] = recipe; }
     bool has(std::string_view className) const { return find(className) != nullptr; }
     const SoundRecipe* find(std::string_view className) const;
+    std::vector<SoundRecipe> recipes() const;
 
 private:
     std::map<std::string, SoundRecipe, std::less<>> sounds_;
@@ -165,6 +169,7 @@ struct SoundCore;
 
 // A handle on one playing sound; always safe to use. A channel that never
 // played (unknown class, no output free) and one that has ended do nothing.
+// One waiting for its samples counts as playing.
 class Channel {
 public:
     Channel() = default;
@@ -181,6 +186,8 @@ private:
 };
 
 // The runtime's sound service: rt.setService(std::make_shared<SoundSystem>(rt, backend)).
+// Each module's sounds are made on a worker thread started when the module
+// is made and ended (cancelled between sounds, joined) when it unloads.
 class SoundSystem {
 public:
     SoundSystem(Runtime& rt, std::shared_ptr<AudioBackend> backend);
@@ -199,6 +206,10 @@ public:
     void stopAll();
     // Focus lost or regained.
     void setPaused(bool paused);
+    // On: a sound played before its samples are made starts once they are
+    // (the window, so a press never waits). Off (the default): the play
+    // waits for them, so runs on virtual time see every play when it is asked.
+    void setStartWhenReady(bool on);
     size_t playingCount(ModuleId module) const;
     AudioBackend& backend() const;
 
