@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <string_view>
@@ -87,24 +88,112 @@ bool finite(const Transform& t) {
     return std::isfinite(t.tx) && std::isfinite(t.ty) && std::isfinite(t.sx) && std::isfinite(t.sy);
 }
 
+// Pixel buffers of cached pictures that have gone, by size, for the next
+// ones: a fresh allocation costs the kernel's faulting and zeroing of every
+// page, which is most of a new screen's first frame.
+class SurfacePool : public std::enable_shared_from_this<SurfacePool> {
+public:
+    // An ARGB32 surface, cleared, over a pooled buffer that comes back here
+    // when Cairo lets the surface go.
+    cairo_surface_t* make(int w, int h) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+        const size_t need = size_t(stride) * size_t(h);
+        Buffer buf;
+        // The smallest free buffer that fits without wasting more than half of it.
+        if (auto it = free_.lower_bound(need); it != free_.end() && it->first <= 2 * need) {
+            buf = std::move(it->second);
+            freeBytes_ -= it->first;
+            free_.erase(it);
+            std::memset(buf.data.get(), 0, need);
+        } else {
+            buf.size = need;
+            buf.data.reset(new (std::nothrow) unsigned char[need]());
+            if (!buf.data) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);  // its error surface
+        }
+        cairo_surface_t* s = cairo_image_surface_create_for_data(buf.data.get(), CAIRO_FORMAT_ARGB32, w, h, stride);
+        auto* lease = new Lease{weak_from_this(), std::move(buf)};
+        static const cairo_user_data_key_t key{};
+        if (cairo_surface_set_user_data(s, &key, lease, &Lease::release) != CAIRO_STATUS_SUCCESS) {
+            // Out of memory: a surface of Cairo's own, not over a buffer about to go.
+            cairo_surface_destroy(s);
+            delete lease;
+            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        }
+        return s;
+    }
+
+private:
+    static constexpr size_t kMaxFreeBytes = 32u << 20;
+    struct Buffer {
+        std::unique_ptr<unsigned char[]> data;
+        size_t size = 0;
+    };
+    struct Lease {
+        std::weak_ptr<SurfacePool> pool;
+        Buffer buf;
+        static void release(void* p) {
+            std::unique_ptr<Lease> lease(static_cast<Lease*>(p));
+            if (auto pool = lease->pool.lock()) pool->giveBack(std::move(lease->buf));
+        }
+    };
+    void giveBack(Buffer buf) {
+        freeBytes_ += buf.size;
+        free_.emplace(buf.size, std::move(buf));
+        // Over the bound, the largest go first: they are the rarest to fit again.
+        while (freeBytes_ > kMaxFreeBytes) {
+            auto last = std::prev(free_.end());
+            freeBytes_ -= last->first;
+            free_.erase(last);
+        }
+    }
+    std::multimap<size_t, Buffer> free_;
+    size_t freeBytes_ = 0;
+};
+
 // A clip's own art, rasterised at one device scale and sub-pixel offset.
 struct CachedArt {
     cairo_surface_t* surface = nullptr;  // none: the art draws nothing
+    // The same pixels seen as opaque, when every one is: drawn at full
+    // alpha it is a copy rather than a blend, and over the whole frame it
+    // makes the frame's clear needless.
+    cairo_surface_t* opaque = nullptr;
     bool tooLarge = false;               // drawn directly instead
     int dx = 0, dy = 0;                  // surface origin from the clip's whole-pixel position
+    int w = 0, h = 0;
     size_t bytes = 0;
     std::uint64_t lastUsed = 0;
     // The key names pictures by address: holding them keeps the address theirs.
     std::vector<std::shared_ptr<const Image>> images;
     ~CachedArt() {
+        if (opaque) cairo_surface_destroy(opaque);
         if (surface) cairo_surface_destroy(surface);
     }
 };
+
+// Only pictures this large are tested for opacity: for small ones a blend
+// costs no more than the test.
+constexpr int kOpaqueTestPixels = 64 * 64;
+
+bool allOpaque(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (!data) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
+        std::uint32_t all = 0xff000000u;
+        for (int x = 0; x < w; ++x) all &= row[x];
+        if (all < 0xff000000u) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 struct Renderer::Impl {
     int width, height;
+    std::shared_ptr<SurfacePool> pool = std::make_shared<SurfacePool>();
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;  // only during render()
     cairo_font_face_t* faces[2] = {};  // regular, bold
@@ -120,11 +209,13 @@ struct Renderer::Impl {
     size_t cacheBytes = 0;
     std::uint64_t frame = 0;
     std::string key;  // scratch, reused every clip
-    // The last cache miss of each clip (by address: a reused address only
-    // misjudges one frame).
+    // The last cache miss of each clip, by address; a clip made at the
+    // address of one gone is told apart, so what is drawn never depends on
+    // where the heap put a clip.
     struct Miss {
         std::uint64_t frame = 0;
         size_t key = 0;
+        std::weak_ptr<const Clip> clip;
     };
     std::unordered_map<const Clip*, Miss> misses;
 
@@ -418,6 +509,27 @@ struct Renderer::Impl {
         return key.size() > start;
     }
 
+    // The picture's key, built by the walk that made the picture's key just
+    // before drawing (same tree, same order), builds each art's key once a
+    // frame: here it only gains the sub-pixel offset.
+    std::vector<std::string> walkKeys;  // by art visited; empty: no art
+    size_t walkKeysUsed = 0, walkKeysDrawn = 0;
+    void keepWalkKey(bool hasArt) {
+        if (walkKeysUsed == walkKeys.size()) walkKeys.emplace_back();
+        std::string& k = walkKeys[walkKeysUsed++];
+        if (hasArt) k.assign(key);
+        else k.clear();
+    }
+    bool drawnArtKey(const Clip& c, const Transform& device) {
+        if (walkKeysDrawn >= walkKeysUsed) return artKey(c, device);
+        const std::string& k = walkKeys[walkKeysDrawn++];
+        if (k.empty()) return false;
+        key.assign(k);
+        std::memcpy(key.data() + 2 * sizeof(double), &device.tx, sizeof(double));
+        std::memcpy(key.data() + 3 * sizeof(double), &device.ty, sizeof(double));
+        return true;
+    }
+
     // Records the art once to find its ink, then replays it into a surface
     // just that size.
     std::unique_ptr<CachedArt> rasterise(const Clip& c, const Transform& device) {
@@ -441,14 +553,19 @@ struct Renderer::Impl {
             out->tooLarge = true;
         } else if (w > 0 && h > 0) {
             const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
-            out->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+            out->surface = pool->make(x1 - x0, y1 - y0);
             cairo_t* ic = cairo_create(out->surface);
             cairo_set_source_surface(ic, rec, -x0, -y0);
             cairo_paint(ic);
             cairo_destroy(ic);
             out->dx = x0, out->dy = y0;
+            out->w = x1 - x0, out->h = y1 - y0;
             out->bytes = size_t(cairo_image_surface_get_stride(out->surface)) * size_t(y1 - y0);
             cacheBytes += out->bytes;
+            if (out->w * out->h >= kOpaqueTestPixels && allOpaque(out->surface))
+                out->opaque = cairo_image_surface_create_for_data(cairo_image_surface_get_data(out->surface),
+                                                                  CAIRO_FORMAT_RGB24, out->w, out->h,
+                                                                  cairo_image_surface_get_stride(out->surface));
         }
         cairo_surface_destroy(rec);
         c.forEachArt([&](const Shape& s) {
@@ -459,6 +576,7 @@ struct Renderer::Impl {
 
     // A clip's alpha fades its own art as one picture, as the cached path does.
     void drawDirect(const Clip& c, const Transform& t, double alpha) {
+        clearFrame();
         cur = t;
         setMatrix(t);
         if (alpha >= 1) return drawOwnArt(c, 1);
@@ -473,15 +591,16 @@ struct Renderer::Impl {
         double ix = std::floor(t.tx), iy = std::floor(t.ty);
         Transform device{std::round((t.tx - ix) * kSubpixel) / kSubpixel,
                          std::round((t.ty - iy) * kSubpixel) / kSubpixel, t.sx, t.sy};
-        if (!artKey(c, device)) return;
+        if (!drawnArtKey(c, device)) return;
         auto it = artCache.find(key);
         if (it == artCache.end()) {
             // Art that changes every frame (a zoom) would be rasterised twice
             // for nothing: draw it directly until it holds still.
             auto [miss, first] = misses.try_emplace(&c);
             size_t hash = std::hash<std::string>{}(key);
-            bool changing = !first && miss->second.frame + 1 == frame && miss->second.key != hash;
-            miss->second = {frame, hash};
+            bool same = !first && miss->second.clip.lock().get() == &c;
+            bool changing = same && miss->second.frame + 1 == frame && miss->second.key != hash;
+            miss->second = {frame, hash, c.weak_from_this()};
             if (changing) return drawDirect(c, t, alpha);
             it = artCache.emplace(key, rasterise(c, device)).first;
         }
@@ -489,9 +608,35 @@ struct Renderer::Impl {
         art.lastUsed = frame;
         if (art.tooLarge) return drawDirect(c, t, alpha);
         if (!art.surface) return;
+        const double x = ix + art.dx, y = iy + art.dy;
+        const bool copy = art.opaque && alpha >= 1;
+        // A copy over the whole frame, outside any clip, leaves nothing of the clear to see.
+        if (!cleared && !(copy && clipDepth == 0 && x <= 0 && y <= 0 && x + art.w >= width && y + art.h >= height))
+            clearFrame();
+        cleared = true;
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, art.surface, ix + art.dx, iy + art.dy);
+        cairo_set_source_surface(cr, copy ? art.opaque : art.surface, x, y);
         alpha < 1 ? cairo_paint_with_alpha(cr, alpha) : cairo_paint(cr);
+    }
+
+    // The frame starts black; cleared just before its first drawing, and
+    // not at all when that drawing covers it whole.
+    bool cleared = false;
+    int clipDepth = 0;
+    void clearFrame() {
+        if (cleared) return;
+        cleared = true;
+        // Black is all zero bytes in RGB24; no clip or operator applies.
+        cairo_surface_flush(surface);
+        if (unsigned char* data = cairo_image_surface_get_data(surface))
+            std::memset(data, 0, size_t(cairo_image_surface_get_stride(surface)) * size_t(height));
+        cairo_surface_mark_dirty(surface);
+    }
+
+    void dropCachedArt() {
+        artCache.clear();
+        misses.clear();
+        cacheBytes = 0;
     }
 
     // Drops cached art last used before the given frame.
@@ -528,12 +673,16 @@ struct Renderer::Impl {
         Impl& r;
         void art(const Clip& c, const Transform& t, double alpha) { r.drawArt(c, t, alpha); }
         void clipIn(const Clip& c, const Transform& t) {
+            ++r.clipDepth;
             cairo_save(r.cr);
             r.setMatrix(t);
             cairo_rectangle(r.cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
             cairo_clip(r.cr);
         }
-        void clipOut() { cairo_restore(r.cr); }
+        void clipOut() {
+            --r.clipDepth;
+            cairo_restore(r.cr);
+        }
     };
 
     // FNV-1a over everything the walk hands to drawing (the art key by its hash).
@@ -549,7 +698,9 @@ struct Renderer::Impl {
             bytes(&v, sizeof v);
         }
         void art(const Clip& c, const Transform& t, double alpha) {
-            if (!r.artKey(c, Transform{0, 0, t.sx, t.sy})) return;
+            const bool has = r.artKey(c, Transform{0, 0, t.sx, t.sy});
+            r.keepWalkKey(has);
+            if (!has) return;
             add('A'), add(t.tx), add(t.ty), add(alpha);
             add(std::hash<std::string>{}(r.key));
         }
@@ -563,6 +714,7 @@ struct Renderer::Impl {
         Runtime* rt = top.runtime();
         focus = rt ? rt->focus() : nullptr;
         KeyHasher k{*this};
+        walkKeysUsed = walkKeysDrawn = 0;
         walk(top, Transform{}, 1, k);
         focus = nullptr;
         return k.h;
@@ -577,14 +729,14 @@ struct Renderer::Impl {
         drawnValid = true;
         cr = cairo_create(surface);
         cairo_set_font_options(cr, options);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cleared = false;
+        clipDepth = 0;
         Runtime* rt = top.runtime();
         focus = rt ? rt->focus() : nullptr;
         Drawer d{*this};
         walk(top, Transform{}, 1, d);
+        walkKeysUsed = walkKeysDrawn = 0;
+        clearFrame();  // nothing was drawn
         cairo_status_t st = cairo_status(cr);
         if (st != lastError && st != CAIRO_STATUS_SUCCESS)
             logLine(std::string("render: drawing failed: ") + cairo_status_to_string(st));
@@ -611,6 +763,7 @@ bool Renderer::renderIfChanged(const Clip& top) {
 }
 
 void Renderer::invalidate() { impl_->drawnValid = false; }
+void Renderer::dropCachedArt() { impl_->dropCachedArt(); }
 std::uint64_t Renderer::framesDrawn() const { return impl_->frame; }
 
 bool Renderer::screenshot(const Clip& stage, const std::string& path, Png png) {

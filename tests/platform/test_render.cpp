@@ -422,6 +422,30 @@ TEST(RenderCache, DirectAndCachedDrawingAgree) {
     }
 }
 
+// New pictures reuse the memory of pictures that have gone: nothing of the
+// old ones shows through, whatever the new one's size.
+TEST(RenderCache, PicturesInReusedMemoryShowNothingOfTheOldOnes) {
+    const Art after[] = {
+        {box(ShapeKind::Ellipse, 0, 0, 60, 40, 0x00ff00)},  // the same size, clear corners
+        {box(ShapeKind::Ellipse, 0, 0, 50, 30, 0x0000ff)},  // smaller, in the same buffer
+    };
+    for (const Art& art : after) {
+        Runtime rt;
+        Clip* clip = addClip(rt.stage(), {box(ShapeKind::Rect, 0, 0, 60, 40, 0xff0000)}, 10, 10);
+        Renderer r;
+        r.render(rt.stage());
+        r.dropCachedArt();
+        clip->art = art;
+        r.render(rt.stage());
+        Renderer fresh;
+        fresh.render(rt.stage());
+        int differ = 0;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) differ += pixelAt(r, x, y) != pixelAt(fresh, x, y);
+        EXPECT_EQ(differ, 0) << art[0].w << " x " << art[0].h;
+    }
+}
+
 TEST(RenderText, AlignsInItsBoxAndBreaksLines) {
     Renderer r;
     struct Case {

@@ -61,6 +61,9 @@ public:
     bool renderIfChanged(const Clip& top);
     // The next renderIfChanged draws (the window lost its copy of the frame).
     void invalidate();
+    // Forgets every cached picture (their memory is kept for new ones), so
+    // the next frame costs what a screen never seen before does.
+    void dropCachedArt();
     std::uint64_t framesDrawn() const;
     // Renders and writes the frame as a PNG; false (logged) on failure.
     // Fast: the fastest compression (bigger files), for test screenshots.
