@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "ql/log.hpp"
+#include "ql/runtime.hpp"
 
 namespace fs = std::filesystem;
 
@@ -505,6 +506,26 @@ std::vector<std::string> LocalStore::keys() {
                     [&](sqlite3_stmt* st) { out.push_back(columnText(st, 0)); });
     });
     return out;
+}
+
+namespace {
+
+struct OpenStores {
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<LocalStore>> open;  // by folder, name
+};
+
+}  // namespace
+
+std::shared_ptr<LocalStore> sharedStore(Runtime& rt, const std::string& name) {
+    auto* stores = rt.service<OpenStores>();
+    if (!stores) {
+        rt.setService(std::make_shared<OpenStores>());
+        stores = rt.service<OpenStores>();
+    }
+    std::string dir = defaultDataDir();
+    auto& slot = stores->open[{dir, name}];
+    if (!slot) slot = LocalStore::open(name, dir);
+    return slot;
 }
 
 }  // namespace ql

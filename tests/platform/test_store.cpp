@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "ql/log.hpp"
+#include "ql/runtime.hpp"
 #include "ql/store.hpp"
 
 using namespace ql;
@@ -426,4 +427,29 @@ TEST_F(StoreFixture, OpenFailuresKeepIntactSaves) {
         AsPlayer player;
         EXPECT_EQ(open()->get("timeCount"), c.afterwards ? std::optional<StoreValue>(*c.afterwards) : std::nullopt);
     }
+}
+
+// A run opens each store once and every level shares it; what one writes is
+// on disk for the next run, and another folder or run opens its own.
+TEST_F(StoreFixture, ARunSharesEachStoreAndItsWritesAreDurable) {
+    const char* before = std::getenv("QL_DATA_DIR");
+    std::string saved = before ? before : "";
+    ::setenv("QL_DATA_DIR", dir.string().c_str(), 1);
+    {
+        Runtime rt;
+        auto first = sharedStore(rt, "abcd");
+        auto second = sharedStore(rt, "abcd");
+        EXPECT_EQ(first, second) << "opened once a run";
+        EXPECT_NE(sharedStore(rt, "other"), first);
+        ASSERT_TRUE(first->persistent());
+        ASSERT_TRUE(first->set("saved", std::string("saved")));
+        Runtime another;
+        EXPECT_NE(sharedStore(another, "abcd"), first);
+        EXPECT_TRUE(sharedStore(another, "abcd")->has("saved")) << "one file under both";
+        ::setenv("QL_DATA_DIR", (dir / "elsewhere").string().c_str(), 1);
+        EXPECT_FALSE(sharedStore(rt, "abcd")->has("saved")) << "a new data folder opens its own";
+    }
+    EXPECT_TRUE(open()->has("saved")) << "on disk once the run has gone";
+    if (before) ::setenv("QL_DATA_DIR", saved.c_str(), 1);
+    else ::unsetenv("QL_DATA_DIR");
 }

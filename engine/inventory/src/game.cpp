@@ -78,7 +78,7 @@ void GameMc::startFrame() {
     backFrame.clear();
     lastFrame.clear();
     lastobj.clear();
-    if (!sharedobj.isOpen()) sharedobj.open();
+    if (!sharedobj.isOpen() && runtime()) sharedobj.open(*runtime());
     stop();
     auto dummy = sharedobj.peek("Dummy");
     ql::logDebug(" sharedobj.data.Dummy" + (dummy ? " " + ql::encodeStoreValue(*dummy) : std::string()));

@@ -4,8 +4,8 @@
 
 namespace inventory {
 
-void SaveRecord::open() {
-    store_ = ql::LocalStore::open(kStoreName);
+void SaveRecord::open(ql::Runtime& rt) {
+    store_ = ql::sharedStore(rt, kStoreName);
     written_.clear();
 }
 

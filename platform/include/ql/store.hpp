@@ -72,4 +72,12 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+class Runtime;
+
+// The run's open stores: each store file is opened once a run (a runtime
+// service made on first use) and shared by every module that asks for it,
+// rather than opened on every level load. Keyed by the data folder too, so a
+// change of $QL_DATA_DIR opens the store there.
+std::shared_ptr<LocalStore> sharedStore(Runtime& rt, const std::string& name);
+
 }  // namespace ql

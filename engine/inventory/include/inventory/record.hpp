@@ -16,8 +16,9 @@ class SaveRecord {
 public:
     static constexpr const char* kStoreName = "abcd";
 
-    // Opens the store in the data folder ($QL_DATA_DIR in tests).
-    void open();
+    // Opens the store in the data folder ($QL_DATA_DIR in tests), shared
+    // with every level the run loads.
+    void open(ql::Runtime& rt);
     bool isOpen() const { return store_ != nullptr; }
 
     bool hasSaved();
@@ -52,7 +53,7 @@ public:
 private:
     void write(const std::string& key, const ql::StoreValue& v);
     void flush();
-    std::unique_ptr<ql::LocalStore> store_;
+    std::shared_ptr<ql::LocalStore> store_;
     int batching_ = 0;
     std::vector<std::pair<std::string, ql::StoreValue>> pending_;
     // What this record wrote since it was opened or cleared: a write of the
