@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr TimeMs kMaxStepMs = 100;   // catch-up cap after a stall
 constexpr TimeMs kIdleWaitMs = 100;  // longest sleep between looks at the clock
+constexpr TimeMs kShowWaitAfterMs = 500;
 
 struct SdlFree {
     void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
@@ -56,6 +58,20 @@ bool drawsInSoftware(SDL_Renderer* r) {
     return false;
 }
 
+// Could the renderer draw on a graphics card? On Linux a card shows as a
+// render node under /dev/dri; without one, OpenGL would only load a software
+// rasteriser of some 100 MB (docs/performance.md, "Window memory").
+bool graphicsCardPresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 [[maybe_unused]] bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -75,20 +91,22 @@ public:
         if (!window_) return fail("cannot open a window");
         // Smaller than this, the stage's texts and buttons cannot be used.
         SDL_SetWindowMinimumSize(window_.get(), int(stageW_ / 2), int(stageH_ / 2));
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (renderer_ && drawsInSoftware(renderer_.get())) {
+        if (graphicsCardPresent()) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+            if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        }
+        if (!renderer_ || drawsInSoftware(renderer_.get())) {
             // No graphics card: scaling into the window's own surface costs the
-            // least of the ways SDL offers (docs/performance.md, "Presenting").
+            // least of the ways SDL offers (docs/performance.md, "Presenting"),
+            // and that surface is the window system's own, not an OpenGL texture.
             renderer_.reset();
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             // Cairo's RGB24 is SDL's RGB888; SDL only reads the pixels.
             frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas_.pixels()),
                                                             canvas_.width(), canvas_.height(), 32, canvas_.stride(),
                                                             SDL_PIXELFORMAT_RGB888));
             if (!frame_ || !SDL_GetWindowSurface(window_.get())) return fail("cannot use the window's surface");
             canvas_.invalidate();
-        } else if (!renderer_) {
-            return fail("cannot make a renderer");
         } else if (!makeTexture()) {
             return false;
         }
@@ -96,6 +114,7 @@ public:
         if (opt_.fullscreen) setFullscreen(true);
         arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
         hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+        wait_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW));
         typing_ = SDL_IsTextInputActive();
         return true;
     }
@@ -335,11 +354,15 @@ private:
         if (opt_.onPause) opt_.onPause(p);
     }
 
+    // Taps are lost while the game holds input off; past a moment, the
+    // pointer says so.
     void updateCursor() {
-        bool hand = overStage_ && rt_.wantsHandCursor();
-        if (hand == handShown_) return;
-        handShown_ = hand;
-        SDL_SetCursor(hand ? hand_.get() : arrow_.get());
+        SDL_Cursor* want = rt_.inputOffForMs() > kShowWaitAfterMs ? wait_.get()
+                           : overStage_ && rt_.wantsHandCursor() ? hand_.get()
+                                                                : arrow_.get();
+        if (want == shown_) return;
+        shown_ = want;
+        SDL_SetCursor(want);
     }
 
     // The on-screen keyboard of a phone shows only while a field has focus.
@@ -358,12 +381,13 @@ private:
     Sdl<SDL_Renderer> renderer_;
     Sdl<SDL_Texture> texture_;
     Sdl<SDL_Surface> frame_;  // the canvas's pixels, when presenting through the window's surface
-    Sdl<SDL_Cursor> arrow_, hand_;
+    Sdl<SDL_Cursor> arrow_, hand_, wait_;
+    SDL_Cursor* shown_ = nullptr;
     bool running_ = true, needPresent_ = true;
     bool focused_ = true, minimised_ = false, background_ = false, paused_ = false;
     bool held_ = false, heldByFinger_ = false;
     SDL_FingerID finger_ = 0;
-    bool handShown_ = false, typing_ = false;
+    bool typing_ = false;
     bool overStage_ = false, fullscreen_ = false;
     SDL_Rect windowed_{};
     std::uint64_t presented_ = 0;

@@ -307,6 +307,7 @@ int winFixture(Level& lv) {
     if (lv.game()->currentLabel() != "main2") return -1;
     lv.rt.advance(500);  // the finale's frames
     EXPECT_FALSE(lv.game()->mouseChildren);
+    EXPECT_GT(lv.rt.inputOffForMs(), 0) << "the window can show the game is busy";
     int counted = lv.data().timeCount;
     lv.rt.advance(500);  // 500 ms after its last frame
     return counted;
@@ -320,6 +321,7 @@ TEST(Win, ScoreThenEverythingIsFreshAndPlayAgainStartsClean) {
             GameMc* g = lv.game();
             ASSERT_EQ(g->currentLabel(), "cong");
             EXPECT_TRUE(g->mouseChildren);
+            EXPECT_EQ(lv.rt.inputOffForMs(), 0);
             EXPECT_FALSE(lv.rt.scheduler().active(g->id));
             std::string shown = g->childAs<ql::TextField>("score")->text;
             EXPECT_TRUE(shown == std::to_string(scoreOf(counted)) || shown == std::to_string(scoreOf(counted + 1)))

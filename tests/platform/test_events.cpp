@@ -223,3 +223,27 @@ TEST(TextInput, BadUtf8IsDroppedAndTheLimitCountsCharacters) {
     EXPECT_EQ(r->childAs<ql::TextField>("code")->text, "a\xC3\xA9");
 }
 }  // namespace
+
+namespace {
+
+// How long input has been off: from the first turn-off, until it is turned
+// on or its module unloads.
+TEST(InputOff, CountsFromTheFirstTurnOffUntilOnOrUnload) {
+    ModuleFixture fx;
+    fx.load(scene(""));
+    ql::Runtime& rt = fx.rt;
+    EXPECT_EQ(rt.inputOffForMs(), 0);
+    rt.setInputOff(true, fx.module->id());
+    rt.advance(300);
+    rt.setInputOff(true, fx.module->id());  // still off: the count goes on
+    rt.advance(300);
+    EXPECT_EQ(rt.inputOffForMs(), 600);
+    rt.setInputOff(false, 0);
+    EXPECT_EQ(rt.inputOffForMs(), 0);
+    rt.setInputOff(true, fx.module->id());
+    rt.advance(700);
+    rt.unload(*fx.module);
+    EXPECT_EQ(rt.inputOffForMs(), 0) << "a level that goes takes its hold with it";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "ql/clip.hpp"
 #include "ql/log.hpp"
 #include "ql/module.hpp"
+#include "ql/runtime.hpp"
 
 namespace inventory {
 
@@ -92,6 +93,7 @@ void Data::enablefalse(const ql::Clip* by) {
     if (ql::Clip* c = controllerOf(stageIns)) {
         c->mouseEnabled = false;
         c->mouseChildren = false;
+        if (ql::Runtime* rt = c->runtime(); rt && c->module()) rt->setInputOff(true, c->module()->id());
     }
 }
 
@@ -102,6 +104,7 @@ void Data::enabletrue() {
     if (ql::Clip* c = controllerOf(stageIns)) {
         c->mouseEnabled = true;
         c->mouseChildren = true;
+        if (ql::Runtime* rt = c->runtime()) rt->setInputOff(false, 0);
     }
 }
 
