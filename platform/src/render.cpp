@@ -179,7 +179,11 @@ bool allOpaque(cairo_surface_t* s) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
-    if (!data) return false;
+    if (!data || w <= 0 || h <= 0) return false;
+    auto px = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride))[x]; };
+    // Rounded, round and text art fails at a corner or the middle: no scan.
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}})
+        if (px(x, y) < 0xff000000u) return false;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
         std::uint32_t all = 0xff000000u;

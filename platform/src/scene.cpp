@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,20 +48,20 @@ int hexDigit(char c) {
 Color color(const pugi::xml_node& n, const char* attr) {
     auto a = n.attribute(attr);
     if (!a) return {};
-    std::string v = a.value();
-    if (v.empty() || v == "none" || v[0] != '#') return {};
-    std::string h = v.substr(1);
-    for (char c : h)
-        if (hexDigit(c) < 0) return {};
-    if (h.size() == 3 || h.size() == 4) {
-        std::string e;
-        for (char c : h) e += std::string(2, c);
-        h = e;
-    }
-    if (h.size() != 6 && h.size() != 8) return {};
-    auto byte = [&](size_t i) { return std::uint8_t(hexDigit(h[i]) * 16 + hexDigit(h[i + 1])); };
-    Color c{byte(0), byte(2), byte(4), h.size() == 8 ? byte(6) : std::uint8_t(255), false};
-    return c;
+    const char* v = a.value();
+    if (v[0] != '#') return {};  // "none", empty and other forms
+    const char* h = v + 1;
+    const size_t len = std::strlen(h);
+    for (size_t i = 0; i < len; ++i)
+        if (hexDigit(h[i]) < 0) return {};
+    if (len != 3 && len != 4 && len != 6 && len != 8) return {};
+    // #rgb and #rgba stand for #rrggbb and #rrggbbaa.
+    const bool shortForm = len <= 4;
+    auto byte = [&](size_t i) {
+        return shortForm ? std::uint8_t(hexDigit(h[i]) * 17) : std::uint8_t(hexDigit(h[2 * i]) * 16 + hexDigit(h[2 * i + 1]));
+    };
+    const bool hasAlpha = len == 4 || len == 8;
+    return Color{byte(0), byte(1), byte(2), hasAlpha ? byte(3) : std::uint8_t(255), false};
 }
 
 Align align(const pugi::xml_node& n) {
@@ -94,6 +95,20 @@ std::string shortNumber(double v) {
 // Reads the numbers of one scene file. A number that is not a finite value
 // in its attribute's range refuses the file: the first such attribute is
 // kept in `error`, and the values read after it are never used.
+// strtod's number at s, read by from_chars (several times faster) when the
+// number is followed by one of `stops`, where both read the same; other forms
+// (a sign, spaces, hex) go to strtod itself.
+double readNumber(const char* s, char** end, const char* stops) {
+    const char* last = s + std::strlen(s);
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(s, last, v);
+    if (ec == std::errc{} && ptr != s && std::strchr(stops, *ptr)) {
+        *end = const_cast<char*>(ptr);
+        return v;
+    }
+    return std::strtod(s, end);
+}
+
 struct Numbers {
     std::string error;
     std::string symbol;  // where the reader is, for the error
@@ -109,7 +124,7 @@ struct Numbers {
         if (!a) return fallback;
         const char* s = a.value();
         char* end = nullptr;
-        double v = std::strtod(s, &end);
+        double v = readNumber(s, &end, "");
         if (end == s || *end != '\0' || !std::isfinite(v)) {
             refuse(n, attr, "is not a number");
             return fallback;
@@ -158,16 +173,17 @@ struct Numbers {
         return s;
     }
 
+    static constexpr const char* kPointStops = ", \n\t";
     std::vector<Point> points(const pugi::xml_node& n) {
         std::vector<Point> out;
         const char* s = n.attribute("points").value();
         while (*s) {
             char* end = nullptr;
-            double px = std::strtod(s, &end);
+            double px = readNumber(s, &end, kPointStops);
             if (end == s) break;
             s = end;
             while (*s == ',' || *s == ' ') ++s;
-            double py = std::strtod(s, &end);
+            double py = readNumber(s, &end, kPointStops);
             if (end == s) break;
             s = end;
             while (*s == ',' || *s == ' ' || *s == '\n' || *s == '\t') ++s;
