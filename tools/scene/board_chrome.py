@@ -326,12 +326,15 @@ class BoardChrome:
             out.append(rect(0, floor_y, self.panel_x, STAGE_H - floor_y, fill=floor))
         return out
 
-    def room_picture(self, name, before, after, frame=None, x=0, y=0, scale=None, instance=""):
+    def room_picture(self, name, before=(), after=(), frame=None, x=0, y=0, scale=None, instance="", holder=None, on="1"):
         """A room's picture of something its close-up changes: frame 1 `before`, frame 2
         `after` (the board engine's room-picture role shows the second once its flag is
-        set); placed on the main timeline's `frame` when given."""
+        set); placed on the main timeline's `frame` when given, or on frames `on` of the
+        room picture `holder` (a state that needs two flags: this one's and the holder's)."""
         self.scene.sym(name, frames=2).art(*before, frames="1").art(*after, frames="2")
-        if frame is not None:
+        if holder is not None:
+            self.scene.get(holder).place(instance, name, frames=on, x=x, y=y, scale=scale)
+        elif frame is not None:
             self.main.place(instance, name, frames=str(frame), x=x, y=y, scale=scale)
         return name
 

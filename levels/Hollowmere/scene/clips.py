@@ -2,9 +2,9 @@
 the blackboard's drawings, the dial lock, the bowl and the finale."""
 import math
 
-from items import BOWLS, ICE, ICE_EDGE, ICON, PEARLS, PENCILS, STEEL, STEEL_EDGE, WOOD, WOOD_DARK, WOOD_EDGE, star
+from items import BOWLS, ICE, ICE_EDGE, ICON, PEARLS, PENCILS, STEEL, STEEL_EDGE, WOOD, WOOD_DARK, WOOD_EDGE
 from level import ROOM_W
-from scenexml import circle, ell, line, poly, rect, rrect, span, steps, text
+from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 # ------------------------------------------------------ level clips by role
 # Where each scripted clip stands in its view (the main timeline's x, y).
@@ -139,7 +139,7 @@ def draw(chrome):
 
     DRAWINGS = [  # class, instance, pencil, quadrant origin, picture, places
         ("Symbol116_83", "ss1", "s1", (0, 0), apple, [(60, 95), (130, 80), (200, 100)]),
-        ("Symbol116copy3_74", "ss2", "s2", (BB_W / 2, 0), lambda x, y, c: star(x, y, 20, c, "#fff"),
+        ("Symbol116copy3_74", "ss2", "s2", (BB_W / 2, 0), lambda x, y, c: poly(star_pts(x, y, 20), fill=c, stroke="#fff", line=1.5),
          [(40, 60), (100, 50), (160, 70), (220, 50), (130, 120)]),
         ("Symbol116copy2_77", "ss3", "s3", (0, BB_H / 2), leaf, [(80, 85), (180, 80)]),
         ("Symbol116copy_80", "ss4", "s4", (BB_W / 2, BB_H / 2), fish, [(50, 60), (140, 55), (80, 120), (180, 115)]),

@@ -1,7 +1,7 @@
 """Hollowmere's item pictures (Icon*), shared by pickups, board items, sockets and
 offered items so that each is written once; the pickups, the offers and the board.
 Items that share a hover name differ in colour."""
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts
+from scenexml import circle, ell, line, poly, rect, rrect
 
 
 # ------------------------------------------------------------ colours
@@ -29,10 +29,6 @@ PICKUP_CLASSES = {
 # Three columns, in the hover order.
 BOARD_ORDER = ["b1", "b2", "b3", "b4", "key", "hammer", "screw", "bowl", "key2", "s1", "s2", "s3", "s4",
                "p1", "p2", "p3", "p4", "p5", "p6", "p7"]
-
-
-def star(cx, cy, r, fill, stroke="#222", width=1.5):
-    return poly(star_pts(cx, cy, r), fill=fill, stroke=stroke, line=width)
 
 
 def draw(chrome):

@@ -16,14 +16,10 @@ SHAPES = ["circle", "triangle", "square", "star", "moon"]
 SAFE_COLOURS = [COLOURS[f - 1][0] for f in CODES["kSafeCode"]]
 
 
-def shape(kind, cx, cy, r, ink="#1e3a5a", bg="#f4ecd4"):
-    """One of the shape dials' faces (and the tapestry's pictures)."""
-    return shape_glyph(kind, cx, cy, r, ink, bg)
-
-
 LOCK_AT = (340, 220)  # where every dial lock stands in its view
 DIAL_BACK = [rrect(-26, -30, 52, 60, 8, fill="#2a3a44", stroke="#0a1418", line=3), poly([(-6, 32), (6, 32), (0, 40)], fill="#7fd6e8")]
 FACE = "#f4ecd4"
+SHAPE_INK = "#1e3a5a"  # the shape dials' faces and the tapestry's pictures
 
 
 def frame_emblem(cx, cy):
@@ -131,7 +127,7 @@ def dials(chrome):
     chrome.dial_symbol("KDialColour", len(COLOURS), lambda k, cx, cy, r: rrect(cx - r, cy - r * 1.2, 2 * r, 2.4 * r, 5, fill=COLOURS[k][1],
                                                                                  stroke="#111", line=2),
                        back=DIAL_BACK, r=19, plate=FACE)
-    chrome.dial_symbol("KDialShape", len(SHAPES), lambda k, cx, cy, r: shape(SHAPES[k], cx, cy, r), back=[*DIAL_BACK, plate], r=15, plate=FACE)
+    chrome.dial_symbol("KDialShape", len(SHAPES), lambda k, cx, cy, r: shape_glyph(SHAPES[k], cx, cy, r, SHAPE_INK, FACE), back=[*DIAL_BACK, plate], r=15, plate=FACE)
 
 
 def dial_lock(chrome, name, dial, n, end, w, h, colour, title, hint, item, captions, labels=None, emblem=None):

@@ -2,10 +2,10 @@
 the zoom and overlay views, and the placement of every clip."""
 import math
 
-from clips import LOCK_AT, SHAPES, shape
+from clips import FACE, LOCK_AT, SHAPE_INK, SHAPES
 from items import DIAMONDS, DOOR_BUTTONS, ICONS, PICKUPS, gem
 from level import CODES, FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN
-from scenexml import circle, ell, line, poly, rect, rrect, star_pts, text
+from scenexml import circle, ell, line, poly, rect, rrect, shape_glyph, star_pts, text
 
 # ------------------------------------------------------------ title and help
 cape = [rect(0, 0, 800, 480, fill="#8ac4e0"), circle(700, 230, 34, fill="#fff2c0"), rect(0, 320, 800, 160, fill="#2a6a9a"),
@@ -203,7 +203,7 @@ def draw(chrome):
              *[line([(100, y), (580, y)], stroke="#3a7080", width=2) for y in range(50, 420, 30)],
              rrect(250, 60, 180, 70, 8, fill="#3a6a7a", stroke="#c8e8f0", line=3), text(250, 80, 180, 30, "the sea chest", size=20, color="#f4ecd4", bold=True),
              *[rrect(112 + i * 118, 170, 104, 120, 10, fill="#f4ecd4", stroke="#c8e8f0", line=3) for i in range(4)],
-             *[shape(SHAPES[f - 1], 164 + i * 118, 230, 38) for i, f in enumerate(CODES["kChestCode"])],
+             *[shape_glyph(SHAPES[f - 1], 164 + i * 118, 230, 38, SHAPE_INK, FACE) for i, f in enumerate(CODES["kChestCode"])],
              *[text(112 + i * 118, 300, 104, 30, str(i + 1), size=24, color="#f4ecd4", bold=True) for i in range(4)],
              chrome.caption("A tapestry on the study wall.")],
         11: [*chrome.bg("#6a5040"), rect(130, 50, 420, 340, fill="#2a2e34", stroke="#111", line=6)],

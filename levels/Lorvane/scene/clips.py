@@ -5,22 +5,22 @@ Each clip is centred on its origin; rooms.py places it."""
 import math
 
 from items import ICONS, battery, book, camera
+from level import CODES
 from scenexml import circle, ell, hint, line, poly, rect, rrect, shape_glyph, span, steps, text
 
 COLOURS = [("red", "#e04848"), ("orange", "#f08c2a"), ("yellow", "#f2d43a"), ("green", "#48b060"), ("blue", "#3a78e0"),
            ("purple", "#9a58d8")]
 COLOUR = dict(COLOURS)
 SHAPES = ["circle", "triangle", "square", "star", "moon"]
-POT_DIGITS = "3815"                        # the camera's photo
-CD_SHAPES = ["star", "moon", "triangle"]   # the book's page
-KEY_COLOURS = ["blue", "red", "green", "yellow"]  # the computer's screen
-PASSWORD = "629"                           # the note in the casket
+# What each clue shows is what its lock wants (a dial's target is its face's frame).
+POT_DIGITS = "".join(str(f - 1) for f in CODES["kPotCode"])  # the camera's photo
+CD_SHAPES = [SHAPES[f - 1] for f in CODES["kCdCode"]]        # the book's page
+KEY_COLOURS = [COLOURS[f - 1][0] for f in CODES["kKeyCode"]]  # the computer's screen
+PASSWORD = CODES["kLaptopCode"]                              # the note in the casket
 SAFE_AT = (340, 220)                       # where the safes stand in their views
 
 
-def shape(kind, cx, cy, r):
-    """One of the shape dials' faces, and the book's pictures of them."""
-    return shape_glyph(kind, cx, cy, r, "#2a1a3a", "#f4ecd4")
+SHAPE_INK, SHAPE_BG = "#2a1a3a", "#f4ecd4"  # the shape dials' faces and the book's pictures of them
 
 
 def cupboard(t):
@@ -75,7 +75,7 @@ def book_page():
             text(-140, -116, 130, 26, "The CD safe", size=18, color="#2a1a10", bold=True),
             *[text(-140, -80 + i * 24, 130, 22, s, size=15, color="#2a1a10")
               for i, s in enumerate(["keeps its disc", "behind three", "pictures, in", "this order:"])]]
-    out += [shape(k, 75, -60 + i * 70, 24) for i, k in enumerate(CD_SHAPES)]
+    out += [shape_glyph(k, 75, -60 + i * 70, 24, SHAPE_INK, SHAPE_BG) for i, k in enumerate(CD_SHAPES)]
     out += [text(14, -74 + i * 70, 24, 28, str(i + 1), size=18, color="#8a2a10", bold=True) for i in range(3)]
     return out
 
@@ -176,7 +176,7 @@ def draw(chrome):
     kw = dict(hand=True)
     chrome.dial_symbol("LDialDigit", 10, lambda k, cx, cy, r: text(cx - 19, cy - 20, 38, 40, str(k), size=32, color="#1a1208", bold=True),
                        back=[*dial_back, plate], order=False, **kw)
-    chrome.dial_symbol("LDialShape", 5, lambda k, cx, cy, r: shape(SHAPES[k], cx, cy, r * 0.75), back=[*dial_back, plate], **kw)
+    chrome.dial_symbol("LDialShape", 5, lambda k, cx, cy, r: shape_glyph(SHAPES[k], cx, cy, r * 0.75, SHAPE_INK, SHAPE_BG), back=[*dial_back, plate], **kw)
     chrome.dial_symbol("LDialColour", 6, lambda k, cx, cy, r: rrect(cx - r * 0.95, cy - r * 1.15, r * 1.9, r * 2.3, 5, fill=COLOURS[k][1],
                                                                    stroke="#111", line=2), back=dial_back, **kw)
     scene.sym("EmblemCamera").art(*camera(0.8))

@@ -6,9 +6,10 @@ music and pause buttons, hover name, board) is x 680..800; the title, help
 and win screens, the overlay views' frames and the panel come from board_chrome.
 """
 from board_chrome import BoardChrome, Look
-from scenexml import Scene
+from scenexml import Scene, level_numbers
 
 ROOM_W = 680
+CODES = level_numbers(__file__)  # the dial targets and the password, as Lorvane.hpp has them
 # Frames of the main timeline (README.md has the map).
 PAGES = {1: 19, 2: 20, 3: 21}
 Z0 = 26  # z1 is frame 26; z1..z12 follow on

@@ -15,10 +15,6 @@ SHAPE_FILL = {"circle": "#3b82c4", "triangle": "#3f9a4a", "square": "#d88a1c", "
 DIAL_FACE = "#fff8e0"
 
 
-def shape(kind, cx, cy, r, bg):
-    return shape_glyph(kind, cx, cy, r, SHAPE_FILL[kind], bg, stroke="#222", line=1.5)
-
-
 def dials(chrome):
     """The three dials: each tap shows the next face, the last holds."""
     back = [circle(0, 0, 30, fill="#c89a3a", stroke="#5a3a0a", line=3), circle(0, 0, 23, fill=DIAL_FACE, stroke="#8a6a20", line=1.5)]
@@ -26,7 +22,7 @@ def dials(chrome):
                        back=back, order=False)
     chrome.dial_symbol("DialColour", len(COLOURS), lambda k, cx, cy, r: circle(cx, cy, r, fill=COLOURS[k][1], stroke="#222", line=2),
                        back=back[:1], r=22, plate=DIAL_FACE)
-    chrome.dial_symbol("DialShape", len(SHAPES), lambda k, cx, cy, r: shape(SHAPES[k], cx, cy, r, DIAL_FACE), back=back, r=17,
+    chrome.dial_symbol("DialShape", len(SHAPES), lambda k, cx, cy, r: shape_glyph(SHAPES[k], cx, cy, r, SHAPE_FILL[SHAPES[k]], DIAL_FACE, stroke="#222", line=1.5), back=back, r=17,
                        plate=DIAL_FACE)
 
 
@@ -162,7 +158,7 @@ def draw(chrome):
              *[text(-230 + i * 70, -60, 70, 80, str(f - 1), size=60, color="#8a2a10", bold=True) for i, f in enumerate(CODES["kDrawerCode"])],
              rrect(10, -150, 230, 300, 10, fill="#fff6e0", stroke="#5a3a1a", line=4),
              text(10, -130, 230, 30, "CHEST", size=24, color="#5a3a1a", bold=True),
-             *[shape(SHAPES[f - 1], 50 + i * 75, -20, 30, "#fff6e0") for i, f in enumerate(CODES["kChestCode"])],
+             *[shape_glyph(SHAPES[f - 1], 50 + i * 75, -20, 30, SHAPE_FILL[SHAPES[f - 1]], "#fff6e0", stroke="#222", line=1.5) for i, f in enumerate(CODES["kChestCode"])],
              text(-260, -205, 520, 30, "Behind the plank: two signs.", size=18, color="#3a2a1a", bold=True), frames="63")
     holes = [(-150, 0), (0, 0), (150, 0)]
     plank = [rect(-250, -50, 500, 100, fill="#a0703f", stroke="#4a2a10", line=4),

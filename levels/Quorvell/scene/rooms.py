@@ -39,21 +39,13 @@ def kennel(x, y, s=1.0):
             + ell(x + 45 * s, y + 55 * s, 50 * s, 55 * s, fill="#2a1a10"))
 
 
-def room_picture(chrome, name, frame, x, y, before=(), after=(), scale=None, holder=None, on="1"):
-    """A thing drawn in a room that its close-up changes (chrome.room_picture: frame 1
-    before, frame 2 after; Quorvell.cpp names the flags that turn it, kRoomPictures), on
-    room page `frame`, or in frames `on` of the room picture `holder`, a state that
-    needs two flags. Returns its symbol, for the level's own placements in it."""
-    chrome.room_picture(name, before, after, frame=frame if holder is None else None, x=x, y=y, scale=scale)
-    if holder is not None:
-        holder.place("", name, frames=on, x=x, y=y, scale=scale)
-    return chrome.scene.get(name)
-
-
 def draw(chrome):
     """The main timeline: title and help, the four rooms, the zoom and overlay views,
     the placements, the win screen and the panel."""
-    main = chrome.main
+    scene, main = chrome.scene, chrome.main
+    # A room's picture of what its close-up changes; Quorvell.cpp names the flags that turn it
+    # (kRoomPictures). A state that needs two flags is a picture on a frame of another's.
+    room_picture = chrome.room_picture
     # ------------------------------------------------------------ frame map
     for f, lab in [(16, "main"), (17, "page1"), (18, "page2"), (19, "page3"), (20, "page4"), (21, "page5"),
                    (54, "z20"), (55, "z21"), (56, "z22"), (57, "z23"), (58, "z24")]:
@@ -87,12 +79,12 @@ def draw(chrome):
               ell(440, 310, 200, 70, fill="#8a8a80", stroke="#4a4a44", line=3), ell(480, 300, 90, 24, fill="#5aa04a", stroke="#2a5a1a", line=2),
               chrome.room_title("Garden")]
     main.art(*garden, frames="17")
-    room_picture(chrome, "RoomShedDoor", 17, 320, 130,
+    room_picture("RoomShedDoor",
                  [rect(0, 0, 110, 170, fill="#6a4a2a", stroke="#2a1a10", line=2), rrect(75, 70, 26, 34, 4, fill="#c8b070", stroke="#3a2a10", line=2)],
                  [rect(0, 0, 110, 170, fill="#1a1008", stroke="#2a1a10", line=2),
-                  poly([(0, 0), (-18, 10), (-18, 160), (0, 170)], fill="#6a4a2a", stroke="#2a1a10", line=2)])
-    room_picture(chrome, "RoomBee", 17, 178, 318).place("", ICONS["bee"], frames="1", scale=0.55)
-    room_picture(chrome, "RoomHammer", 17, 516, 168).place("", ICONS["hammer"], frames="1", scale=0.5)
+                  poly([(0, 0), (-18, 10), (-18, 160), (0, 170)], fill="#6a4a2a", stroke="#2a1a10", line=2)], frame=17, x=320, y=130)
+    scene.get(room_picture("RoomBee", frame=17, x=178, y=318)).place("", ICONS["bee"], frames="1", scale=0.55)
+    scene.get(room_picture("RoomHammer", frame=17, x=516, y=168)).place("", ICONS["hammer"], frames="1", scale=0.5)
 
     kitchen = [rect(0, 0, ROOM_W, 480, fill="#efe2c4"), rect(0, 380, ROOM_W, 100, fill="#b08a5a"),
                *[line([(x, 380), (x, 480)], stroke="#8a6a40", width=1) for x in range(0, ROOM_W, 60)],
@@ -103,27 +95,27 @@ def draw(chrome):
                rrect(555, 165, 40, 35, 6, fill="#d8b070", stroke="#6a4a1a", line=2), rrect(605, 168, 40, 32, 3, fill="#6a9ab8", stroke="#1a3a4a", line=2),
                chrome.room_title("Kitchen")]
     main.art(*kitchen, frames="18")
-    room_picture(chrome, "RoomCupboard", 18, 80, 80,
+    room_picture("RoomCupboard",
                  [rect(0, 0, 130, 130, fill="#4a6a8a", stroke="#1a2a3a", line=3), line([(65, 0), (65, 130)], stroke="#1a2a3a", width=2),
                   *[circle(32 + i * 22, 70, 7, fill="#c89a3a", stroke="#5a3a0a", line=1.5) for i in range(4)]],
                  [rect(0, 0, 130, 130, fill="#141c24", stroke="#1a2a3a", line=3), rect(6, 64, 118, 5, fill="#2a3a4a"),
-                  poly([(0, 0), (-22, 12), (-22, 118), (0, 130)], fill="#4a6a8a", stroke="#1a2a3a", line=2)])
+                  poly([(0, 0), (-22, 12), (-22, 118), (0, 130)], fill="#4a6a8a", stroke="#1a2a3a", line=2)], frame=18, x=80, y=80)
     # The plank with its nails, and once the hammer has knocked it down, the two
     # signs behind it: too small here to read.
-    plank = room_picture(chrome, "RoomPlank", 18, 260, 100,
+    plank = room_picture("RoomPlank",
                          [rect(0, 0, 190, 50, fill="#a0703f", stroke="#4a2a10", line=3), *[circle(40 + i * 55, 25, 6, fill="#2a1a0a") for i in range(3)]],
                          [*[rrect(8 + i * 92, -14, 82, 78, 4, fill="#fff6e0", stroke="#5a3a1a", line=2) for i in range(2)],
-                          *[line([(16 + i * 92, y), (82 + i * 92, y)], stroke="#8a6a4a", width=2) for i in range(2) for y in (8, 26, 44)]])
+                          *[line([(16 + i * 92, y), (82 + i * 92, y)], stroke="#8a6a4a", width=2) for i in range(2) for y in (8, 26, 44)]], frame=18, x=260, y=100)
     for i, n in enumerate(["n1", "n2", "n3"]):
-        room_picture(chrome, f"RoomPlank_{n}", None, 40 + i * 55, 22, holder=plank).place("", ICONS[n], frames="2", scale=0.55)
-    room_picture(chrome, "RoomTableNail", 18, 326, 288).place("", ICONS["n1"], frames="1", scale=0.45)
-    room_picture(chrome, "RoomDrawer", 18, 495, 290,
+        scene.get(room_picture(f"RoomPlank_{n}", x=40 + i * 55, y=22, holder=plank)).place("", ICONS[n], frames="2", scale=0.55)
+    scene.get(room_picture("RoomTableNail", frame=18, x=326, y=288)).place("", ICONS["n1"], frames="1", scale=0.45)
+    room_picture("RoomDrawer",
                  [rect(0, 0, 140, 60, fill="#7a4a28", stroke="#3a2a10", line=2), rrect(50, 25, 40, 12, 4, fill="#e0c060")],
                  [rect(0, 0, 140, 60, fill="#1e120a", stroke="#3a2a10", line=2), rect(-8, 44, 156, 26, fill="#7a4a28", stroke="#3a2a10", line=2),
-                  rrect(50, 51, 40, 12, 4, fill="#e0c060")])
-    room_picture(chrome, "RoomPot", 18, 520, 160, [ell(-18, -6, 36, 10, fill="#b8603a", stroke="#5a2a10", line=1.5)], [ell(-15, -3, 30, 6, fill="#3a1a0a")])
-    room_picture(chrome, "RoomBasket", 18, 575, 165, [rrect(-22, -6, 44, 10, 4, fill="#c8a060", stroke="#6a4a1a", line=1.5)], [rect(-17, -1, 34, 4, fill="#3a2a10")])
-    room_picture(chrome, "RoomTin", 18, 625, 168, [rrect(-22, -6, 44, 9, 2, fill="#5a8aa8", stroke="#1a3a4a", line=1.5)], [rect(-17, -1, 34, 4, fill="#0a1a24")])
+                  rrect(50, 51, 40, 12, 4, fill="#e0c060")], frame=18, x=495, y=290)
+    room_picture("RoomPot", [ell(-18, -6, 36, 10, fill="#b8603a", stroke="#5a2a10", line=1.5)], [ell(-15, -3, 30, 6, fill="#3a1a0a")], frame=18, x=520, y=160)
+    room_picture("RoomBasket", [rrect(-22, -6, 44, 10, 4, fill="#c8a060", stroke="#6a4a1a", line=1.5)], [rect(-17, -1, 34, 4, fill="#3a2a10")], frame=18, x=575, y=165)
+    room_picture("RoomTin", [rrect(-22, -6, 44, 9, 2, fill="#5a8aa8", stroke="#1a3a4a", line=1.5)], [rect(-17, -1, 34, 4, fill="#0a1a24")], frame=18, x=625, y=168)
 
     barn = [rect(0, 0, ROOM_W, 480, fill="#8a4a30"),  # boards, clear of the home button
             *[line([(x, 60 if x < 60 else 0), (x, 380)], stroke="#6a3a20", width=3) for x in range(0, ROOM_W, 48)],
@@ -137,27 +129,31 @@ def draw(chrome):
             chrome.room_title("Barn")]
     main.art(*barn, frames="19")
     EGG_RIMS = {"pink": "#f49ac2", "green": "#6cc46a", "orange": "#f59a3a"}
-    nest_box = room_picture(chrome, "RoomNestBox", 19, 155, 134, [*[ell(-52 + i * 38, -14, 24, 28, fill="#3a2210", stroke=c, line=2.5)
-                                                            for i, c in enumerate(EGG_RIMS.values())]], [])
-    nest_box.place("", "BirdShape", frames="2", x=10, y=-24, scale=0.35)
+    nest_box = room_picture("RoomNestBox",
+                            [*[ell(-52 + i * 38, -14, 24, 28, fill="#3a2210", stroke=c, line=2.5)
+                                                            for i, c in enumerate(EGG_RIMS.values())]],
+                            [], frame=19, x=155, y=134)
+    scene.get(nest_box).place("", "BirdShape", frames="2", x=10, y=-24, scale=0.35)
     for i, egg in enumerate(["e1", "e2", "e3"]):
-        room_picture(chrome, f"RoomNestBox_{egg}", None, -40 + i * 38, 0, holder=nest_box, on="2").place("", ICONS[egg], frames="1", scale=0.7)
-    room_picture(chrome, "RoomStrongbox", 19, 290, 120,
+        scene.get(room_picture(f"RoomNestBox_{egg}", x=-40 + i * 38, y=0, holder=nest_box, on="2")).place("", ICONS[egg], frames="1", scale=0.7)
+    room_picture("RoomStrongbox",
                  [rect(0, 0, 130, 100, fill="#5a5f66", stroke="#222", line=3), *[circle(30 + i * 24, 50, 8, fill="#c89a3a") for i in range(4)]],
                  [rect(0, 0, 130, 100, fill="#16181c", stroke="#222", line=3),
-                  poly([(130, 0), (150, 10), (150, 90), (130, 100)], fill="#5a5f66", stroke="#222", line=2)])
-    room_picture(chrome, "RoomChest", 19, 70, 300, [rect(0, 0, 180, 16, fill="#6a2a2a", stroke="#2a1a10", line=2)],
-                 [poly([(0, 10), (180, 10), (168, -30), (12, -30)], fill="#6a2a2a", stroke="#2a1a10", line=2), rect(10, 10, 160, 8, fill="#1a0e06")])
+                  poly([(130, 0), (150, 10), (150, 90), (130, 100)], fill="#5a5f66", stroke="#222", line=2)], frame=19, x=290, y=120)
+    room_picture("RoomChest",
+                 [rect(0, 0, 180, 16, fill="#6a2a2a", stroke="#2a1a10", line=2)],
+                 [poly([(0, 10), (180, 10), (168, -30), (12, -30)], fill="#6a2a2a", stroke="#2a1a10", line=2), rect(10, 10, 160, 8, fill="#1a0e06")], frame=19, x=70, y=300)
     for i, f in enumerate(["f1", "f2", "f3"]):
-        room_picture(chrome, f"RoomPlanter_{f}", 19, 330 + i * 30, 312).place("", ICONS[f], frames="2", scale=0.6)
-    crow_lands = room_picture(chrome, "RoomPlanterCrow", 19, 360, 270)
-    room_picture(chrome, "RoomPlanterCrow_crow", None, 0, 0, holder=crow_lands, on="2").place("", ICONS["crow"], frames="1", scale=0.8)
+        scene.get(room_picture(f"RoomPlanter_{f}", frame=19, x=330 + i * 30, y=312)).place("", ICONS[f], frames="2", scale=0.6)
+    crow_lands = room_picture("RoomPlanterCrow", frame=19, x=360, y=270)
+    scene.get(room_picture("RoomPlanterCrow_crow", x=0, y=0, holder=crow_lands, on="2")).place("", ICONS["crow"], frames="1", scale=0.8)
     # The scarecrow's hat falls to its feet when the crow lands on its arm; the
     # crow's note lies there until it is taken.
-    scarecrow = room_picture(chrome, "RoomScarecrow", 19, 549, 60, [poly([(-24, -12), (24, -12), (12, -40), (-12, -40)], fill="#4a3a2a")],
-                             [poly([(-60, 294), (-14, 300), (-14, 284), (-48, 274)], fill="#4a3a2a")])
-    scarecrow.place("", ICONS["crow"], frames="2", x=46, y=44, scale=0.7)
-    room_picture(chrome, "RoomScarecrow_clue", None, 30, 300, holder=scarecrow, on="2").place("", ICONS["clue"], frames="1", scale=0.5)
+    scarecrow = room_picture("RoomScarecrow",
+                             [poly([(-24, -12), (24, -12), (12, -40), (-12, -40)], fill="#4a3a2a")],
+                             [poly([(-60, 294), (-14, 300), (-14, 284), (-48, 274)], fill="#4a3a2a")], frame=19, x=549, y=60)
+    scene.get(scarecrow).place("", ICONS["crow"], frames="2", x=46, y=44, scale=0.7)
+    scene.get(room_picture("RoomScarecrow_clue", x=30, y=300, holder=scarecrow, on="2")).place("", ICONS["clue"], frames="1", scale=0.5)
 
     hilltop = [rect(0, 0, ROOM_W, 480, fill="#f0c890"), rect(0, 0, ROOM_W, 170, fill="#a8c8e8"),
                poly([(0, 480), (0, 300), (300, 250), (680, 280), (680, 480)], fill="#5a9a4a"),
@@ -167,13 +163,13 @@ def draw(chrome):
                chrome.room_title("Hilltop")]
     main.art(*hilltop, frames="20")
     # The feather in the nest until the stone knocks it down; it lies below until taken.
-    tree_nest = room_picture(chrome, "RoomTreeNest", 20, 195, 112, [poly([(0, -2), (10, -16), (8, 0)], fill="#f2f6fa", stroke="#6a7a8a", line=1)], [])
-    room_picture(chrome, "RoomTreeNest_feather", None, -30, 200, holder=tree_nest, on="2").place("", ICONS["feather"], frames="1", scale=0.5)
+    tree_nest = room_picture("RoomTreeNest", [poly([(0, -2), (10, -16), (8, 0)], fill="#f2f6fa", stroke="#6a7a8a", line=1)], [], frame=20, x=195, y=112)
+    scene.get(room_picture("RoomTreeNest_feather", x=-30, y=200, holder=tree_nest, on="2")).place("", ICONS["feather"], frames="1", scale=0.5)
     # The dog asleep on the bulb until the feather wakes it; the bulb lies there until taken.
-    dog = room_picture(chrome, "RoomDog", 20, 150, 360)
-    room_picture(chrome, "RoomDog_b3", None, 60, 52, holder=dog, on="1-2").place("", ICONS["b3"], frames="1", scale=0.6)
-    dog.place("", "DogAway", frames="1", scale=0.4)
-    room_picture(chrome, "RoomBenchBulb", 20, 365, 328).place("", ICONS["b1"], frames="1", scale=0.5)
+    dog = room_picture("RoomDog", frame=20, x=150, y=360)
+    scene.get(room_picture("RoomDog_b3", x=60, y=52, holder=dog, on="1-2")).place("", ICONS["b3"], frames="1", scale=0.6)
+    scene.get(dog).place("", "DogAway", frames="1", scale=0.4)
+    scene.get(room_picture("RoomBenchBulb", frame=20, x=365, y=328)).place("", ICONS["b1"], frames="1", scale=0.5)
 
     # ------------------------------------------------------------ zoom views
     ZOOM_ART = {
