@@ -150,6 +150,8 @@ void Pellmoor::enterMenu() {
 void Pellmoor::Menu_fun() {
     ql::Clip* cont = find("PanelMc.Cont");
     if (!cont) return;
+    // A sliding page shows only between the arrows, never under them.
+    if (ql::Clip* panel = child("PanelMc")) panel->clipRect = kPanelWindow;
     Globals& g = Globals::of(*this);
     int n = 0, c = 0, l = 0;
     if (g.ProductXML)

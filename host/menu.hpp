@@ -32,6 +32,9 @@ struct Globals {
 
 // Catalogue rows past this many are left out (no real catalogue comes near).
 constexpr int kMaxCatalogueRows = 1000;
+// Where the menu's pages show, in the panel's (the stage's) coordinates:
+// between the arrows (16 to 72 and 728 to 784 across), the icons' whole page.
+constexpr ql::Rect kPanelWindow{76, 0, 648, 480};
 // Shown on the menu screen when the catalogue could not be read.
 constexpr const char* kCatalogueUnread = "The list of levels could not be read.";
 // Shown there, back from a level that could not be opened, until another is chosen.

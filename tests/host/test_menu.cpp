@@ -231,6 +231,40 @@ TEST_F(Menu, PressesWhileThePanelSlides) {
     EXPECT_FALSE(menu()->isMoving);
 }
 
+// Through a slide each way, what shows of every icon keeps clear of both
+// arrows, and at rest a page's icons show whole.
+TEST_F(Menu, TheArrowsStayClearOfTheIconsWhileAPageSlides) {
+    publishCatalogue(numberedRows(32));
+    launchMenuAlone();
+    toMenuScreen();
+    ql::Clip* panel = menuClip("PanelMc");
+    ASSERT_TRUE(panel && panel->clipRect);
+    ASSERT_EQ(panel->stageBounds().x, cont()->stageBounds().x - cont()->x) << "the panel stands at the stage's origin";
+    const ql::Rect window = *panel->clipRect;
+    auto shownPart = [&](const ql::Rect& r) {
+        const double x = std::max(r.x, window.x), y = std::max(r.y, window.y);
+        return ql::Rect{x, y, std::min(r.right(), window.right()) - x, std::min(r.bottom(), window.bottom()) - y};
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* arrow : {"left_btn", "right_btn"})
+            for (ql::Clip* icon : icons()) EXPECT_FALSE(shownPart(icon->stageBounds()).intersects(menuClip(arrow)->stageBounds())) << arrow;
+    };
+    for (const char* arrow : {"left_btn", "right_btn"}) {
+        click(arrow);
+        for (int ms = 0; ms <= 800; ms += 40) {
+            check(arrow);
+            advance(40);
+        }
+        for (ql::Clip* icon : icons()) {
+            const ql::Rect b = icon->stageBounds();
+            if (b.intersects(window)) {
+                EXPECT_EQ(shownPart(b).w, b.w) << "an icon at rest shows whole";
+            }
+        }
+    }
+}
+
 TEST_F(Menu, HomeReturnsToStartAndTheMenuReopensOnItsFirstPage) {
     publishCatalogue(numberedRows(20));
     launchMenuAlone();

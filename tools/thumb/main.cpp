@@ -1,4 +1,6 @@
-// ql-thumb: renders a level's title screen into a menu thumbnail (build time).
+// ql-thumb: renders a level's title screen into a menu thumbnail (build time):
+// its picture and its name, without the title card's buttons, which shrunk to
+// a tile would be unreadable clutter.
 #include <cairo.h>
 
 #include <cstdio>
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     session.runtime().advance(500);  // let the title screen settle
+    for (const char* button : {"play_btn", "help_btn", "gameMc.playbtn", "gameMc.instbtn"})
+        if (ql::Clip* c = session.module()->root()->find(button)) c->visible = false;
     ql::Renderer r(800, 480);
     r.render(session.runtime().stage());
     // Scale the frame down with Cairo's filter, cropping to the thumbnail's shape.
