@@ -28,16 +28,6 @@ std::vector<View> views() {
     return v;
 }
 
-DropRule plain(std::string view, int item, std::string target, std::string state, std::string hitFlag) {
-    DropRule r;
-    r.shape = DropShape::Plain;
-    r.view = std::move(view);
-    r.items = {item};
-    r.targets = {{std::move(target), std::move(hitFlag)}};
-    r.state = std::move(state);
-    return r;
-}
-
 std::vector<DropRule> drops() {
     DropRule stones;
     stones.shape = DropShape::Socket;
@@ -49,16 +39,16 @@ std::vector<DropRule> drops() {
     stones.sockets.count = 2;
     stones.sockets.solvedFlag = "stonesolved";
     return {
-        plain("zoom4", 3, "barrel", "", "axe_hit1"),
-        plain("zoom8", 7, "stone", "", "axe_hit2"),
-        plain("zoom12", 14, "heli", "", "key_hit1"),
-        plain("iner1", 4, "firestick", "", "cloth_hit1"),
+        dropOn({.view = "zoom4", .item = 3, .target = "barrel", .hitFlag = "axe_hit1"}),
+        dropOn({.view = "zoom8", .item = 7, .target = "stone", .hitFlag = "axe_hit2"}),
+        dropOn({.view = "zoom12", .item = 14, .target = "heli", .hitFlag = "key_hit1"}),
+        dropOn({.view = "iner1", .item = 4, .target = "firestick", .hitFlag = "cloth_hit1"}),
         stones,
-        plain("iner2", 10, "ironbackect", "", "scissor_hit1"),
-        plain("iner3", 13, "keybox", "s1", "iron_hit1"),
-        plain("iner3", 6, "keybox", "s3", "bottle_hit1"),
-        plain("iner3", 12, "keybox", "s5", "firestick_hit1"),
-        plain("iner3", 11, "keybox", "s7", "cloth_hit2"),
+        dropOn({.view = "iner2", .item = 10, .target = "ironbackect", .hitFlag = "scissor_hit1"}),
+        dropOn({.view = "iner3", .item = 13, .target = "keybox", .hitFlag = "iron_hit1", .state = "s1"}),
+        dropOn({.view = "iner3", .item = 6, .target = "keybox", .hitFlag = "bottle_hit1", .state = "s3"}),
+        dropOn({.view = "iner3", .item = 12, .target = "keybox", .hitFlag = "firestick_hit1", .state = "s5"}),
+        dropOn({.view = "iner3", .item = 11, .target = "keybox", .hitFlag = "cloth_hit2", .state = "s7"}),
     };
 }
 

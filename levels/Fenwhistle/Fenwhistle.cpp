@@ -55,28 +55,22 @@ DropRule sockets(std::string view, std::vector<int> items, std::string target, S
             std::move(needs)};
 }
 
-DropRule plain(std::string view, int item, std::string target, std::string hitFlag, std::string hitArea = {},
-               std::vector<std::string> needs = {}) {
-    return {DropShape::Plain, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, "", std::move(hitArea),
-            {}, false, std::move(needs)};
-}
-
 std::vector<DropRule> drops() {
     return {
         sockets("main5", {17, kScroll}, "ghost", {"ghostpart_hit", "c", 2, {17, kScroll}, "ghostparthitsolved"},
                 {"Clue1_Saw"}),
-        plain("zoom1", 14, "door", "key_hit1", "door.F", {"open1"}),
-        plain("zoom3", 1, "stand", "stand_hit1"),
+        dropOn({.view = "zoom1", .item = 14, .target = "door", .hitFlag = "key_hit1", .hitArea = "door.F", .needs = {"open1"}}),
+        dropOn({.view = "zoom3", .item = 1, .target = "stand", .hitFlag = "stand_hit1"}),
         // The Chisel stays in its slot, hidden; the eye gives it back or spends it.
         {DropShape::HideOnly, "zoom5", {kChisel}, {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}}, "", "", {},
          false, {"stand_hit1"}},
         sockets("zoom10", {4, 5, 6, 7}, "box", {"button_hit", "c", 4, {}, "buttonhitsolved"}),
-        plain("zoom11", 21, "door", "symbol_hit1"),
+        dropOn({.view = "zoom11", .item = 21, .target = "door", .hitFlag = "symbol_hit1"}),
         sockets("zoom15", {10, 11, 12, 13}, "box", {"flower_hit", "c", 4, {10, 11, 12, 13}, "flowerhitsolved"}),
         sockets("zoom18", {9, 22}, "box", {"redbutton_hit", "c", 2, {9, 22}, "redbuttonhitsolved"}),
-        plain("zoom19", 16, "hole", "skull_hit1"),
-        plain("zoom21", 18, "board", "candle_hit1"),
-        plain("zoom23", 19, "wall", "skeleton_hit1"),
+        dropOn({.view = "zoom19", .item = 16, .target = "hole", .hitFlag = "skull_hit1"}),
+        dropOn({.view = "zoom21", .item = 18, .target = "board", .hitFlag = "candle_hit1"}),
+        dropOn({.view = "zoom23", .item = 19, .target = "wall", .hitFlag = "skeleton_hit1"}),
     };
 }
 

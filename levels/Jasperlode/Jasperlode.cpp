@@ -37,10 +37,6 @@ std::vector<View> views() {
     return v;
 }
 
-DropRule onTarget(std::string view, int item, std::string target, std::string hitFlag, std::string state = {}) {
-    return {DropShape::Plain, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, std::move(state)};
-}
-
 // Each item of a box has its own socket: c1, c2 (, c3) in the items' order.
 DropRule socketBox(std::string view, std::vector<int> items, std::string prefix, std::string solved) {
     int count = int(items.size());
@@ -50,21 +46,21 @@ DropRule socketBox(std::string view, std::vector<int> items, std::string prefix,
 
 std::vector<DropRule> drops() {
     return {
-        onTarget("zoom3", 2, "tree", "hammer_hit1"),
+        dropOn({.view = "zoom3", .item = 2, .target = "tree", .hitFlag = "hammer_hit1"}),
         socketBox("zoom4", {1, 3}, "symbol_hit", "symbolhitsolved"),
         socketBox("zoom16", {10, 11, 22}, "ball_hit", "ballhitsolved"),
-        onTarget("zoom19", 14, "parrothome", "knife_hit1"),
-        onTarget("zoom20", 21, "snake", "magudi_hit1"),
-        onTarget("zoom20", 23, "snake", "hook_hit1", "s3"),
-        onTarget("zoom21", 24, "birds", "house_hit1"),
-        onTarget("zoom23", 18, "box", "flower_hit1"),
-        onTarget("zoom24", 19, "door", "key_hit1"),
-        onTarget("iner1", 4, "magudi", "player_hit1"),
-        onTarget("iner2", 6, "magudi", "coconut_hit1"),
-        onTarget("iner2", 7, "magudi", "magudipart_hit1", "s3"),
-        onTarget("iner4", 13, "hook", "rope_hit1"),
-        onTarget("iner4", 12, "hook", "hook_hit2", "s3"),
-        onTarget("iner5", 16, "house", "snake_hit1"),
+        dropOn({.view = "zoom19", .item = 14, .target = "parrothome", .hitFlag = "knife_hit1"}),
+        dropOn({.view = "zoom20", .item = 21, .target = "snake", .hitFlag = "magudi_hit1"}),
+        dropOn({.view = "zoom20", .item = 23, .target = "snake", .hitFlag = "hook_hit1", .state = "s3"}),
+        dropOn({.view = "zoom21", .item = 24, .target = "birds", .hitFlag = "house_hit1"}),
+        dropOn({.view = "zoom23", .item = 18, .target = "box", .hitFlag = "flower_hit1"}),
+        dropOn({.view = "zoom24", .item = 19, .target = "door", .hitFlag = "key_hit1"}),
+        dropOn({.view = "iner1", .item = 4, .target = "magudi", .hitFlag = "player_hit1"}),
+        dropOn({.view = "iner2", .item = 6, .target = "magudi", .hitFlag = "coconut_hit1"}),
+        dropOn({.view = "iner2", .item = 7, .target = "magudi", .hitFlag = "magudipart_hit1", .state = "s3"}),
+        dropOn({.view = "iner4", .item = 13, .target = "hook", .hitFlag = "rope_hit1"}),
+        dropOn({.view = "iner4", .item = 12, .target = "hook", .hitFlag = "hook_hit2", .state = "s3"}),
+        dropOn({.view = "iner5", .item = 16, .target = "house", .hitFlag = "snake_hit1"}),
     };
 }
 

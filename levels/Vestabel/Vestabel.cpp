@@ -46,11 +46,6 @@ std::vector<View> views() {
     return v;
 }
 
-DropRule oneTarget(DropShape shape, std::string view, int item, std::string target, std::string hitFlag,
-                   std::string state = "s1") {
-    return {shape, std::move(view), {item}, {{std::move(target), std::move(hitFlag)}}, std::move(state)};
-}
-
 // The three nails of the tree in zoom12, tried in order.
 std::vector<DropTarget> nails(const std::string& flagStem) {
     std::vector<DropTarget> t;
@@ -60,15 +55,15 @@ std::vector<DropTarget> nails(const std::string& flagStem) {
 
 std::vector<DropRule> drops() {
     return {
-        oneTarget(DropShape::Plain, "zoom6", 2, "box", "spade_hit1"),
+        dropOn({.view = "zoom6", .item = 2, .target = "box", .hitFlag = "spade_hit1", .state = "s1"}),
         {DropShape::Step, "zoom12", {1, 4, 5}, nails("wood_hit"), "s1", "tree"},
         {DropShape::HideOnly, "zoom12", {kFirstHammer}, nails("hammer_hit"), "s2", "tree"},
-        oneTarget(DropShape::Plain, "zoom16", 7, "box", "key_hit1"),
-        oneTarget(DropShape::Plain, "zoom18", 9, "box", "plier_hit1"),
-        oneTarget(DropShape::Plain, "zoom22", 12, "box", "hook_hit1"),
-        oneTarget(DropShape::Plain, "zoom24", 14, "tree", "cutter_hit1"),
-        oneTarget(DropShape::Plain, "zoom25", 15, "fire", "leaf_hit1"),
-        oneTarget(DropShape::Plain, "zoom26", 16, "fire", "fire_hit1"),
+        dropOn({.view = "zoom16", .item = 7, .target = "box", .hitFlag = "key_hit1", .state = "s1"}),
+        dropOn({.view = "zoom18", .item = 9, .target = "box", .hitFlag = "plier_hit1", .state = "s1"}),
+        dropOn({.view = "zoom22", .item = 12, .target = "box", .hitFlag = "hook_hit1", .state = "s1"}),
+        dropOn({.view = "zoom24", .item = 14, .target = "tree", .hitFlag = "cutter_hit1", .state = "s1"}),
+        dropOn({.view = "zoom25", .item = 15, .target = "fire", .hitFlag = "leaf_hit1", .state = "s1"}),
+        dropOn({.view = "zoom26", .item = 16, .target = "fire", .hitFlag = "fire_hit1", .state = "s1"}),
         {DropShape::Socket,
          "zoom28",
          {13, 17, 18},
@@ -76,8 +71,8 @@ std::vector<DropRule> drops() {
          "s1",
          "",
          {"symbol_hit", "c", 3, {13, 17, 18}, "symbolhitsolved", true, 300}},
-        oneTarget(DropShape::Step, "zoom29", 11, "board", "bow_hit1"),
-        oneTarget(DropShape::Plain, "zoom29", 6, "board", "arrow_hit1", "s2"),
+        dropOn({.view = "zoom29", .item = 11, .target = "board", .hitFlag = "bow_hit1", .state = "s1", .shape = DropShape::Step}),
+        dropOn({.view = "zoom29", .item = 6, .target = "board", .hitFlag = "arrow_hit1", .state = "s2"}),
         {DropShape::Socket,
          "zoom32",
          {10, 19, 20, 21},

@@ -126,6 +126,16 @@ void describe(ql::SceneRefs& r, const LevelDef& lv) {
     }
 }
 
+DropRule dropOn(OneDrop d) {
+    return {.shape = d.shape,
+            .view = std::move(d.view),
+            .items = {d.item},
+            .targets = {{std::move(d.target), std::move(d.hitFlag)}},
+            .state = std::move(d.state),
+            .hitArea = std::move(d.hitArea),
+            .needs = std::move(d.needs)};
+}
+
 void registerLevel(ql::ModuleDef& def, LevelDef level) {
     registerSharedClasses(def);
     addIfMissing<GameMc>(def, level.controllerSymbol);

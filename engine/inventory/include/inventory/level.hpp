@@ -85,27 +85,35 @@ struct Sockets {
 };
 
 struct DropRule {
-    DropRule(DropShape shape = DropShape::Plain, std::string view = {}, std::vector<int> items = {},
-             std::vector<DropTarget> targets = {}, std::string state = {}, std::string hitArea = {}, Sockets sockets = {},
-             bool compact = false, std::vector<std::string> needs = {})
-        : shape(shape), view(std::move(view)), items(std::move(items)), targets(std::move(targets)),
-          state(std::move(state)), hitArea(std::move(hitArea)), sockets(std::move(sockets)), compact(compact),
-          needs(std::move(needs)) {}
     DropShape shape = DropShape::Plain;
-    std::string view;          // label the controller shows
-    std::vector<int> items;    // item numbers the rule takes
+    std::string view = {};          // label the controller shows
+    std::vector<int> items = {};    // item numbers the rule takes
     // Tried in order; the first whose hit flag is false, whose state matches
     // and that the dropped slot overlaps takes the item.
-    std::vector<DropTarget> targets;
-    std::string state;         // "" : the target stands on frame 1; else its current label ("s3")
+    std::vector<DropTarget> targets = {};
+    std::string state = {};         // "" : the target stands on frame 1; else its current label ("s3")
     // The overlap is tested against this clip (path below the controller)
     // instead of the target: a named child of the target, or the clip that
     // holds several targets (the tree of three nails).
-    std::string hitArea;
-    Sockets sockets;           // Socket rules: targets[0] is the box
-    bool compact = false;      // HideOnly: the kept slot's rule still runs the compaction
-    std::vector<std::string> needs;  // flags that must all be set before the rule applies
+    std::string hitArea = {};
+    Sockets sockets = {};           // Socket rules: targets[0] is the box
+    bool compact = false;           // HideOnly: the kept slot's rule still runs the compaction
+    std::vector<std::string> needs = {};  // flags that must all be set before the rule applies
 };
+
+// The usual rule: one item dropped on one target, by name,
+//     dropOn({.view = "zoom3", .item = 2, .target = "tree", .hitFlag = "hammer_hit1"})
+struct OneDrop {
+    std::string view;
+    int item = 0;
+    std::string target;
+    std::string hitFlag;
+    std::string state = {};  // see DropRule::state
+    DropShape shape = DropShape::Plain;
+    std::string hitArea = {};
+    std::vector<std::string> needs = {};
+};
+DropRule dropOn(OneDrop d);
 
 // The sounds every inventory level has.
 struct LevelSounds {
