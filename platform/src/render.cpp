@@ -2,6 +2,12 @@
 // is rasterised once in device space and composited on later frames (Cairo
 // fills curves and strokes far too slowly to redraw 300 clips a frame);
 // fonts, text layouts and picture surfaces are cached too.
+//
+// In order: the letterbox (fitStage, toStage); the caches (image surfaces,
+// text layouts, the surface pool, cached art); Renderer::Impl: fonts and text
+// layout, paths and text, shapes, fields and default looks, art keys and
+// rasterising, drawing art, the frame's clearing and the cache's pruning, the
+// one walk of the tree and the picture's key, render; Renderer's calls.
 #include <cairo.h>
 
 #include <algorithm>

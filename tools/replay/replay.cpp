@@ -1,3 +1,6 @@
+// The replay driver (the language is in replay.hpp). In order: words and
+// engine faults; paths (resolve, scene names, where to point); actions (act);
+// expectations (expect); lines and scripts; the monkey run.
 #include "replay.hpp"
 
 #include <cmath>
