@@ -1,24 +1,25 @@
-"""Mossgrave's scene, its main timeline and the board chrome, shared by the scene modules.
+"""Mossgrave's scene, its main timeline and the board chrome, which the other scene
+modules draw into.
 
 Stage 800 x 480: the room area is x 0..680, the right-hand panel (timer,
 music and pause buttons, hover name, board) is x 680..800; the title, help
 and win screens, the overlay views' frames and the panel come from board_chrome.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
-
-from board_chrome import BoardChrome, Look  # noqa: E402
-from scenexml import Scene  # noqa: E402
+from board_chrome import BoardChrome, Look
+from scenexml import Scene
 
 ROOM_W = 680
-scene = Scene("Mossgrave")
-main = scene.sym("Mossgrave", frames=78)
-chrome = BoardChrome(scene, main, Look(accent="#9fd86a", ink="#eef4e4", card="#1e2a1a", screen="#162012", arrow="#9fd86a",
-                                       arrow_edge="#24401a", panel="#1a2416", panel_edge="#6a8a4a", tray="#243020",
-                                       cell="#34442c", cell_edge="#10180c", overlay="#14221a", hover="#e8ffd0"),
-                     panel_x=ROOM_W, play=(16, 77), win=78)
+
+
+def make():
+    """The scene with its root, the main timeline, and the chrome's shared symbols."""
+    scene = Scene("Mossgrave")
+    main = scene.sym("Mossgrave", frames=78)
+    return BoardChrome(scene, main, Look(accent="#9fd86a", ink="#eef4e4", card="#1e2a1a", screen="#162012", arrow="#9fd86a",
+                                         arrow_edge="#24401a", panel="#1a2416", panel_edge="#6a8a4a", tray="#243020",
+                                         cell="#34442c", cell_edge="#10180c", overlay="#14221a", hover="#e8ffd0"),
+                       panel_x=ROOM_W, play=(16, 77), win=78)
+
 
 # Frames of the main timeline (README.md has the map).
 PAGES = {1: 19, 2: 20, 3: 21, 4: 22}

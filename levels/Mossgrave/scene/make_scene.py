@@ -6,11 +6,25 @@ The modules beside it: level.py (the scene, the main timeline, the board
 chrome), items.py (item pictures, pickups, board), clips.py (the scripted
 clips), rooms.py (the main timeline's screens, rooms and views).
 """
-# Each module defines its symbols when imported; the file lists them in this order.
-import items  # noqa: F401,I001
-import clips  # noqa: F401
-import rooms  # noqa: F401
-from level import scene
+import os
+import sys
+
+
+def main():
+    sys.dont_write_bytecode = True  # keep the source folder clean
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
+    import clips
+    import items
+    import level
+    import rooms
+
+    # The file lists the symbols in the order these calls define them.
+    chrome = level.make()
+    items.draw(chrome)
+    clips.draw(chrome)
+    rooms.draw(chrome)
+    chrome.scene.main()
+
 
 if __name__ == "__main__":
-    scene.main()
+    main()
