@@ -10,8 +10,9 @@ street = [rect(0, 0, 800, 480, fill="#3a4a5a"), circle(48, 130, 30, fill="#f0f0d
           rect(180, 170, 440, 210, fill="#5a6a4a", stroke="#1a2414", line=4),
           *[rect(210 + i * 100, 200, 60, 70, fill="#f7e08a", stroke="#1a2414", line=3) for i in range(4)],
           rect(370, 312, 60, 68, fill="#3a2a1a", stroke="#1a1008", line=3), rect(300, 276, 200, 30, fill="#2a3a20", stroke="#1a2414", line=3),
-          text(300, 280, 200, 24, "POLICE", size=20, color="#f0f0d8", bold=True),
           *[ell(160 + i * 130, 360, 60, 30, fill="#3a6a2a", alpha=0.9) for i in range(5)]]
+# The station's sign, on the title only: on the win screen the card's button stands there.
+police_sign = text(300, 280, 200, 24, "POLICE", size=20, color="#f0f0d8", bold=True)
 
 WOOD, WOOD_EDGE = "#7a4a2a", "#2a1408"
 
@@ -151,7 +152,7 @@ def screens(chrome):
         main.label(zf(k), f"z{k}")
     for lab, f in OVERLAYS.items():
         main.label(f, lab)
-    main.art(*street, frames="1-8")
+    main.art(*street, police_sign, frames="1-8")
     chrome.title((1, 8), "Mossgrave", ["Locked in the old police station after dark.",
                                        "Find the Chief's second key and walk out."], card=(90, 14, 620, None))
     chrome.help((9, 15), [
