@@ -215,8 +215,9 @@ bool waitFor(Runtime& rt, F done) {
 // Seeds no other test uses, so their music is not made yet in this process.
 TEST_F(SoundFixture, AModulesSoundsAreMadeOffTheGameThreadOnceItIsMade) {
     makeModule("Level", 90001);
+    // The worker makes the music first and the click after it: wait for both.
     EXPECT_TRUE(waitFor(rt, [] { return synthesizedIfReady(SoundRecipe::music(90001)) != nullptr; }));
-    EXPECT_TRUE(synthesizedIfReady(SoundRecipe::click()));
+    EXPECT_TRUE(waitFor(rt, [] { return synthesizedIfReady(SoundRecipe::click()) != nullptr; }));
     EXPECT_TRUE(rec->plays().empty()) << "made without a play";
     // Unloading a module whose worker is still busy ends the worker first.
     for (std::uint32_t seed = 90010; seed < 90014; ++seed) rt.unload(*makeModule("Gone", seed));
