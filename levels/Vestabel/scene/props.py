@@ -4,6 +4,7 @@ tiles, the pickups, the finale and the sunbeam. Frame counts and the frames
 where input turns back on must match Vestabel.cpp."""
 import random
 
+import scenexml
 from scenexml import circle, ell, level_numbers, line, poly, rect, rrect, star_pts, text
 from items import item
 
@@ -47,13 +48,17 @@ DIAL = 56
 PLATE_W, PLATE_H = 360, 250
 
 
-def dial_symbol(kind):
-    def build(s):
-        for n in range(1, 7):
-            s.art([rrect(0, 0, DIAL, DIAL, 10, "#f4ead2", stroke="#3b2a18", line=3),
-                   *face(kind, n, DIAL / 2, DIAL / 2 + 2, 22),
-                   poly([(DIAL / 2 - 6, 5), (DIAL / 2 + 6, 5), (DIAL / 2, 0)], "#3b2a18")], frames=str(n))
-    return build
+def dial_symbol(sc, kind):
+    """The dial of a kind, centred on its origin: its six faces, and for shapes and colours
+    the strip of their order under a lock's dials."""
+    name = "Dial" + kind.capitalize()
+    if not sc.has(name):
+        h = DIAL / 2
+        scenexml.dial_symbol(sc, name, 6, lambda k, cx, cy, r: face(kind, k + 1, cx, cy + 2, r),
+                             back=[rrect(-h, -h, DIAL, DIAL, 10, "#f4ead2", stroke="#3b2a18", line=3),
+                                   poly([(-6, 5 - h), (6, 5 - h), (0, -h)], "#3b2a18")],
+                             r=22, plate="#f4ead2", order=kind != "digit")
+    return name
 
 
 def lock_door(s):
@@ -67,27 +72,24 @@ def lock_door(s):
 
 
 def dial_lock(sc, cls, kind, dials, last, product=None, inside=None):
-    """A plate with a door over a recess and a row of dials L1..Ln; the door and
-    dials fade as it opens; the last frame shows the open recess."""
-    s = sc.sym(cls, frames=last)
+    """A plate with a door over a recess and a row of dials L1..Ln (scenexml.dial_lock); the
+    door and dials fade as it opens; the last frame shows the open recess."""
     plate = [rrect(0, 0, PLATE_W, PLATE_H, 16, "#5d6670", stroke="#22272c", line=4)]
     for x, y in ((14, 14), (PLATE_W - 14, 14), (14, PLATE_H - 14), (PLATE_W - 14, PLATE_H - 14)):
         plate += [circle(x, y, 5, "#aab3bc", stroke="#22272c", line=1.5)]
     plate += [rect(30, 18, 300, 134, "#1e1a16", stroke="#0d0b09", line=3), rect(36, 24, 288, 20, "#2e2822")]
-    s.art(plate)
-    s.art([text(0, 176, PLATE_W, 40, "OPEN", 30, "#c6f0c0", bold=True)], frames=str(last))
+    layers = [(None, plate), (str(last), [text(0, 176, PLATE_W, 40, "OPEN", 30, "#c6f0c0", bold=True)])]
     if inside:
-        s.art(inside, frames=str(last))
-    fade = [dict(frame=2, alpha=1), dict(frame=last - 1, alpha=0)]
-    s.place(None, sc.once("LockDoor", lock_door), frames="1-%d" % (last - 1), x=30, y=18, keys=[dict(frame=2, y=18, alpha=1), dict(frame=last - 1, y=-26, alpha=0)])
-    dial_name = sc.once("Dial" + kind.capitalize(), dial_symbol(kind), frames=6)
-    width = dials * DIAL + (dials - 1) * 12
-    x0 = (PLATE_W - width) / 2
-    for k in range(dials):
-        s.place("L%d" % (k + 1), dial_name, frames="1-%d" % (last - 1), x=x0 + k * (DIAL + 12), y=166, keys=fade)
-    if product:
-        s.place("ob", item(product), frames=str(last), x=180, y=88, scale=1.2)
-    return s
+        layers.append((str(last), inside))
+    shut = "1-%d" % (last - 1)
+    door = dict(name=None, symbol=sc.once("LockDoor", lock_door), frames=shut, x=30, y=18,
+                keys=[dict(frame=2, y=18, alpha=1), dict(frame=last - 1, y=-26, alpha=0)])
+    gap = DIAL + 12
+    return scenexml.dial_lock(sc, cls, dials, last, layers, dial_symbol(sc, kind), gap=gap, dial_y=166 + DIAL / 2,
+                              dial_x=(PLATE_W - dials * gap + 12 + DIAL) / 2, prefix="L", dial_frames=shut,
+                              dial_keys=[dict(frame=2, alpha=1), dict(frame=last - 1, alpha=0)], under=[door],
+                              item="ob" if product else None, picture=product and item(product), item_at=(180, 88),
+                              item_scale=1.2, strip_y=PLATE_H)
 
 
 def colour_code(colours, x, y, w, h, title):
