@@ -55,9 +55,7 @@ def draw(chrome):
     chrome.blank((16, 16))
     chrome.blank((23, 23))
 
-    def room_picture(name, frame, x, y, before, after, scale=None):
-        """chrome.room_picture on room page `frame` (None: defined only, for a picture inside another)."""
-        chrome.room_picture(name, before, after, frame=frame, x=x, y=y, scale=scale)
+    room_picture = chrome.room_picture
 
     def on_room(frame, x, y, item, scale=1.0):
         """A pickup seen from the room: its picture, then nothing once taken."""
@@ -89,14 +87,14 @@ def draw(chrome):
     scene.sym("HallPainting1").art(poly([(20, 58), (90, 58), (78, 72), (32, 72)], fill="#5a3a1a"), poly([(54, 18), (54, 56), (84, 56)], fill="#f4f4f0"))
     scene.sym("HallPainting2").art(rect(48, 20, 14, 52, fill="#f4f4f0"), poly([(42, 20), (55, 8), (68, 20)], fill="#d84a3a"), rect(0, 66, 110, 14, fill="#5a8a4a"))
     scene.sym("HallPainting3").art(line([(20, 40), (36, 30), (52, 40)], stroke="#f4f4f0", width=3), line([(58, 30), (72, 22), (86, 30)], stroke="#f4f4f0", width=3))
-    room_picture("RoomCabinet", PAGES[1], 46, 196,
+    room_picture("RoomCabinet",
                  [rect(0, 0, 150, 180, fill=WOOD, stroke=WOOD_EDGE, line=3), line([(75, 0), (75, 180)], stroke=WOOD_EDGE, width=2),
                   rrect(58, 80, 34, 24, 4, fill="#5a3a24", stroke="#1a0a04", line=2)],
-                 [rect(0, 0, 150, 180, fill=DARK, stroke=WOOD_EDGE, line=3), poly([(0, 0), (-24, 16), (-24, 164), (0, 180)], fill=WOOD, stroke=WOOD_EDGE, line=2)])
-    room_picture("RoomSmallChest", PAGES[1], 270, 262,
+                 [rect(0, 0, 150, 180, fill=DARK, stroke=WOOD_EDGE, line=3), poly([(0, 0), (-24, 16), (-24, 164), (0, 180)], fill=WOOD, stroke=WOOD_EDGE, line=2)], frame=PAGES[1], x=46, y=196)
+    room_picture("RoomSmallChest",
                  [rrect(0, 14, 90, 26, 4, fill="#8a5a30", stroke="#3a1a08", line=2), rrect(-2, 0, 94, 16, 5, fill="#9a6a3a", stroke="#3a1a08", line=2)],
                  [rrect(0, 14, 90, 26, 4, fill="#8a5a30", stroke="#3a1a08", line=2), rect(4, 14, 82, 6, fill="#2a1608"),
-                  rrect(-2, -18, 94, 16, 5, fill="#9a6a3a", stroke="#3a1a08", line=2)])
+                  rrect(-2, -18, 94, 16, 5, fill="#9a6a3a", stroke="#3a1a08", line=2)], frame=PAGES[1], x=270, y=262)
     on_room(PAGES[1], 435, 266, "s2", 0.8)
     on_room(PAGES[1], 600, 272, "bottle", 0.9)
 
@@ -119,17 +117,17 @@ def draw(chrome):
                 chrome.room_title("Study")]
 
     main.art(*study(), frames=str(PAGES[2]))
-    room_picture("RoomDeskDrawer", PAGES[2], 95, 304,
+    room_picture("RoomDeskDrawer",
                  [rect(0, 0, 120, 34, fill="#8a5a34", stroke=WOOD_EDGE, line=2), rrect(45, 13, 30, 8, 3, fill="#d8b060")],
-                 [rect(0, 0, 120, 34, fill=DARK, stroke=WOOD_EDGE, line=2), rect(-6, 24, 132, 30, fill="#8a5a34", stroke=WOOD_EDGE, line=2)])
-    room_picture("RoomSafe", PAGES[2], 420, 70,
+                 [rect(0, 0, 120, 34, fill=DARK, stroke=WOOD_EDGE, line=2), rect(-6, 24, 132, 30, fill="#8a5a34", stroke=WOOD_EDGE, line=2)], frame=PAGES[2], x=95, y=304)
+    room_picture("RoomSafe",
                  [rect(0, 0, 90, 80, fill="#4a5560", stroke="#111", line=2), *[circle(18 + i * 18, 40, 6, fill="#c8a040") for i in range(4)]],
-                 [rect(0, 0, 90, 80, fill=DARK, stroke="#111", line=2), poly([(0, 0), (-22, 12), (-22, 68), (0, 80)], fill="#4a5560", stroke="#111", line=2)])
+                 [rect(0, 0, 90, 80, fill=DARK, stroke="#111", line=2), poly([(0, 0), (-22, 12), (-22, 68), (0, 80)], fill="#4a5560", stroke="#111", line=2)], frame=PAGES[2], x=420, y=70)
     on_room(PAGES[2], 365, 312, "pot", 1.0)
     on_room(PAGES[2], 505, 262, "s3", 0.7)
-    room_picture("RoomGlobe", PAGES[2], 615, 300,
+    room_picture("RoomGlobe",
                  [ell(-30, -30, 60, 60, fill="#3a78a8", stroke="#0e2a40", line=2), poly([(-14, -12), (0, -18), (10, -6)], fill="#6aa84a")],
-                 [ell(-30, -10, 60, 40, fill="#3a78a8", stroke="#0e2a40", line=2), ell(-30, -56, 60, 36, fill="#3a78a8", stroke="#0e2a40", line=2, alpha=0.7)])
+                 [ell(-30, -10, 60, 40, fill="#3a78a8", stroke="#0e2a40", line=2), ell(-30, -56, 60, 36, fill="#3a78a8", stroke="#0e2a40", line=2, alpha=0.7)], frame=PAGES[2], x=615, y=300)
 
     def workshop():
         return [rect(0, 0, ROOM_W, 360, fill="#5a5a52"), rect(0, 360, ROOM_W, 120, fill="#3a3a34"),
@@ -144,35 +142,36 @@ def draw(chrome):
                 chrome.room_title("Workshop")]
 
     main.art(*workshop(), frames=str(PAGES[3]))
-    room_picture("RoomSeaChest", PAGES[3], 40, 280,
+    room_picture("RoomSeaChest",
                  [rrect(0, 20, 170, 80, 6, fill="#2a5a6a", stroke="#0a1a20", line=3), rrect(-4, 0, 178, 26, 8, fill="#3a6a7a", stroke="#0a1a20", line=3),
                   ell(72, 8, 26, 10, fill="#c8a040")],
                  [rrect(0, 20, 170, 80, 6, fill="#2a5a6a", stroke="#0a1a20", line=3), rect(6, 20, 158, 10, fill=DARK),
-                  rrect(-4, -30, 178, 26, 8, fill="#3a6a7a", stroke="#0a1a20", line=3)])
-    room_picture("RoomLocker", PAGES[3], 80, 70,
+                  rrect(-4, -30, 178, 26, 8, fill="#3a6a7a", stroke="#0a1a20", line=3)], frame=PAGES[3], x=40, y=280)
+    room_picture("RoomLocker",
                  [rect(0, 0, 90, 170, fill="#3a4a3a", stroke="#111", line=3), *[line([(14, 20 + i * 8), (76, 20 + i * 8)], stroke="#1a2a1a", width=2) for i in range(4)],
                   rect(60, 80, 16, 24, fill="#c8a040")],
-                 [rect(0, 0, 90, 170, fill=DARK, stroke="#111", line=3), poly([(0, 0), (-24, 14), (-24, 156), (0, 170)], fill="#3a4a3a", stroke="#111", line=2)])
+                 [rect(0, 0, 90, 170, fill=DARK, stroke="#111", line=3), poly([(0, 0), (-24, 14), (-24, 156), (0, 170)], fill="#3a4a3a", stroke="#111", line=2)], frame=PAGES[3], x=80, y=70)
     on_room(PAGES[3], 310, 292, "scale1", 1.3)
     GEM_BOX_HOLLOWS = {s_: (15 + i * 20, 26) for i, s_ in enumerate(DIAMONDS)}
-    room_picture("RoomGemBox", PAGES[3], 245, 84,
+    room_picture("RoomGemBox",
                  [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, 0, 98, 10, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2),
                   *[circle(x, y, 6, fill="#1a0a1a", stroke=DIAMONDS[s_][0], line=1.5) for s_, (x, y) in GEM_BOX_HOLLOWS.items()]],
-                 [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, -14, 98, 12, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2, alpha=0.6)])
+                 [rrect(0, 12, 90, 24, 4, fill="#4a2a4a", stroke="#1a0a1a", line=2), rrect(-4, -14, 98, 12, 5, fill="#6a3a6a", stroke="#1a0a1a", line=2, alpha=0.6)], frame=PAGES[3], x=245, y=84)
     # Each Diamond Button in its hollow, then, the box open, the Lens until it is taken.
     for s_, (x, y) in GEM_BOX_HOLLOWS.items():
-        room_picture(f"RoomGemBox_{s_}", PAGES[3], 245 + x, 84 + y, [], [gem(*DIAMONDS[s_], s=0.35)])
-    room_picture("RoomGemBoxLens", None, 0, 0, [], [])
+        room_picture(f"RoomGemBox_{s_}", [], [gem(*DIAMONDS[s_], s=0.35)], frame=PAGES[3], x=245 + x, y=84 + y)
+    room_picture("RoomGemBoxLens")
     scene.get("RoomGemBoxLens").place("", ICONS["lens"], frames="1", scale=0.5)
-    room_picture("RoomGemBoxOpen", PAGES[3], 290, 82, [], [])
+    room_picture("RoomGemBoxOpen", frame=PAGES[3], x=290, y=82)
     scene.get("RoomGemBoxOpen").place("", "RoomGemBoxLens", frames="2")
     on_room(PAGES[3], 475, 310, "s4", 0.8)
     on_room(PAGES[3], 460, 200, "hammer", 1.0)
     # The round door's six sockets, each filled once its Door Button is in.
     for k, (e, colour) in enumerate(DOOR_BUTTONS.items(), start=1):
         a = -math.pi / 2 + (k - 1) * math.pi / 3
-        room_picture(f"RoomSocket{k}", PAGES[3], 600 + 42 * math.cos(a), 175 + 42 * math.sin(a),
-                     [circle(0, 0, 10, fill="#0e1418", stroke=colour, line=2.5)], [circle(0, 0, 10, fill=colour, stroke="#0e1418", line=2)])
+        room_picture(f"RoomSocket{k}",
+                     [circle(0, 0, 10, fill="#0e1418", stroke=colour, line=2.5)],
+                     [circle(0, 0, 10, fill=colour, stroke="#0e1418", line=2)], frame=PAGES[3], x=600 + 42 * math.cos(a), y=175 + 42 * math.sin(a))
 
     ZOOM_ART = {
         1: painting(chrome, "I", str(CODES["kCabinetCode"][0] - 1), [poly([(300, 250), (520, 250), (490, 290), (330, 290)], fill="#5a3a1a"), poly([(410, 100), (410, 245), (500, 245)], fill="#f4f4f0")]),
