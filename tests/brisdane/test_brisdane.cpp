@@ -41,13 +41,6 @@ protected:
 
 };
 
-TEST_F(Brisdane, SceneMatchesTheLevelData) {
-    play(kStart);
-    EXPECT_EQ(faults(), std::vector<std::string>{});
-    EXPECT_EQ(game().strInventoryObject.size(), 15u);
-    EXPECT_EQ(game().strInventoryObject[11], "Ice");
-}
-
 TEST_F(Brisdane, RecordFollowsThePlayAndTheShedIsNotRecorded) {
     play(kStart);
     EXPECT_EQ(record("labelname"), "\"main1\"");

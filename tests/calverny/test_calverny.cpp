@@ -58,19 +58,6 @@ protected:
     }
 };
 
-TEST_F(Calverny, SceneMatchesTheLevelData) {
-    EXPECT_FALSE(log->contains("inventory level:")) << "the level data names something the scene lacks";
-    EXPECT_FALSE(log->contains("ignored")) << "the scene has elements the loader does not know";
-    play(kStart);
-    EXPECT_EQ(label(), "main1");
-    EXPECT_FALSE(log->contains("GameMc:"));
-    EXPECT_FALSE(log->contains("Data: no flag"));
-    ASSERT_EQ(game().strInventoryObject.size(), 18u);
-    EXPECT_EQ(game().strInventoryObject[7], "Rod With Frog");
-    EXPECT_EQ(game().strInventoryObject[13], game().strInventoryObject[17]);
-    EXPECT_EQ(game().strInventoryObject[15], game().strInventoryObject[16]);
-}
-
 // Every dial lock can be opened: each target face exists and is not the face a
 // dial shows before its first touch for all of them; the clue shows it.
 TEST_F(Calverny, EveryDialTargetIsReachable) {

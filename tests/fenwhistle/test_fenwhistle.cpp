@@ -59,15 +59,13 @@ protected:
     }
 };
 
-TEST_F(Fenwhistle, SceneMatchesTheLevelData) {
+// Every view's frame scripts find what they look for.
+TEST_F(Fenwhistle, EveryViewOpensWithoutAFault) {
     start();
     EXPECT_EQ(view(), "main1");
     for (int n = 1; n <= 24; ++n) go("zoom" + std::to_string(n));
     for (const char* v : {"main1", "main2", "main3", "main4", "main5", "iner1", "iner2", "iner3"}) go(v);
-    EXPECT_TRUE(faults().empty()) << faults().front();
-    ASSERT_EQ(game().strInventoryObject.size(), 24u);
-    EXPECT_EQ(game().strInventoryObject[15], "POt");
-    EXPECT_EQ(game().strInventoryObject[18], "candle");
+    EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
 // The flags in the order the level lists them: the engine's puzzlesolved1

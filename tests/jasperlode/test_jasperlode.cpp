@@ -59,13 +59,13 @@ protected:
     }
 };
 
-TEST_F(Jasperlode, SceneMatchesTheLevelData) {
-    EXPECT_TRUE(faults().empty()) << faults().front();
+TEST_F(Jasperlode, TheGateStaysShutUntilTheKeyOpensIt) {
     play(kStart);
-    EXPECT_EQ(view(), "main1");
-    EXPECT_EQ(frameOf("finale"), 1) << "the gate stays shut until the key has opened it";
-    EXPECT_TRUE(faults().empty()) << faults().front();
-    // The names the socket boxes compose are flags of the level; one past them is not, and is never made.
+    EXPECT_EQ(frameOf("finale"), 1);
+}
+
+// The names the socket boxes compose are flags of the level; one past them is not, and is never made.
+TEST_F(Jasperlode, SocketBoxesComposeOnlyTheLevelsFlags) {
     for (const char* f : {"symbol_hit1", "symbol_hit2", "ball_hit1", "ball_hit2", "ball_hit3", "open2", "open3"})
         EXPECT_TRUE(data().declared(f)) << f;
     EXPECT_FALSE(data().setFlag("ball_hit4"));

@@ -1,5 +1,5 @@
-// Tarnwick: the scene holds what the level's data names, and the close and
-// clue rules that are this level's own.
+// Tarnwick: what of its scene only this level has, and the close and clue
+// rules that are its own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,27 +47,28 @@ const ql::Placement* placementOn(const ql::Symbol& s, const std::string& name, i
     return nullptr;
 }
 
-// Every instance that the level's data or code names stands where it is
-// looked for; a typo in the scene generator shows up here, not in play.
-TEST(TarnwickScene, HoldsWhatTheDataNames) {
-    std::string error;
-    auto scene = ql::parseScene(sceneBytes().data(), sceneBytes().size(), error);
-    ASSERT_TRUE(scene) << error;
-    const ql::Symbol* root = scene->find(scene->rootSymbol);
-    ASSERT_TRUE(root);
-    const board::BoardSpec data = tarnwick::boardSpec();
-    auto frameOf = [&](const std::string& label) {
+// What the generic scene check cannot know of this level's scene: how the
+// panel spans the play frames, which hotspot opens which view, how many dials
+// a lock shows, and where the finale stands.
+class TarnwickScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        scene = ql::parseScene(sceneBytes().data(), sceneBytes().size(), error);
+        ASSERT_TRUE(scene) << error;
+        root = scene->find(scene->rootSymbol);
+        ASSERT_TRUE(root);
+    }
+    int frameOf(const std::string& label) const {
         int f = root->frameOfLabel(label);
         EXPECT_GT(f, 0) << "no label " << label;
         return f;
-    };
-    auto symbolOn = [&](const std::string& name, const std::string& label) -> const ql::Symbol* {
-        const ql::Placement* p = placementOn(*root, name, frameOf(label));
-        EXPECT_TRUE(p) << name << " is not on " << label;
-        return p ? scene->find(p->symbol) : nullptr;
-    };
+    }
+    std::shared_ptr<ql::SceneData> scene;
+    const ql::Symbol* root = nullptr;
+};
 
-    // The panel is one placement each across every play frame.
+TEST_F(TarnwickScene, PanelIsOnePlacementOverEveryPlayFrame) {
     for (const char* name : {"board", "prev", "nex", "down", "btnMute", "pausebut", "pauseMc", "txt", "disptxt"}) {
         int spans = 0;
         for (auto& p : root->placements)
@@ -78,11 +79,10 @@ TEST(TarnwickScene, HoldsWhatTheDataNames) {
             }
         EXPECT_EQ(spans, 1) << name;
     }
-    const ql::Symbol* boardSym = symbolOn("board", "page1");
-    ASSERT_TRUE(boardSym);
-    for (auto& item : data.items) EXPECT_TRUE(placementOn(*boardSym, item.name, 1)) << "board item " << item.name;
+}
 
-    // Hotspots lead to zoom views that exist, at any depth.
+// Hotspots at any depth: one per zoom view, each opening a view that exists.
+TEST_F(TarnwickScene, EachZoomViewHasOneHotspotThatOpensIt) {
     std::set<std::string> hotspots;
     std::function<void(const ql::Symbol&)> collect = [&](const ql::Symbol& s) {
         for (auto& p : s.placements) {
@@ -91,53 +91,27 @@ TEST(TarnwickScene, HoldsWhatTheDataNames) {
         }
     };
     collect(*root);
-    EXPECT_EQ(hotspots.size(), size_t(data.zoomViews));
+    EXPECT_EQ(hotspots.size(), size_t(tarnwick::boardSpec().zoomViews));
     for (auto& h : hotspots) EXPECT_GT(root->frameOfLabel("z" + h.substr(3)), 0) << h;
+}
 
-    for (auto& rule : data.rules) {
-        const ql::Symbol* target = symbolOn(rule.target, rule.view);
-        ASSERT_TRUE(target) << rule.target;
-        for (auto& e : rule.effects) {
-            if (e.kind != board::Effect::Kind::ShowSocket) continue;
-            for (auto& item : rule.items) {
-                EXPECT_TRUE(placementOn(*target, item, 1)) << rule.target << " has no socket " << item;
-            }
-        }
-    }
-    for (auto& v : data.views) EXPECT_TRUE(placementOn(*root, v.closeButton, frameOf(v.label))) << v.closeButton;
-
-    // Offered items stand on their clip's end frame; dials have their targets.
-    struct Yield {
-        const char* symbol;
-        const char* item;
-    };
-    for (Yield y : {Yield{"Symbol4copy10_29", "card"}, {"Symbol21copy5_41", "d4"}, {"Symbol23copy3_33", "screw"},
-                    {"Symbol6copy8_31", "r3"}, {"Symbol7copy4_36", "card2"}, {"Symbol9copy9_37", "r1"},
-                    {"Symbol9copy10_49", "r2"}, {"Symbol19copy4_40", "r4"}}) {
-        const ql::Symbol* s = scene->find(y.symbol);
-        ASSERT_TRUE(s) << y.symbol;
-        int end = s->frameOfLabel("end");
-        EXPECT_GT(end, 1) << y.symbol;
-        EXPECT_TRUE(placementOn(*s, y.item, end)) << y.symbol << " offers no " << y.item;
-    }
+TEST_F(TarnwickScene, DialLocksShowNoSpareDial) {
     struct Lock {
         const char* symbol;
-        const std::vector<int>& code;
+        size_t dials;
     };
-    for (Lock l : {Lock{"Symbol9copy9_37", tarnwick::kSafeCode}, {"Symbol9copy10_49", tarnwick::kTinCode},
-                   {"Symbol19copy4_40", tarnwick::kDiceCode}}) {
+    for (Lock l : {Lock{"Symbol9copy9_37", tarnwick::kSafeCode.size()}, {"Symbol9copy10_49", tarnwick::kTinCode.size()},
+                   {"Symbol19copy4_40", tarnwick::kDiceCode.size()}}) {
         const ql::Symbol* s = scene->find(l.symbol);
-        ASSERT_TRUE(s);
-        for (size_t i = 0; i < l.code.size(); ++i) {
-            const ql::Placement* dial = placementOn(*s, "c" + std::to_string(i + 1), 1);
-            ASSERT_TRUE(dial) << l.symbol << " dial " << i + 1;
-            const ql::Symbol* face = scene->find(dial->symbol);
-            ASSERT_TRUE(face);
-            EXPECT_LE(l.code[i], face->frames) << l.symbol;
-        }
-        EXPECT_FALSE(placementOn(*s, "c" + std::to_string(l.code.size() + 1), 1)) << l.symbol << " has a spare dial";
+        ASSERT_TRUE(s) << l.symbol;
+        EXPECT_FALSE(placementOn(*s, "c" + std::to_string(l.dials + 1), 1)) << l.symbol << " has a spare dial";
     }
-    const ql::Symbol* finale = symbolOn("finale", "page5");
+}
+
+TEST_F(TarnwickScene, FinaleStandsOnTheFinalPageAndEndsOnItsLastFrame) {
+    const ql::Placement* p = placementOn(*root, "finale", frameOf("page5"));
+    ASSERT_TRUE(p) << "finale is not on page5";
+    const ql::Symbol* finale = scene->find(p->symbol);
     ASSERT_TRUE(finale);
     EXPECT_EQ(finale->frames, 130);
 }

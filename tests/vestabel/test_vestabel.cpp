@@ -39,15 +39,6 @@ protected:
 
 };
 
-TEST_F(Vestabel, SceneMatchesTheLevelData) {
-    play(kStart);
-    EXPECT_EQ(faults(), std::vector<std::string>{});
-    ASSERT_EQ(game().strInventoryObject.size(), 22u);
-    EXPECT_EQ(game().strInventoryObject[1], "stick");
-    EXPECT_EQ(game().strInventoryObject[4], "Stick");
-    EXPECT_EQ(game().strInventoryObject[9], "Hammer");
-}
-
 // ---- the colour tiles ----------------------------------------------------------
 
 class ColourTiles : public Vestabel {
