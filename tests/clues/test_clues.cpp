@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ struct BoardPlay {
         auto* dials = dynamic_cast<board::DialLock*>(at(lock));
         ASSERT_TRUE(dials) << lock << " is no dial lock";
         const auto& targets = dials->spec().targets;
-        for (size_t i = 0; i < targets.size(); ++i) click(lock + ".c" + std::to_string(i + 1), targets[i] - 1);
+        for (size_t i = 0; i < targets.size(); ++i) click(lock + "." + dials->spec().dial + std::to_string(i + 1), targets[i] - 1);
     }
 };
 
@@ -141,8 +142,8 @@ void useOn(BoardPlay& p, const std::string& item, const std::string& target) {
     p.leave();
 }
 
-TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
-    const BoardClueCase cases[] = {
+const std::vector<BoardClueCase>& boardClueCases() {
+    static const std::vector<BoardClueCase> cases = {
         {"Tarnwick", "safe",
          [](BoardPlay& p) {
              rub(p, "card", "eraser", "card");
@@ -212,6 +213,11 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
              p.rt.advance(1400);
              p.leave();
          }},
+        {"Wyvelin", "lock1", [](BoardPlay& p) { glance(p, "z13"); }},
+        {"Wyvelin", "lock2", [](BoardPlay& p) { glance(p, "z19"); }},
+        {"Wyvelin", "lock3", [](BoardPlay& p) { glance(p, "z22"); }},
+        {"Wyvelin", "lock4", [](BoardPlay& p) { glance(p, "z15"); }},
+        {"Wyvelin", "lock5", [](BoardPlay& p) { glance(p, "z24"); }},
         {"Ruskholm", "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
         {"Ruskholm", "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
         {"Ruskholm", "pantryLock",
@@ -229,7 +235,11 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
              tapIn(p, "z20", "lightb");
          }},
     };
-    for (const BoardClueCase& c : cases) {
+    return cases;
+}
+
+TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
+    for (const BoardClueCase& c : boardClueCases()) {
         SCOPED_TRACE(std::string(c.level) + " " + c.lock);
         BoardPlay p(std::string("levels/") + c.level + "/" + c.level + ".scn");
         ASSERT_TRUE(p.lvl);
@@ -239,6 +249,29 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
         ASSERT_TRUE(lock);
         for (auto& f : lock->spec().clues) EXPECT_TRUE(p.lvl->flag(f)) << f;
         EXPECT_TRUE(p.lvl->allSet(lock->spec().solved)) << "the lock refused its code";
+    }
+}
+
+// A board level joining the build with a dial lock needs its clue cases
+// above. These levels' cases are still to be written; a level leaves the list
+// when they join, and the test fails while it stays listed.
+const std::set<std::string> kLevelsAwaitingClueCases = {"Lorvane", "Mossgrave", "Nimblestead"};
+
+TEST(CluesSeen, EveryBoardLevelWithADialLockHasCases) {
+    ql::ModuleRegistry reg;
+    registerAllLevels(reg);
+    for (const BuiltLevel& built : kBuiltLevels) {
+        const std::string name(built.name);
+        const ql::ModuleDef* def = reg.find(name);
+        ASSERT_TRUE(def) << name;
+        bool hasLock = false;
+        for (auto& [cls, make] : def->classes) hasLock = hasLock || dynamic_cast<board::DialLock*>(make().get());
+        bool hasCase = false;
+        for (const BoardClueCase& c : boardClueCases()) hasCase = hasCase || c.level == name;
+        if (kLevelsAwaitingClueCases.count(name))
+            EXPECT_TRUE(hasLock && !hasCase) << name << " is listed as awaiting clue cases";
+        else
+            EXPECT_TRUE(!hasLock || hasCase) << name << " has a dial lock and no clue case";
     }
 }
 
