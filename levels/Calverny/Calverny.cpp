@@ -61,15 +61,6 @@ std::vector<DropRule> drops() {
     };
 }
 
-const std::vector<std::string> kFlags = {
-    "open2",          "open3",        "knife_taken1",  "closer_taken1",   "stick_taken1",  "rope_taken1",
-    "key_taken1",     "rod_taken1",   "key_taken2",    "hammer_taken1",   "vase_taken1",   "milk_taken1",
-    "matchbox_taken1", "hok_taken1",  "fg_taken1",     "candle_taken1",   "candle_taken2", "fn_taken1",
-    "i1_hit",         "i2_hit",       "i3_hit",        "i13_hit",         "i14_hit",       "i8_hit",
-    "i4_hit",         "i5_hit",       "i9_hit",        "i11_hit",         "i15_hit",       "i16_hit",
-    "i12_hit1",       "i12_hit2",     "Clue1_Saw",     "Clue2_Saw",       "num1_Corrected", "num2_Corrected",
-};
-
 LevelDef level() {
     LevelDef d;
     d.rootSymbol = "Calverny";
@@ -81,7 +72,7 @@ LevelDef level() {
     d.innerViews = {{6, "iner1"}, {10, "iner2"}, {17, "iner3"}};
     d.spentRules = {{6, "hok_taken1", 6}, {10, "candle_taken1", 10}, {17, "fg_taken1", 17}};
     d.drops = drops();
-    d.flags = kFlags;
+    d.flags = {"Clue1_Saw", "Clue2_Saw"};  // set by the controller's code; the data declares the rest
     d.sounds = {.musicSeed = 0xCA17E5A1, .chimePitch = 0.9, .whooshPitch = 1.1};
     d.keptOnResets = {"puzzlesolved1"};
     return d;

@@ -23,20 +23,6 @@ const std::vector<std::string> kItemNames = {
     "Chain",  "candle",       "Skeleton", "Scroll", "Symbol", "Red button", "Clue paper",
 };
 
-// Every flag, in the order the level's state lists them.
-const std::vector<std::string> kFlags = {
-    "puzzlesolved1", "animation_play1", "animation_play2", "open1", "open2", "open3", "open4",
-    "stand_taken1", "doorpiece_taken1", "chisel_taken1", "button_taken1", "button_taken2", "button_taken3",
-    "button_taken4", "doorpiece_taken2", "redbutton_taken1", "flower_taken1", "flower_taken2", "flower_taken3",
-    "flower_taken4", "key_taken1", "pot_taken1", "skull_taken1", "chain_taken1", "candle_taken1",
-    "skeleton_taken1", "scroll_taken1", "symbol_taken1", "redbutton_taken2", "cluepaper_taken1",
-    "ghostpart_hit1", "ghostpart_hit2", "ghostparthitsolved", "stand_hit1", "chisel_hit1", "chisel_hit2",
-    "button_hit1", "button_hit2", "button_hit3", "button_hit4", "buttonhitsolved", "symbol_hit1",
-    "flower_hit1", "flower_hit2", "flower_hit3", "flower_hit4", "flowerhitsolved", "redbutton_hit1",
-    "redbutton_hit2", "redbuttonhitsolved", "skull_hit1", "candle_hit1", "skeleton_hit1", "key_hit1",
-    "Clue1_Saw", "Clue2_Saw", "clickNum1_Corrected",
-};
-
 std::vector<View> views() {
     std::vector<View> v;
     for (int n = 1; n <= 5; ++n) v.push_back({ViewKind::Room, "main" + std::to_string(n), "", {}, false});
@@ -87,7 +73,7 @@ LevelDef level() {
     d.spentRules = {{2, "symbol_taken1", 2}, {2, "symbol_taken1", 8}, {8, "symbol_taken1", 2},
                     {8, "symbol_taken1", 8}, {kPot, "redbutton_taken2", kPot}};
     d.drops = drops();
-    d.flags = kFlags;
+    d.flags = {"animation_play2"};  // set by the main2 door's code; the data declares the rest
     d.sounds = {.musicSeed = 0xFE4A1751, .chimePitch = 1.2, .whooshPitch = 0.9};
     return d;
 }

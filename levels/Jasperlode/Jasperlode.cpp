@@ -64,19 +64,6 @@ std::vector<DropRule> drops() {
     };
 }
 
-const std::vector<std::string> kFlags = {
-    "open2", "open3",
-    "symbol_taken1", "hammer_taken1", "symbol_taken2", "player_taken1", "stick_taken1", "coconut_taken1",
-    "magudipart_taken1", "steel_taken1", "wood_taken1", "ball_taken1", "ball_taken2", "hook_taken1",
-    "rope_taken1", "knife_taken1", "house_taken1", "snake_taken1", "egg_taken1", "flower_taken1",
-    "key_taken1", "magudi_taken1", "magudi_taken2", "ball_taken3", "hook_taken2", "house_taken2",
-    "hammer_hit1", "symbol_hit1", "symbol_hit2", "symbolhitsolved", "ball_hit1", "ball_hit2", "ball_hit3",
-    "ballhitsolved", "knife_hit1", "magudi_hit1", "hook_hit1", "house_hit1", "flower_hit1", "key_hit1",
-    "player_hit1", "coconut_hit1", "magudipart_hit1", "rope_hit1", "hook_hit2", "snake_hit1",
-    "Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw", "Clue5_Saw", "Clue6_Saw",
-    "clickNum1_Corrected", "clickNum2_Corrected",
-};
-
 LevelDef level() {
     LevelDef d;
     d.rootSymbol = "Jasperlode";
@@ -91,7 +78,7 @@ LevelDef level() {
     d.spentRules = {{5, "magudi_taken1", 5},  {20, "magudi_taken2", 20}, {9, "ball_taken3", 9},
                     {8, "hook_taken2", 8},    {15, "house_taken2", 15},  {17, "flower_taken1", 17}};
     d.drops = drops();
-    d.flags = kFlags;
+    d.flags = {"stick_taken1"};  // the shared Stick pickup; the data declares the rest
     d.sounds = {.musicSeed = 0x1A5FE10D, .chimePitch = 1.15, .whooshPitch = 0.9};
     return d;
 }

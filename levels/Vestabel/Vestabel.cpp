@@ -93,8 +93,7 @@ LevelDef level() {
     d.views = views();
     d.innerViews = {{kScroll, "iner1"}};
     d.drops = drops();
-    // What only this level's code names (the Scroll's lock); the data declares the rest.
-    d.flags = {"stick_taken1", "clickNum8_Corrected", "hammer_taken2"};
+    d.flags = {"stick_taken1"};  // the shared Stick pickup; the data declares the rest
     d.sounds = {.musicSeed = 0x5E57AB31, .chimePitch = 1.2, .whooshPitch = 0.85};
     return d;
 }

@@ -68,18 +68,14 @@ TEST_F(Fenwhistle, EveryViewOpensWithoutAFault) {
     EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
-// The flags in the order the level lists them: the engine's puzzlesolved1
-// first, open1 after the two animation flags, clickNum1_Corrected last.
-TEST_F(Fenwhistle, FlagsStandInTheLevelsOrder) {
-    std::vector<std::string> names = data().flagNames();
-    ASSERT_EQ(names.size(), 57u);
-    EXPECT_EQ(names[0], "puzzlesolved1");
-    EXPECT_EQ(names[1], "animation_play1");
-    EXPECT_EQ(names[3], "open1");
-    EXPECT_EQ(names[7], "stand_taken1");
-    EXPECT_EQ(names[29], "cluepaper_taken1");
-    EXPECT_EQ(names[30], "ghostpart_hit1");
-    EXPECT_EQ(names[56], "clickNum1_Corrected");
+// Every flag the level's data and code use is declared, though it lists only
+// the one its code alone sets.
+TEST_F(Fenwhistle, DeclaresEveryFlagItsDataAndCodeUse) {
+    start();
+    EXPECT_EQ(data().flagNames().size(), 57u);
+    for (const char* f : {"puzzlesolved1", "animation_play1", "animation_play2", "open1", "stand_taken1",
+                          "cluepaper_taken1", "ghostpart_hit1", "redbuttonhitsolved", "Clue2_Saw", "clickNum1_Corrected"})
+        EXPECT_FALSE(flag(f)) << f;
 }
 
 // ---- the wheel ----

@@ -61,10 +61,7 @@ inline LevelDef fixtureLevel() {
         {DropShape::Socket, "zoom2", {3, 4}, {{"box2", ""}}, "s1", "", {"sym_hit", "c", 2, {3, 4}, "symsolved", false}},
         {DropShape::Plain, "iner1", {6}, {{"lockbox", "key_hit1"}}, "", "lockbox.hole"},
     };
-    lv.flags = {"stone_taken1", "stone_taken2", "axe_taken1", "cloth_taken1", "stick_taken1", "key_taken1",
-                "axe_hit1", "wood_hit1", "wood_hit2", "hammer_hit1", "hammer_hit2", "stone_hit1", "stone_hit2",
-                "stonesolved", "sym_hit1", "sym_hit2", "symsolved", "key_hit1", "Clue1_Saw", "Clue2_Saw",
-                "clickNum1_Corrected", "open2"};
+    lv.flags = {"stick_taken1"};  // its pickup is no role of the fixture's data
     return lv;
 }
 

@@ -439,9 +439,11 @@ TEST(LevelData, FaultsAreLoggedWhenTheLevelLoads) {
         d.drops.push_back({DropShape::Plain, "zoom1", {12}, {{"box", "new_hit"}}});
         d.innerViews[6] = "iner4";
         d.spentRules.push_back({5, "nobody_sets_this", 5});  // read, but set by nothing
+        d.flags.push_back("axe_taken1");                       // listed, though its pickup sets it
     });
     for (const char* want : {"view 'zoom7' is not a label", "back label of zoom7 'main9'", "names item 12",
-                             "'nobody_sets_this' is not declared", "inner view 'iner4'"})
+                             "'nobody_sets_this' is not declared", "inner view 'iner4'",
+                             "flag 'axe_taken1' is listed, but the data sets it"})
         EXPECT_TRUE(log.contains(want)) << want;
     // A flag the data itself sets (the drop's hit flag) is declared by it.
     EXPECT_FALSE(log.contains("'new_hit' is not declared"));

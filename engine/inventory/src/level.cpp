@@ -159,6 +159,9 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
         std::vector<std::string> more;
         for (auto& f : refs.flagsSet)
             if (!data.declared(f)) more.push_back(f);
+        // A listed flag that the data sets too would outlive its setter unnoticed.
+        for (auto& f : shared->flags)
+            if (refs.flagsSet.count(f)) fault("flag '" + ql::escapeForLog(f) + "' is listed, but the data sets it");
         data.declare(more);
         data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
