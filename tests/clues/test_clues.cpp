@@ -142,6 +142,17 @@ void useOn(BoardPlay& p, const std::string& item, const std::string& target) {
     p.leave();
 }
 
+// Both batteries into the camera, in its own view: its photo shows the pot lock's code.
+void photograph(BoardPlay& p) {
+    for (const char* item : {"cam", "b1", "b2"}) p.lvl->takeItem(item);
+    p.click("board.cam");
+    p.use("b1", "cam");
+    p.rt.advance(1000);
+    p.use("b2", "cam");
+    p.rt.advance(3000);
+    p.leave();
+}
+
 const std::vector<BoardClueCase>& boardClueCases() {
     static const std::vector<BoardClueCase> cases = {
         {"Tarnwick", "safe",
@@ -218,6 +229,23 @@ const std::vector<BoardClueCase>& boardClueCases() {
         {"Wyvelin", "lock3", [](BoardPlay& p) { glance(p, "z22"); }},
         {"Wyvelin", "lock4", [](BoardPlay& p) { glance(p, "z15"); }},
         {"Wyvelin", "lock5", [](BoardPlay& p) { glance(p, "z24"); }},
+        {"Lorvane", "lock1", photograph},
+        {"Lorvane", "lock2",
+         [](BoardPlay& p) {
+             photograph(p);
+             tapInView(p, "book");
+         }},
+        // The computer started, then the CD in it: its screen shows the code.
+        {"Lorvane", "lock3",
+         [](BoardPlay& p) {
+             p.lvl->takeItem("cd");
+             p.lvl->gotoAndStop(viewOf(*p.lvl, "compu"));
+             p.click("compu.cpu");
+             p.rt.advance(3000);
+             p.use("cd", "compu");
+             p.rt.advance(5000);
+             p.leave();
+         }},
         {"Ruskholm", "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
         {"Ruskholm", "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
         {"Ruskholm", "pantryLock",
@@ -255,7 +283,7 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
 // A board level joining the build with a dial lock needs its clue cases
 // above. These levels' cases are still to be written; a level leaves the list
 // when they join, and the test fails while it stays listed.
-const std::set<std::string> kLevelsAwaitingClueCases = {"Lorvane", "Mossgrave", "Nimblestead"};
+const std::set<std::string> kLevelsAwaitingClueCases = {"Mossgrave", "Nimblestead"};
 
 TEST(CluesSeen, EveryBoardLevelWithADialLockHasCases) {
     ql::ModuleRegistry reg;
