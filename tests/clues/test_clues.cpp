@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Mossgrave.hpp"
 #include "all_levels.hpp"
 #include "board/board.hpp"
 #include "inventory/inventory.hpp"
@@ -246,6 +247,29 @@ const std::vector<BoardClueCase>& boardClueCases() {
              p.rt.advance(5000);
              p.leave();
          }},
+        // The card box shows its clue whenever it is open.
+        {"Mossgrave", "lock1",
+         [](BoardPlay& p) {
+             p.lvl->takeItem("i1");
+             p.click("board.i1");
+             p.leave();
+             glance(p, "z6");
+         }},
+        {"Mossgrave", "lock2", [](BoardPlay& p) { rub(p, "maps", "lens", "maps"); }},
+        {"Mossgrave", "lock3", [](BoardPlay& p) { rub(p, "paper", "stamp", "paper"); }},
+        // The phone's code, once the call is made, shows the key box's.
+        {"Mossgrave", "lock4",
+         [](BoardPlay& p) {
+             for (const char* f : {"clue6a_seen", "clue6b_seen"}) p.lvl->setFlag(f);
+             for (const char* item : {"mob", "book"}) p.lvl->takeItem(item);
+             p.click("board.mob");
+             p.click("mob.callbtn");
+             p.rt.advance(5000);
+             p.rt.textInput(mossgrave::kPhoneCode);  // the code screen gave the field the focus
+             p.click("mob.ok_btn");
+             p.rt.advance(3000);
+             p.leave();
+         }},
         {"Ruskholm", "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
         {"Ruskholm", "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
         {"Ruskholm", "pantryLock",
@@ -283,7 +307,7 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
 // A board level joining the build with a dial lock needs its clue cases
 // above. These levels' cases are still to be written; a level leaves the list
 // when they join, and the test fails while it stays listed.
-const std::set<std::string> kLevelsAwaitingClueCases = {"Mossgrave", "Nimblestead"};
+const std::set<std::string> kLevelsAwaitingClueCases = {"Nimblestead"};
 
 TEST(CluesSeen, EveryBoardLevelWithADialLockHasCases) {
     ql::ModuleRegistry reg;
