@@ -69,17 +69,13 @@ struct DropTarget {
 };
 
 struct Sockets {
-    Sockets(std::string flagPrefix = {}, std::string childPrefix = "i", int count = 0, std::vector<int> itemPerSocket = {},
-            std::string solvedFlag = {}, bool playOn = true, int delayMs = 300)
-        : flagPrefix(std::move(flagPrefix)), childPrefix(std::move(childPrefix)), count(count),
-          itemPerSocket(std::move(itemPerSocket)), solvedFlag(std::move(solvedFlag)), playOn(playOn), delayMs(delayMs) {}
-    std::string flagPrefix;   // socket k is filled when flagPrefix + k is set ("stone_hit")
+    std::string flagPrefix = {};   // socket k is filled when flagPrefix + k is set ("stone_hit")
     std::string childPrefix = "i";  // socket k is the box's child childPrefix + k
     int count = 0;
     // Empty: like items fill the first free socket. Otherwise socket k takes
     // only itemPerSocket[k-1].
-    std::vector<int> itemPerSocket;
-    std::string solvedFlag;   // set when every socket is filled
+    std::vector<int> itemPerSocket = {};
+    std::string solvedFlag = {};   // set when every socket is filled
     bool playOn = true;       // full box: play on from its next state, or go there and stop
     int delayMs = 300;
 };

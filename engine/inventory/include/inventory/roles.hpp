@@ -4,7 +4,9 @@
 // A level binds its symbols to them with their data,
 //     def.cls<inventory::PickupClip>("Symbol2_64", inventory::Offer{1, "stone_taken1"});
 // and derives from a role class only for a real departure (adding frame
-// scripts in its constructor).
+// scripts in its constructor). The data structs are aggregates, so a row
+// whose values could be swapped unnoticed names them:
+//     TargetSpec{.stages = {{"", {"axe_hit1"}}}, .inputOff = {2}, .inputOn = {44}}
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,14 +18,12 @@ namespace inventory {
 
 // An item offered by a clip: its child `child` is clicked to take it.
 struct Offer {
-    Offer(int item = 0, std::string takenFlag = {}, std::string child = "ob", std::string companion = {})
-        : item(item), takenFlag(std::move(takenFlag)), child(std::move(child)), companion(std::move(companion)) {}
     int item = 0;
-    std::string takenFlag;
+    std::string takenFlag = {};
     std::string child = "ob";
     // A second picture of the same item ("ob1"): shown while the item is on
     // offer, hidden with `child` when it is taken.
-    std::string companion;
+    std::string companion = {};
 };
 // Arms (or hides, once taken) the offered child of `owner`.
 void offerPickup(ql::Clip& owner, const Offer& offer);
@@ -58,26 +58,18 @@ public:
 // clip goes on to the next waiting state (after the last: its last frame).
 // With sockets, the waiting clip shows socket k when its flag is set.
 struct Stage {
-    Stage(std::string wait = {}, std::vector<std::string> done = {}, std::string socketFlagPrefix = {},
-          std::string socketChildPrefix = "i", int socketCount = 0)
-        : wait(std::move(wait)), done(std::move(done)), socketFlagPrefix(std::move(socketFlagPrefix)),
-          socketChildPrefix(std::move(socketChildPrefix)), socketCount(socketCount) {}
-    std::string wait;               // "" : frame 1; else a label ("s3")
-    std::vector<std::string> done;  // hit flag(s) of the stage, or a solved flag
-    std::string socketFlagPrefix;   // "" : no sockets
+    std::string wait = {};               // "" : frame 1; else a label ("s3")
+    std::vector<std::string> done = {};  // hit flag(s) of the stage, or a solved flag
+    std::string socketFlagPrefix = {};   // "" : no sockets
     std::string socketChildPrefix = "i";
     int socketCount = 0;
 };
 
 struct TargetSpec {
-    TargetSpec(std::vector<Stage> stages = {}, std::vector<int> inputOff = {}, std::vector<int> inputOn = {},
-               Ending ending = {}, bool inputHeld = false)
-        : stages(std::move(stages)), inputOff(std::move(inputOff)), inputOn(std::move(inputOn)), ending(std::move(ending)),
-          inputHeld(inputHeld) {}
-    std::vector<Stage> stages;
-    std::vector<int> inputOff;  // frames that turn input off
-    std::vector<int> inputOn;   // frames that turn it back on
-    Ending ending;              // last frame
+    std::vector<Stage> stages = {};
+    std::vector<int> inputOff = {};  // frames that turn input off
+    std::vector<int> inputOn = {};   // frames that turn it back on
+    Ending ending = {};              // last frame
     // Input turned off by this clip stays off after the clip has gone, until
     // another clip turns it on: a door that sends the controller to the room
     // whose finale ends the level.
@@ -101,15 +93,11 @@ private:
 };
 
 struct DialSpec {
-    DialSpec(std::vector<int> targetFaces = {}, std::vector<std::string> clues = {}, std::string solvedFlag = {},
-             int inputOnFrame = 0, Ending ending = {}, int waitMs = 400, std::string dialPrefix = "L")
-        : targetFaces(std::move(targetFaces)), clues(std::move(clues)), solvedFlag(std::move(solvedFlag)),
-          inputOnFrame(inputOnFrame), ending(std::move(ending)), waitMs(waitMs), dialPrefix(std::move(dialPrefix)) {}
-    std::vector<int> targetFaces;       // dial <prefix>k must show face targetFaces[k-1]
-    std::vector<std::string> clues;     // all must be set when the last dial turns
-    std::string solvedFlag;
+    std::vector<int> targetFaces = {};       // dial <prefix>k must show face targetFaces[k-1]
+    std::vector<std::string> clues = {};     // all must be set when the last dial turns
+    std::string solvedFlag = {};
     int inputOnFrame = 0;               // input goes off on frame 2; 0: a lock that does not animate
-    Ending ending;
+    Ending ending = {};
     int waitMs = 400;
     std::string dialPrefix = "L";       // the dials' names: L1, L2... (or N1, N2...)
 };
@@ -133,21 +121,17 @@ private:
 };
 
 struct FinaleSpec {
-    FinaleSpec(std::string startFlag = {}, std::string playFrom = {}, int inputOffFrame = 0, int delayMs = 500,
-               std::vector<std::string> alsoNeeds = {}, std::string doneFlag = {}, Stage sockets = {})
-        : startFlag(std::move(startFlag)), playFrom(std::move(playFrom)), inputOffFrame(inputOffFrame), delayMs(delayMs),
-          alsoNeeds(std::move(alsoNeeds)), doneFlag(std::move(doneFlag)), sockets(std::move(sockets)) {}
-    std::string startFlag;      // set: frame 1 plays on
+    std::string startFlag = {};      // set: frame 1 plays on
     std::string playFrom = "";  // "" : frame 2; else a label ("s2")
     int inputOffFrame = 0;
     int delayMs = 500;
-    std::vector<std::string> alsoNeeds;  // further flags that must be set to start
+    std::vector<std::string> alsoNeeds = {};  // further flags that must be set to start
     // Set (and recorded) on the last frame; a finale made with it set goes
     // straight to its last frame.
-    std::string doneFlag;
+    std::string doneFlag = {};
     // A finale that items are placed on: frame 1 shows socket k while its
     // flag is set (only the socket fields are read).
-    Stage sockets;
+    Stage sockets = {};
 };
 
 // Finale clip: its last frame leads, after a delay, to input on, removeAll,
@@ -162,15 +146,11 @@ private:
 };
 
 struct OpenerSpec {
-    OpenerSpec(std::string openFlag = {}, std::vector<std::string> armedWhen = {}, int inputOffFrame = 2,
-               int inputOnFrame = 0, Ending ending = {}, std::string child = "mv")
-        : openFlag(std::move(openFlag)), armedWhen(std::move(armedWhen)), inputOffFrame(inputOffFrame),
-          inputOnFrame(inputOnFrame), ending(std::move(ending)), child(std::move(child)) {}
-    std::string openFlag;                // set (not recorded) at the click; set on frame 1: straight to the last frame
-    std::vector<std::string> armedWhen;  // flags a showing needs before `child` listens
+    std::string openFlag = {};                // set (not recorded) at the click; set on frame 1: straight to the last frame
+    std::vector<std::string> armedWhen = {};  // flags a showing needs before `child` listens
     int inputOffFrame = 2;
     int inputOnFrame = 0;                // 0: input stays as it is
-    Ending ending;
+    Ending ending = {};
     std::string child = "mv";            // the part that is clicked
 };
 
