@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -270,6 +269,28 @@ const std::vector<BoardClueCase>& boardClueCases() {
              p.rt.advance(3000);
              p.leave();
          }},
+        // The coin box, with all eight coins in, shows the first pin lock's code.
+        {"Nimblestead", "pinLock1",
+         [](BoardPlay& p) {
+             for (int k = 1; k <= 8; ++k) p.lvl->takeItem("y" + std::to_string(k));
+             p.lvl->gotoAndStop(viewOf(*p.lvl, "comp"));
+             for (int k = 1; k <= 8; ++k) p.use("y" + std::to_string(k), "comp");
+             p.leave();
+         }},
+        {"Nimblestead", "penLock", [](BoardPlay& p) { glance(p, "z13"); }},
+        {"Nimblestead", "swordLock", [](BoardPlay& p) { useOn(p, "pen", "book"); }},
+        {"Nimblestead", "pinLock2", [](BoardPlay& p) { useOn(p, "ball", "goal"); }},
+        {"Nimblestead", "handleLock",
+         [](BoardPlay& p) {
+             useOn(p, "stick", "snooker");
+             glance(p, "z23");
+         }},
+        {"Nimblestead", "pinLock3", [](BoardPlay& p) { useOn(p, "handle", "jack"); }},
+        {"Nimblestead", "ballLock",
+         [](BoardPlay& p) {
+             useOn(p, "p1", "wheel");
+             glance(p, "z28");
+         }},
         {"Ruskholm", "drawerLock", [](BoardPlay& p) { tapInView(p, "book"); }},
         {"Ruskholm", "safeLock", [](BoardPlay& p) { useOn(p, "spray", "fire"); }},
         {"Ruskholm", "pantryLock",
@@ -304,11 +325,7 @@ TEST(CluesSeen, BoardLocksOpenOnACodeReadAndLeftAtOnce) {
     }
 }
 
-// A board level joining the build with a dial lock needs its clue cases
-// above. These levels' cases are still to be written; a level leaves the list
-// when they join, and the test fails while it stays listed.
-const std::set<std::string> kLevelsAwaitingClueCases = {"Nimblestead"};
-
+// A board level joining the build with a dial lock needs its clue cases above.
 TEST(CluesSeen, EveryBoardLevelWithADialLockHasCases) {
     ql::ModuleRegistry reg;
     registerAllLevels(reg);
@@ -320,10 +337,7 @@ TEST(CluesSeen, EveryBoardLevelWithADialLockHasCases) {
         for (auto& [cls, make] : def->classes) hasLock = hasLock || dynamic_cast<board::DialLock*>(make().get());
         bool hasCase = false;
         for (const BoardClueCase& c : boardClueCases()) hasCase = hasCase || c.level == name;
-        if (kLevelsAwaitingClueCases.count(name))
-            EXPECT_TRUE(hasLock && !hasCase) << name << " is listed as awaiting clue cases";
-        else
-            EXPECT_TRUE(!hasLock || hasCase) << name << " has a dial lock and no clue case";
+        EXPECT_TRUE(!hasLock || hasCase) << name << " has a dial lock and no clue case";
     }
 }
 
