@@ -103,7 +103,7 @@ void addClips(ql::ModuleDef& def) {
     heli.ending.sendController = "main2";
     def.cls<TargetClip>("Symbol49copy_75", heli);
 
-    def.cls<FinaleClip>("Symbol49_46", FinaleSpec{"key_hit1", "s2", 74, 500});
+    def.cls<FinaleClip>("Symbol49_46", FinaleSpec{.startFlag = "key_hit1", .playFrom = "s2", .inputOffFrame = 74});
     def.cls<HandCursorClip>("Symbol41_39");
     def.cls<CaptionClip>("Symbol59copy2_268");
 }

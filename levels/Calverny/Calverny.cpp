@@ -119,7 +119,7 @@ public:
 
 private:
     static TargetSpec spec(const std::string& candleFlag, const std::string& litFlag) {
-        return {{{"", {candleFlag}}, {"a", {litFlag}}}, {2, 26}, {24, 69}, {}};
+        return {.stages = {{"", {candleFlag}}, {"a", {litFlag}}}, .inputOff = {2, 26}, .inputOn = {24, 69}};
     }
     bool bothLit() const {
         const Data* d = Data::of(*this);
@@ -189,7 +189,7 @@ private:
 };
 
 TargetSpec single(const std::string& hitFlag, int inputOn, Ending end) {
-    return {{{"", {hitFlag}}}, {2}, {inputOn}, std::move(end)};
+    return {.stages = {{"", {hitFlag}}}, .inputOff = {2}, .inputOn = {inputOn}, .ending = std::move(end)};
 }
 
 std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
@@ -203,7 +203,8 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol15_106", single("i8_hit", 35, {{}, "main3"}));          // khit
     def.cls<TargetClip>("Symbol22_121", single("i9_hit", 34, {{{15, "candle_taken1"}}}));  // hhit
     def.cls<TargetClip>("Symbol24_95", single("i11_hit", 30, {{{16, "candle_taken2"}}}));  // bhit
-    def.cls<TargetClip>("Symbol3copy13_118", TargetSpec{{{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, {2, 22}, {20, 43}, {{{13, "hok_taken1"}}}});  // rhit
+    def.cls<TargetClip>("Symbol3copy13_118", TargetSpec{.stages = {{"", {"i4_hit"}}, {"a", {"i5_hit"}}}, .inputOff = {2, 22}, .inputOn = {20, 43},
+                                                        .ending = {{{13, "hok_taken1"}}}});  // rhit
     def.cls<TargetClip>("Symbol5copy_18", TargetSpec{{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
     // The candle stands in the chapel (which lead on) and seen from the hall.
     def.cls<CandleStand>("Symbol1copy7_111", std::string("i15_hit"), std::string("i12_hit1"), true);
@@ -211,11 +212,13 @@ void addClips(ql::ModuleDef& def) {
     def.cls<CandleStand>("Symbol1copy5_69", std::string("i15_hit"), std::string("i12_hit1"), false);
     def.cls<CandleStand>("Symbol1copy6_72", std::string("i16_hit"), std::string("i12_hit2"), false);
 
-    def.cls<DialLock>("Symbol7_59", DialSpec{faces(kChestCode, 4), {"Clue1_Saw"}, "num1_Corrected", 19, {{{4, "rope_taken1"}}}, 400, "N"});
-    def.cls<DialLock>("Symbol52_107", DialSpec{faces(kGardenCode, 3), {"Clue2_Saw"}, "num2_Corrected", 0, {{}, "zoom13"}, 400, "N"});
+    def.cls<DialLock>("Symbol7_59", DialSpec{.targetFaces = faces(kChestCode, 4), .clues = {"Clue1_Saw"}, .solvedFlag = "num1_Corrected",
+                                            .inputOnFrame = 19, .ending = {{{4, "rope_taken1"}}}, .dialPrefix = "N"});
+    def.cls<DialLock>("Symbol52_107", DialSpec{.targetFaces = faces(kGardenCode, 3), .clues = {"Clue2_Saw"}, .solvedFlag = "num2_Corrected",
+                                              .ending = {{}, "zoom13"}, .dialPrefix = "N"});
     def.cls<PassageClip>("Symbol17_89", std::string("i8_hit"), std::string("open2"), 49);          // the gate in main3
     def.cls<PassageClip>("Symbol19_91", std::string("num2_Corrected"), std::string("open1"), 10);  // the garden door in zoom13
-    def.cls<FinaleClip>("Symbol27_67", FinaleSpec{"i12_hit1", "", 2, 500, {"i12_hit2"}, "open3"});
+    def.cls<FinaleClip>("Symbol27_67", FinaleSpec{.startFlag = "i12_hit1", .inputOffFrame = 2, .alsoNeeds = {"i12_hit2"}, .doneFlag = "open3"});
 
     def.cls<PickupClip>("Symbol2copy_81", Offer{1, "knife_taken1"});
     def.cls<PickupClip>("Symbol35_103", Offer{3, "stick_taken1"});

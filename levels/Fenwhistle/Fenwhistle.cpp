@@ -43,17 +43,24 @@ DropRule sockets(std::string view, std::vector<int> items, std::string target, S
 
 std::vector<DropRule> drops() {
     return {
-        sockets("main5", {17, kScroll}, "ghost", {"ghostpart_hit", "c", 2, {17, kScroll}, "ghostparthitsolved"},
+        sockets("main5", {17, kScroll}, "ghost",
+                {.flagPrefix = "ghostpart_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {17, kScroll},
+                 .solvedFlag = "ghostparthitsolved"},
                 {"Clue1_Saw"}),
         dropOn({.view = "zoom1", .item = 14, .target = "door", .hitFlag = "key_hit1", .hitArea = "door.F", .needs = {"open1"}}),
         dropOn({.view = "zoom3", .item = 1, .target = "stand", .hitFlag = "stand_hit1"}),
         // The Chisel stays in its slot, hidden; the eye gives it back or spends it.
         {DropShape::HideOnly, "zoom5", {kChisel}, {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}}, "", "", {},
          false, {"stand_hit1"}},
-        sockets("zoom10", {4, 5, 6, 7}, "box", {"button_hit", "c", 4, {}, "buttonhitsolved"}),
+        sockets("zoom10", {4, 5, 6, 7}, "box",
+                {.flagPrefix = "button_hit", .childPrefix = "c", .count = 4, .solvedFlag = "buttonhitsolved"}),
         dropOn({.view = "zoom11", .item = 21, .target = "door", .hitFlag = "symbol_hit1"}),
-        sockets("zoom15", {10, 11, 12, 13}, "box", {"flower_hit", "c", 4, {10, 11, 12, 13}, "flowerhitsolved"}),
-        sockets("zoom18", {9, 22}, "box", {"redbutton_hit", "c", 2, {9, 22}, "redbuttonhitsolved"}),
+        sockets("zoom15", {10, 11, 12, 13}, "box",
+                {.flagPrefix = "flower_hit", .childPrefix = "c", .count = 4, .itemPerSocket = {10, 11, 12, 13},
+                 .solvedFlag = "flowerhitsolved"}),
+        sockets("zoom18", {9, 22}, "box",
+                {.flagPrefix = "redbutton_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {9, 22},
+                 .solvedFlag = "redbuttonhitsolved"}),
         dropOn({.view = "zoom19", .item = 16, .target = "hole", .hitFlag = "skull_hit1"}),
         dropOn({.view = "zoom21", .item = 18, .target = "board", .hitFlag = "candle_hit1"}),
         dropOn({.view = "zoom23", .item = 19, .target = "wall", .hitFlag = "skeleton_hit1"}),
@@ -344,11 +351,14 @@ void addPictures(ql::ModuleDef& def) {
 }
 
 TargetSpec single(const std::string& hitFlag, int frames, Ending end = {}) {
-    return {{{"", {hitFlag}}}, {2}, {frames - 1}, std::move(end)};
+    return {.stages = {{"", {hitFlag}}}, .inputOff = {2}, .inputOn = {frames - 1}, .ending = std::move(end)};
 }
 
 TargetSpec box(const std::string& prefix, int count, const std::string& solved, int frames, Ending end) {
-    return {{{"", {solved}, prefix, "c", count}}, {2}, {frames - 1}, std::move(end)};
+    return {.stages = {{.done = {solved}, .socketFlagPrefix = prefix, .socketChildPrefix = "c", .socketCount = count}},
+            .inputOff = {2},
+            .inputOn = {frames - 1},
+            .ending = std::move(end)};
 }
 
 void addClips(ql::ModuleDef& def) {
@@ -356,31 +366,39 @@ void addClips(ql::ModuleDef& def) {
     def.cls<SteppedClip>("Symbol27copy2_95", 1, Offer{10, "flower_taken1"});
     def.cls<SteppedClip>("Symbol27copy3_96", 2, Offer{11, "flower_taken2"});
     def.cls<SteppedClip>("Symbol27copy4_97", 3, Offer{12, "flower_taken3"});
-    def.cls<Stand>("Symbol28_15", TargetSpec{{{"", {"stand_hit1"}}, {"s3", {"animation_play1"}}}, {2, 63}, {61, 109},
-                                             {{{2, "doorpiece_taken1"}}, "", {"animation_play1"}}});
+    def.cls<Stand>("Symbol28_15", TargetSpec{.stages = {{"", {"stand_hit1"}}, {"s3", {"animation_play1"}}},
+                                             .inputOff = {2, 63},
+                                             .inputOn = {61, 109},
+                                             .ending = {{{2, "doorpiece_taken1"}}, "", {"animation_play1"}}});
     def.cls<Eye>("Symbol44copy_7", single("chisel_hit1", 60));
     def.cls<Eye>("Symbol44copy2_8", single("chisel_hit2", 60));
-    def.cls<SymbolDoor>("Symbol24_135", TargetSpec{{{"", {"symbol_hit1"}}}, {2}, {}, {}});
+    def.cls<SymbolDoor>("Symbol24_135", TargetSpec{.stages = {{"", {"symbol_hit1"}}}, .inputOff = {2}});
     def.cls<Main2Door>("Symbol25_90", single("animation_play2", 50));
     def.cls<Wheel>("Symbol47copy2_136");
-    def.cls<ChestLock>("Symbol42_110", DialSpec{{kChestCode, kChestCode + 3}, {"Clue2_Saw"}, "clickNum1_Corrected", 16,
-                                                {{{19, "skeleton_taken1"}}}});
+    def.cls<ChestLock>("Symbol42_110", DialSpec{.targetFaces = {kChestCode, kChestCode + 3}, .clues = {"Clue2_Saw"},
+                                                .solvedFlag = "clickNum1_Corrected", .inputOnFrame = 16,
+                                                .ending = {{{19, "skeleton_taken1"}}}});
 
     def.cls<TargetClip>("Symbol34_132", single("key_hit1", 30));  // the iron door in zoom1
     def.cls<TargetClip>("Symbol45_116", single("skull_hit1", 38, {{{17, "chain_taken1"}}}));
     def.cls<TargetClip>("Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
-    def.cls<TargetClip>("Symbol47_122", TargetSpec{{{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, {2}, {32}, {{{kScroll, "scroll_taken1"}}}});
-    def.cls<Symbol19_81>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {9, "redbutton_taken1", "ob1"}}}));
+    def.cls<TargetClip>("Symbol47_122", TargetSpec{.stages = {{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, .inputOff = {2}, .inputOn = {32},
+                                                    .ending = {{{kScroll, "scroll_taken1"}}}});
+    def.cls<Symbol19_81>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {.item = 9, .takenFlag = "redbutton_taken1", .child = "ob1"}}}));
     def.cls<TargetClip>("Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
     def.cls<TargetClip>("Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
     // The symbol board: a socket per piece held; both held, it offers the Symbol.
-    def.cls<TargetClip>("Symbol23_148", TargetSpec{{{"", {"doorpiece_taken1", "doorpiece_taken2"}, "doorpiece_taken", "c", 2}}, {}, {}, {{{21, "symbol_taken1"}}}});
-    def.cls<FinaleClip>("Symbol4_117", FinaleSpec{"ghostparthitsolved", "", 2, 500, {}, "ghostparthitsolved", {"", {}, "ghostpart_hit", "c", 2}});
+    def.cls<TargetClip>("Symbol23_148", TargetSpec{.stages = {{.done = {"doorpiece_taken1", "doorpiece_taken2"}, .socketFlagPrefix = "doorpiece_taken",
+                                                                 .socketChildPrefix = "c", .socketCount = 2}},
+                                                    .ending = {{{21, "symbol_taken1"}}}});
+    def.cls<FinaleClip>("Symbol4_117", FinaleSpec{.startFlag = "ghostparthitsolved", .inputOffFrame = 2, .doneFlag = "ghostparthitsolved",
+                                                   .sockets = {.socketFlagPrefix = "ghostpart_hit", .socketChildPrefix = "c", .socketCount = 2}});
 
-    def.cls<ClickOpener>("Symbol29copy_134", OpenerSpec{"open1", {}, 2, 55});
-    def.cls<ClickOpener>("Symbol29_92", OpenerSpec{"open2", {}, 2, 56, {{{13, "flower_taken4"}}}});
-    def.cls<ClickOpener>("Symbol38_152", OpenerSpec{"open3", {}, 2, 44, {{{22, "redbutton_taken2"}}}});
-    def.cls<ClickOpener>("Symbol7_106", OpenerSpec{"open4", {"open3"}, 2, 147, {{{kCluePaper, "cluepaper_taken1"}}}});
+    def.cls<ClickOpener>("Symbol29copy_134", OpenerSpec{.openFlag = "open1", .inputOffFrame = 2, .inputOnFrame = 55});
+    def.cls<ClickOpener>("Symbol29_92", OpenerSpec{.openFlag = "open2", .inputOffFrame = 2, .inputOnFrame = 56, .ending = {{{13, "flower_taken4"}}}});
+    def.cls<ClickOpener>("Symbol38_152", OpenerSpec{.openFlag = "open3", .inputOffFrame = 2, .inputOnFrame = 44, .ending = {{{22, "redbutton_taken2"}}}});
+    def.cls<ClickOpener>("Symbol7_106", OpenerSpec{.openFlag = "open4", .armedWhen = {"open3"}, .inputOffFrame = 2, .inputOnFrame = 147,
+                                                        .ending = {{{kCluePaper, "cluepaper_taken1"}}}});
 
     // The joined sun says to tap it, and that it is taken.
     def.cls<StateCaption>("SunCaption", CaptionSpec{"sunboard", {{1, 1}, {2, 2}, {2, 3, {"symbol_taken1"}}}});

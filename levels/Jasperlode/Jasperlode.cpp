@@ -41,7 +41,7 @@ std::vector<View> views() {
 DropRule socketBox(std::string view, std::vector<int> items, std::string prefix, std::string solved) {
     int count = int(items.size());
     return {DropShape::Socket, std::move(view), items, {{"box", ""}}, "", "",
-            Sockets{std::move(prefix), "c", count, items, std::move(solved)}};
+            Sockets{.flagPrefix = std::move(prefix), .childPrefix = "c", .count = count, .itemPerSocket = items, .solvedFlag = std::move(solved)}};
 }
 
 std::vector<DropRule> drops() {
@@ -85,12 +85,15 @@ LevelDef level() {
 
 // A target that waits at frame 1 for its first item and at "s3" for its second.
 TargetSpec twoStage(const std::string& first, const std::string& second, int on1, int s4, int on2, Offer product) {
-    return {{{"", {first}}, {"s3", {second}}}, {2, s4}, {on1, on2}, {{std::move(product)}}};
+    return {.stages = {{"", {first}}, {"s3", {second}}}, .inputOff = {2, s4}, .inputOn = {on1, on2}, .ending = {{std::move(product)}}};
 }
 
 // A box whose sockets c1.. fill by the flags prefix1.. and that moves on once solved.
 TargetSpec box(const std::string& solved, const std::string& prefix, int sockets, int inputOn, Offer product) {
-    return {{{"", {solved}, prefix, "c", sockets}}, {2}, {inputOn}, {{std::move(product)}}};
+    return {.stages = {{.done = {solved}, .socketFlagPrefix = prefix, .socketChildPrefix = "c", .socketCount = sockets}},
+            .inputOff = {2},
+            .inputOn = {inputOn},
+            .ending = {{std::move(product)}}};
 }
 
 std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
@@ -105,22 +108,25 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol14_85", twoStage("coconut_hit1", "magudipart_hit1", 9, 11, 38, {21, "magudi_taken2"}));
     def.cls<TargetClip>("Symbol30_88", twoStage("rope_hit1", "hook_hit2", 11, 13, 23, {23, "hook_taken2"}));
     def.cls<TargetClip>("green_Snake_74",
-                        twoStage("magudi_hit1", "hook_hit1", 46, 48, 88, {16, "snake_taken1", "ob", "ob1"}));
+                        twoStage("magudi_hit1", "hook_hit1", 46, 48, 88, {.item = 16, .takenFlag = "snake_taken1", .companion = "ob1"}));
     def.cls<TargetClip>("Symbol8_60", box("symbolhitsolved", "symbol_hit", 2, 16, {4, "player_taken1"}));  // box, zoom4
     def.cls<TargetClip>("Symbol25_11", box("ballhitsolved", "ball_hit", 3, 15, {12, "hook_taken1"}));      // box, zoom16
     // The gate: input goes off as it opens and stays off while it sends the
     // level to the clearing, where the finale turns it on again.
-    def.cls<TargetClip>("Symbol39copy_82", TargetSpec{{{"", {"key_hit1"}}}, {2}, {}, {{}, "main1"}, true});
-    def.cls<FinaleClip>("Symbol39_10", FinaleSpec{"key_hit1", "", 2, 500});
+    def.cls<TargetClip>("Symbol39copy_82", TargetSpec{.stages = {{"", {"key_hit1"}}}, .inputOff = {2}, .ending = {{}, "main1"}, .inputHeld = true});
+    def.cls<FinaleClip>("Symbol39_10", FinaleSpec{.startFlag = "key_hit1", .inputOffFrame = 2});
 
-    def.cls<DialLock>("Symbol19_76", DialSpec{faces(kStrongboxCode, 4),
-                                              {"Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
-                                              "clickNum1_Corrected", 16, {{{8, "steel_taken1"}}}});
-    def.cls<DialLock>("Symbol37_58", DialSpec{faces(kEggCode, 2), {"Clue5_Saw", "Clue6_Saw"}, "clickNum2_Corrected", 16,
-                                              {{{18, "flower_taken1"}}}});
-    def.cls<ClickOpener>("Symbol22_86", OpenerSpec{"open1", {}, 2, 27, {{{22, "ball_taken3"}}}});
-    def.cls<ClickOpener>("Symbol36_90", OpenerSpec{"open2", {}, 2, 18, {{}, "", {"Clue5_Saw"}}});
-    def.cls<ClickOpener>("Symbol36copy_91", OpenerSpec{"open3", {}, 2, 18, {{}, "", {"Clue6_Saw"}}});
+    def.cls<DialLock>("Symbol19_76", DialSpec{.targetFaces = faces(kStrongboxCode, 4),
+                                              .clues = {"Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
+                                              .solvedFlag = "clickNum1_Corrected",
+                                              .inputOnFrame = 16,
+                                              .ending = {{{8, "steel_taken1"}}}});
+    def.cls<DialLock>("Symbol37_58", DialSpec{.targetFaces = faces(kEggCode, 2), .clues = {"Clue5_Saw", "Clue6_Saw"},
+                                              .solvedFlag = "clickNum2_Corrected", .inputOnFrame = 16,
+                                              .ending = {{{18, "flower_taken1"}}}});
+    def.cls<ClickOpener>("Symbol22_86", OpenerSpec{.openFlag = "open1", .inputOffFrame = 2, .inputOnFrame = 27, .ending = {{{22, "ball_taken3"}}}});
+    def.cls<ClickOpener>("Symbol36_90", OpenerSpec{.openFlag = "open2", .inputOffFrame = 2, .inputOnFrame = 18, .ending = {{}, "", {"Clue5_Saw"}}});
+    def.cls<ClickOpener>("Symbol36copy_91", OpenerSpec{.openFlag = "open3", .inputOffFrame = 2, .inputOnFrame = 18, .ending = {{}, "", {"Clue6_Saw"}}});
 
     // Captions that tell each state of their clip; the lines are in scene/places.py.
     def.cls<StateCaption>("SnakeCaption", CaptionSpec{"snake", {{1, 1}, {2, 2}, {47, 3}, {48, 4}, {89, 5}, {89, 6, {"snake_taken1"}}}});

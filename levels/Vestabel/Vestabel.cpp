@@ -169,17 +169,19 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol61_11", plainTarget("leaf_hit1", 30, {16, "fire_taken1"}));
     def.cls<TargetClip>("Symbol14_102", plainTarget("fire_hit1", 57, {17, "symbol_taken2"}));
     // The board: the Bow steps it to "s2", the Arrow plays it from "s3".
-    def.cls<TargetClip>("Symbol2_49", TargetSpec{{{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, {3}, {26}, {{}, "", {"Clue11_Saw"}}});
+    def.cls<TargetClip>("Symbol2_49", TargetSpec{.stages = {{"", {"bow_hit1"}}, {"s2", {"arrow_hit1"}}}, .inputOff = {3}, .inputOn = {26},
+                                                  .ending = {{}, "", {"Clue11_Saw"}}});
     def.cls<TargetClip>("Symbol28_111", TargetSpec{{{"", {"hammer_hit1", "hammer_hit2", "hammer_hit3"}}}, {}, {}, {{}, "", {"Clue7_Saw"}}});
     def.cls<NailSocket>("Symbol12_90", 1);
     def.cls<NailSocket>("Symbol12copy_91", 2);
     def.cls<NailSocket>("Symbol12copy2_92", 3);
-    def.cls<TargetClip>("Symbol51_104", TargetSpec{{{"", {"symbolhitsolved"}, "symbol_hit", "c", 3}}, {2}, {15}, {{{19, "button_taken2"}}}});
+    def.cls<TargetClip>("Symbol51_104", TargetSpec{.stages = {{.done = {"symbolhitsolved"}, .socketFlagPrefix = "symbol_hit", .socketChildPrefix = "c", .socketCount = 3}},
+                                                   .inputOff = {2}, .inputOn = {15}, .ending = {{{19, "button_taken2"}}}});
     def.cls<PickupClip>("Symbol36_50", Offer{12, "hook_taken1"});
     def.cls<PickupClip>("Symbol37_109", Offer{14, "cutter_taken1"});
     def.cls<PickupClip>("Symbol46_52", Offer{18, "symbol_taken3"});
     def.cls<PickupClip>("Symbol56_79", Offer{21, "button_taken4"});
-    def.cls<FinaleClip>("Symbol71copy_16", FinaleSpec{"puzzlesolved1", "", 2, 500});
+    def.cls<FinaleClip>("Symbol71copy_16", FinaleSpec{.startFlag = "puzzlesolved1", .inputOffFrame = 2});
     def.cls<PassThroughClip>("Symbol14_110");  // the sunbeam over the hall's hotspots
     def.cls<ColourTileBox>("Symbol1copy5_112", true);  // solving it leads on to main1
     def.cls<ColourTileBox>("Symbol1copy6_17", false);
