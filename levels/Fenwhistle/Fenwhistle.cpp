@@ -354,13 +354,6 @@ TargetSpec single(const std::string& hitFlag, int frames, Ending end = {}) {
     return {.stages = {{"", {hitFlag}}}, .inputOff = {2}, .inputOn = {frames - 1}, .ending = std::move(end)};
 }
 
-TargetSpec box(const std::string& prefix, int count, const std::string& solved, int frames, Ending end) {
-    return {.stages = {{.done = {solved}, .socketFlagPrefix = prefix, .socketChildPrefix = "c", .socketCount = count}},
-            .inputOff = {2},
-            .inputOn = {frames - 1},
-            .ending = std::move(end)};
-}
-
 void addClips(ql::ModuleDef& def) {
     def.cls<FenwhistleGame>("GameMc");
     def.cls<SteppedClip>("Symbol27copy2_95", 1, Offer{10, "flower_taken1"});
@@ -384,9 +377,12 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol5_114", single("candle_hit1", 35, {{}, "", {"Clue1_Saw"}}));
     def.cls<TargetClip>("Symbol47_122", TargetSpec{.stages = {{"", {"skeleton_hit1"}}, {"s3", {"puzzlesolved1"}}}, .inputOff = {2}, .inputOn = {32},
                                                     .ending = {{{kScroll, "scroll_taken1"}}}});
-    def.cls<Symbol19_81>("Symbol19_81", box("button_hit", 4, "buttonhitsolved", 17, {{{8, "doorpiece_taken2"}, {.item = 9, .takenFlag = "redbutton_taken1", .child = "ob1"}}}));
-    def.cls<TargetClip>("Symbol32_98", box("flower_hit", 4, "flowerhitsolved", 47, {{{14, "key_taken1"}}}));
-    def.cls<TargetClip>("Symbol39_104", box("redbutton_hit", 2, "redbuttonhitsolved", 15, {{{16, "skull_taken1"}}}));
+    def.cls<Symbol19_81>("Symbol19_81", socketTarget({.flagPrefix = "button_hit", .count = 4, .solvedFlag = "buttonhitsolved", .inputOn = 16,
+                                                      .ending = {{{8, "doorpiece_taken2"}, {.item = 9, .takenFlag = "redbutton_taken1", .child = "ob1"}}}}));
+    def.cls<TargetClip>("Symbol32_98", socketTarget({.flagPrefix = "flower_hit", .count = 4, .solvedFlag = "flowerhitsolved", .inputOn = 46,
+                                                     .ending = {{{14, "key_taken1"}}}}));
+    def.cls<TargetClip>("Symbol39_104", socketTarget({.flagPrefix = "redbutton_hit", .count = 2, .solvedFlag = "redbuttonhitsolved", .inputOn = 14,
+                                                      .ending = {{{16, "skull_taken1"}}}}));
     // The symbol board: a socket per piece held; both held, it offers the Symbol.
     def.cls<TargetClip>("Symbol23_148", TargetSpec{.stages = {{.done = {"doorpiece_taken1", "doorpiece_taken2"}, .socketFlagPrefix = "doorpiece_taken",
                                                                  .socketChildPrefix = "c", .socketCount = 2}},

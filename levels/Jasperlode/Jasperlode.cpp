@@ -88,14 +88,6 @@ TargetSpec twoStage(const std::string& first, const std::string& second, int on1
     return {.stages = {{"", {first}}, {"s3", {second}}}, .inputOff = {2, s4}, .inputOn = {on1, on2}, .ending = {{std::move(product)}}};
 }
 
-// A box whose sockets c1.. fill by the flags prefix1.. and that moves on once solved.
-TargetSpec box(const std::string& solved, const std::string& prefix, int sockets, int inputOn, Offer product) {
-    return {.stages = {{.done = {solved}, .socketFlagPrefix = prefix, .socketChildPrefix = "c", .socketCount = sockets}},
-            .inputOff = {2},
-            .inputOn = {inputOn},
-            .ending = {{std::move(product)}}};
-}
-
 std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
 
 void addClips(ql::ModuleDef& def) {
@@ -109,8 +101,10 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol30_88", twoStage("rope_hit1", "hook_hit2", 11, 13, 23, {23, "hook_taken2"}));
     def.cls<TargetClip>("green_Snake_74",
                         twoStage("magudi_hit1", "hook_hit1", 46, 48, 88, {.item = 16, .takenFlag = "snake_taken1", .companion = "ob1"}));
-    def.cls<TargetClip>("Symbol8_60", box("symbolhitsolved", "symbol_hit", 2, 16, {4, "player_taken1"}));  // box, zoom4
-    def.cls<TargetClip>("Symbol25_11", box("ballhitsolved", "ball_hit", 3, 15, {12, "hook_taken1"}));      // box, zoom16
+    def.cls<TargetClip>("Symbol8_60", socketTarget({.flagPrefix = "symbol_hit", .count = 2, .solvedFlag = "symbolhitsolved", .inputOn = 16,
+                                                    .ending = {{{4, "player_taken1"}}}}));  // box, zoom4
+    def.cls<TargetClip>("Symbol25_11", socketTarget({.flagPrefix = "ball_hit", .count = 3, .solvedFlag = "ballhitsolved", .inputOn = 15,
+                                                     .ending = {{{12, "hook_taken1"}}}}));  // box, zoom16
     // The gate: input goes off as it opens and stays off while it sends the
     // level to the clearing, where the finale turns it on again.
     def.cls<TargetClip>("Symbol39copy_82", TargetSpec{.stages = {{"", {"key_hit1"}}}, .inputOff = {2}, .ending = {{}, "main1"}, .inputHeld = true});

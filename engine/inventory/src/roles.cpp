@@ -321,6 +321,16 @@ TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product) {
     return {{{"", {hitFlag}}}, {2}, {inputOn}, {{std::move(product)}}};
 }
 
+TargetSpec socketTarget(SocketTarget b) {
+    return {.stages = {{.done = {std::move(b.solvedFlag)},
+                        .socketFlagPrefix = std::move(b.flagPrefix),
+                        .socketChildPrefix = "c",
+                        .socketCount = b.count}},
+            .inputOff = {2},
+            .inputOn = {b.inputOn},
+            .ending = std::move(b.ending)};
+}
+
 // ---- what the data names in the scene, and the flags it sets ----
 
 namespace {

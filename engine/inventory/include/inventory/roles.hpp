@@ -231,4 +231,17 @@ public:
 // input off, input comes back on `inputOn`, and its last frame offers `product`.
 TargetSpec plainTarget(const std::string& hitFlag, int inputOn, Offer product);
 
+// The usual socket box: children c1..c<count> show as flags flagPrefix1.. are
+// set; once solvedFlag is set it plays on from frame 2 with input off, input
+// comes back on `inputOn`, and its last frame ends with `ending`,
+//     socketTarget({.flagPrefix = "ball_hit", .count = 3, .solvedFlag = "ballhitsolved", .inputOn = 15})
+struct SocketTarget {
+    std::string flagPrefix = {};
+    int count = 0;
+    std::string solvedFlag = {};
+    int inputOn = 0;
+    Ending ending = {};
+};
+TargetSpec socketTarget(SocketTarget box);
+
 }  // namespace inventory
