@@ -35,29 +35,42 @@ std::vector<View> views() {
 }
 
 // A drop on `target` counts where the slot overlaps the target's drop area `f`.
-DropRule onArea(DropShape shape, std::string view, std::vector<int> items, const std::string& target,
-                std::string hitFlag, std::string state = {}) {
-    return {shape, std::move(view), std::move(items), {{target, std::move(hitFlag)}}, std::move(state), target + ".f",
-            {}, shape == DropShape::HideOnly};
+struct AreaDrop {
+    DropShape shape = DropShape::Plain;
+    std::string view = {};
+    std::vector<int> items = {};
+    std::string target = {};
+    std::string hitFlag = {};
+    std::string state = {};
+};
+DropRule onArea(AreaDrop d) {
+    std::string area = d.target + ".f";
+    return {.shape = d.shape,
+            .view = std::move(d.view),
+            .items = std::move(d.items),
+            .targets = {{std::move(d.target), std::move(d.hitFlag)}},
+            .state = std::move(d.state),
+            .hitArea = std::move(area),
+            .compact = d.shape == DropShape::HideOnly};
 }
 
 std::vector<DropRule> drops() {
     using S = DropShape;
     return {
-        onArea(S::Plain, "zoom1", {1}, "knifehit", "i1_hit"),
-        onArea(S::Plain, "zoom2", {2}, "Chit", "i2_hit"),
-        onArea(S::Plain, "zoom4", {3}, "Whit", "i3_hit"),
-        onArea(S::Plain, "zoom9", {13}, "Hhit", "i13_hit"),
-        onArea(S::Plain, "zoom10", {14}, "fhit", "i14_hit"),
-        onArea(S::Plain, "zoom11", {8}, "khit", "i8_hit"),
-        onArea(S::Plain, "iner1", {4}, "rhit", "i4_hit"),
-        onArea(S::Plain, "iner1", {5}, "rhit", "i5_hit", "a"),
-        onArea(S::Plain, "iner2", {9}, "hhit", "i9_hit"),
-        onArea(S::Plain, "zoom17", {11}, "bhit", "i11_hit"),
-        onArea(S::Plain, "zoom19", {15, 16}, "Shit1", "i15_hit"),
-        onArea(S::HideOnly, "zoom19", {kMatchbox}, "Shit1", "i12_hit1", "a"),
-        onArea(S::Plain, "zoom20", {15, 16}, "Shit2", "i16_hit"),
-        onArea(S::HideOnly, "zoom20", {kMatchbox}, "Shit2", "i12_hit2", "a"),
+        onArea({.view = "zoom1", .items = {1}, .target = "knifehit", .hitFlag = "i1_hit"}),
+        onArea({.view = "zoom2", .items = {2}, .target = "Chit", .hitFlag = "i2_hit"}),
+        onArea({.view = "zoom4", .items = {3}, .target = "Whit", .hitFlag = "i3_hit"}),
+        onArea({.view = "zoom9", .items = {13}, .target = "Hhit", .hitFlag = "i13_hit"}),
+        onArea({.view = "zoom10", .items = {14}, .target = "fhit", .hitFlag = "i14_hit"}),
+        onArea({.view = "zoom11", .items = {8}, .target = "khit", .hitFlag = "i8_hit"}),
+        onArea({.view = "iner1", .items = {4}, .target = "rhit", .hitFlag = "i4_hit"}),
+        onArea({.view = "iner1", .items = {5}, .target = "rhit", .hitFlag = "i5_hit", .state = "a"}),
+        onArea({.view = "iner2", .items = {9}, .target = "hhit", .hitFlag = "i9_hit"}),
+        onArea({.view = "zoom17", .items = {11}, .target = "bhit", .hitFlag = "i11_hit"}),
+        onArea({.view = "zoom19", .items = {15, 16}, .target = "Shit1", .hitFlag = "i15_hit"}),
+        onArea({.shape = S::HideOnly, .view = "zoom19", .items = {kMatchbox}, .target = "Shit1", .hitFlag = "i12_hit1", .state = "a"}),
+        onArea({.view = "zoom20", .items = {15, 16}, .target = "Shit2", .hitFlag = "i16_hit"}),
+        onArea({.shape = S::HideOnly, .view = "zoom20", .items = {kMatchbox}, .target = "Shit2", .hitFlag = "i12_hit2", .state = "a"}),
     };
 }
 

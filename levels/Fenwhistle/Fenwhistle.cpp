@@ -50,8 +50,11 @@ std::vector<DropRule> drops() {
         dropOn({.view = "zoom1", .item = 14, .target = "door", .hitFlag = "key_hit1", .hitArea = "door.F", .needs = {"open1"}}),
         dropOn({.view = "zoom3", .item = 1, .target = "stand", .hitFlag = "stand_hit1"}),
         // The Chisel stays in its slot, hidden; the eye gives it back or spends it.
-        {DropShape::HideOnly, "zoom5", {kChisel}, {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}}, "", "", {},
-         false, {"stand_hit1"}},
+        {.shape = DropShape::HideOnly,
+         .view = "zoom5",
+         .items = {kChisel},
+         .targets = {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}},
+         .needs = {"stand_hit1"}},
         sockets("zoom10", {4, 5, 6, 7}, "box",
                 {.flagPrefix = "button_hit", .childPrefix = "c", .count = 4, .solvedFlag = "buttonhitsolved"}),
         dropOn({.view = "zoom11", .item = 21, .target = "door", .hitFlag = "symbol_hit1"}),

@@ -83,9 +83,21 @@ LevelDef level() {
     return d;
 }
 
-// A target that waits at frame 1 for its first item and at "s3" for its second.
-TargetSpec twoStage(const std::string& first, const std::string& second, int on1, int s4, int on2, Offer product) {
-    return {.stages = {{"", {first}}, {"s3", {second}}}, .inputOff = {2, s4}, .inputOn = {on1, on2}, .ending = {{std::move(product)}}};
+// A target that waits at frame 1 for its first item and at "s3" for its second;
+// input goes off on frame 2 and on `secondOff`.
+struct TwoStage {
+    std::string firstHit = {};
+    std::string secondHit = {};
+    int firstOn = 0;
+    int secondOff = 0;
+    int secondOn = 0;
+    Offer product = {};
+};
+TargetSpec twoStage(TwoStage t) {
+    return {.stages = {{"", {std::move(t.firstHit)}}, {"s3", {std::move(t.secondHit)}}},
+            .inputOff = {2, t.secondOff},
+            .inputOn = {t.firstOn, t.secondOn},
+            .ending = {{std::move(t.product)}}};
 }
 
 std::vector<int> faces(const int* code, int n) { return {code, code + n}; }
@@ -97,10 +109,13 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Flower_Key_7", plainTarget("flower_hit1", 31, {19, "key_taken1"}));      // box, zoom23
     def.cls<TargetClip>("Symbol11_83", plainTarget("player_hit1", 53, {20, "magudi_taken1"}));    // magudi, iner1
     def.cls<TargetClip>("Bird_Cage_89", plainTarget("snake_hit1", 29, {24, "house_taken2"}));     // house, iner5
-    def.cls<TargetClip>("Symbol14_85", twoStage("coconut_hit1", "magudipart_hit1", 9, 11, 38, {21, "magudi_taken2"}));
-    def.cls<TargetClip>("Symbol30_88", twoStage("rope_hit1", "hook_hit2", 11, 13, 23, {23, "hook_taken2"}));
+    def.cls<TargetClip>("Symbol14_85", twoStage({.firstHit = "coconut_hit1", .secondHit = "magudipart_hit1", .firstOn = 9,
+                                                  .secondOff = 11, .secondOn = 38, .product = {21, "magudi_taken2"}}));
+    def.cls<TargetClip>("Symbol30_88", twoStage({.firstHit = "rope_hit1", .secondHit = "hook_hit2", .firstOn = 11, .secondOff = 13,
+                                                  .secondOn = 23, .product = {23, "hook_taken2"}}));
     def.cls<TargetClip>("green_Snake_74",
-                        twoStage("magudi_hit1", "hook_hit1", 46, 48, 88, {.item = 16, .takenFlag = "snake_taken1", .companion = "ob1"}));
+                        twoStage({.firstHit = "magudi_hit1", .secondHit = "hook_hit1", .firstOn = 46, .secondOff = 48, .secondOn = 88,
+                                  .product = {.item = 16, .takenFlag = "snake_taken1", .companion = "ob1"}}));
     def.cls<TargetClip>("Symbol8_60", socketTarget({.flagPrefix = "symbol_hit", .count = 2, .solvedFlag = "symbolhitsolved", .inputOn = 16,
                                                     .ending = {{{4, "player_taken1"}}}}));  // box, zoom4
     def.cls<TargetClip>("Symbol25_11", socketTarget({.flagPrefix = "ball_hit", .count = 3, .solvedFlag = "ballhitsolved", .inputOn = 15,
