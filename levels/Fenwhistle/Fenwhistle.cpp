@@ -36,17 +36,27 @@ std::vector<View> views() {
     return v;
 }
 
-DropRule sockets(std::string view, std::vector<int> items, std::string target, Sockets so, std::vector<std::string> needs = {}) {
-    return {DropShape::Socket, std::move(view), std::move(items), {{std::move(target), ""}}, "", "", std::move(so), false,
-            std::move(needs)};
+struct SocketDrop {
+    std::string view = {};
+    std::vector<int> items = {};
+    std::string target = {};
+    Sockets sockets = {};
+    std::vector<std::string> needs = {};
+};
+DropRule sockets(SocketDrop d) {
+    return {.shape = DropShape::Socket,
+            .view = std::move(d.view),
+            .items = std::move(d.items),
+            .targets = {{std::move(d.target), ""}},
+            .sockets = std::move(d.sockets),
+            .needs = std::move(d.needs)};
 }
 
 std::vector<DropRule> drops() {
     return {
-        sockets("main5", {17, kScroll}, "ghost",
-                {.flagPrefix = "ghostpart_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {17, kScroll},
-                 .solvedFlag = "ghostparthitsolved"},
-                {"Clue1_Saw"}),
+        sockets({.view = "main5", .items = {17, kScroll}, .target = "ghost",
+                 .sockets = {.flagPrefix = "ghostpart_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {17, kScroll},
+                             .solvedFlag = "ghostparthitsolved"}, .needs = {"Clue1_Saw"}}),
         dropOn({.view = "zoom1", .item = 14, .target = "door", .hitFlag = "key_hit1", .hitArea = "door.F", .needs = {"open1"}}),
         dropOn({.view = "zoom3", .item = 1, .target = "stand", .hitFlag = "stand_hit1"}),
         // The Chisel stays in its slot, hidden; the eye gives it back or spends it.
@@ -55,15 +65,15 @@ std::vector<DropRule> drops() {
          .items = {kChisel},
          .targets = {{"eye1", "chisel_hit1"}, {"eye2", "chisel_hit2"}},
          .needs = {"stand_hit1"}},
-        sockets("zoom10", {4, 5, 6, 7}, "box",
-                {.flagPrefix = "button_hit", .childPrefix = "c", .count = 4, .solvedFlag = "buttonhitsolved"}),
+        sockets({.view = "zoom10", .items = {4, 5, 6, 7}, .target = "box",
+                 .sockets = {.flagPrefix = "button_hit", .childPrefix = "c", .count = 4, .solvedFlag = "buttonhitsolved"}}),
         dropOn({.view = "zoom11", .item = 21, .target = "door", .hitFlag = "symbol_hit1"}),
-        sockets("zoom15", {10, 11, 12, 13}, "box",
-                {.flagPrefix = "flower_hit", .childPrefix = "c", .count = 4, .itemPerSocket = {10, 11, 12, 13},
-                 .solvedFlag = "flowerhitsolved"}),
-        sockets("zoom18", {9, 22}, "box",
-                {.flagPrefix = "redbutton_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {9, 22},
-                 .solvedFlag = "redbuttonhitsolved"}),
+        sockets({.view = "zoom15", .items = {10, 11, 12, 13}, .target = "box",
+                 .sockets = {.flagPrefix = "flower_hit", .childPrefix = "c", .count = 4, .itemPerSocket = {10, 11, 12, 13},
+                             .solvedFlag = "flowerhitsolved"}}),
+        sockets({.view = "zoom18", .items = {9, 22}, .target = "box",
+                 .sockets = {.flagPrefix = "redbutton_hit", .childPrefix = "c", .count = 2, .itemPerSocket = {9, 22},
+                             .solvedFlag = "redbuttonhitsolved"}}),
         dropOn({.view = "zoom19", .item = 16, .target = "hole", .hitFlag = "skull_hit1"}),
         dropOn({.view = "zoom21", .item = 18, .target = "board", .hitFlag = "candle_hit1"}),
         dropOn({.view = "zoom23", .item = 19, .target = "wall", .hitFlag = "skeleton_hit1"}),

@@ -38,17 +38,30 @@ std::vector<View> views() {
 }
 
 // Each item of a box has its own socket: c1, c2 (, c3) in the items' order.
-DropRule socketBox(std::string view, std::vector<int> items, std::string prefix, std::string solved) {
-    int count = int(items.size());
-    return {DropShape::Socket, std::move(view), items, {{"box", ""}}, "", "",
-            Sockets{.flagPrefix = std::move(prefix), .childPrefix = "c", .count = count, .itemPerSocket = items, .solvedFlag = std::move(solved)}};
+struct BoxDrop {
+    std::string view = {};
+    std::vector<int> items = {};
+    std::string flagPrefix = {};
+    std::string solvedFlag = {};
+};
+DropRule socketBox(BoxDrop d) {
+    Sockets sockets{.flagPrefix = std::move(d.flagPrefix),
+                    .childPrefix = "c",
+                    .count = int(d.items.size()),
+                    .itemPerSocket = d.items,
+                    .solvedFlag = std::move(d.solvedFlag)};
+    return {.shape = DropShape::Socket,
+            .view = std::move(d.view),
+            .items = std::move(d.items),
+            .targets = {{"box", ""}},
+            .sockets = std::move(sockets)};
 }
 
 std::vector<DropRule> drops() {
     return {
         dropOn({.view = "zoom3", .item = 2, .target = "tree", .hitFlag = "hammer_hit1"}),
-        socketBox("zoom4", {1, 3}, "symbol_hit", "symbolhitsolved"),
-        socketBox("zoom16", {10, 11, 22}, "ball_hit", "ballhitsolved"),
+        socketBox({.view = "zoom4", .items = {1, 3}, .flagPrefix = "symbol_hit", .solvedFlag = "symbolhitsolved"}),
+        socketBox({.view = "zoom16", .items = {10, 11, 22}, .flagPrefix = "ball_hit", .solvedFlag = "ballhitsolved"}),
         dropOn({.view = "zoom19", .item = 14, .target = "parrothome", .hitFlag = "knife_hit1"}),
         dropOn({.view = "zoom20", .item = 21, .target = "snake", .hitFlag = "magudi_hit1"}),
         dropOn({.view = "zoom20", .item = 23, .target = "snake", .hitFlag = "hook_hit1", .state = "s3"}),
