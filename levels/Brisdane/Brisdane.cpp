@@ -83,7 +83,7 @@ void addClips(ql::ModuleDef& def) {
     def.cls<TargetClip>("Symbol42_81", plainTarget("scissor_hit1", 31, {13, "iron_taken2"}));     // ironbackect
 
     TargetSpec firestick;  // cloth first, then a socket box of two stones
-    firestick.stages = {{"", {"cloth_hit1"}}, {"s3", {"stonesolved"}, "stone_hit", "i", 2}};
+    firestick.stages = {{"", {"cloth_hit1"}}, {.wait = "s3", .done = {"stonesolved"}, .socketFlagPrefix = "stone_hit", .socketCount = 2}};
     firestick.inputOff = {2, 22};
     firestick.inputOn = {20, 48};
     firestick.ending.offers = {{12, "firestick_taken1"}};
