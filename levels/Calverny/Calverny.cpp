@@ -108,31 +108,34 @@ protected:
 // Matchbox lights it ("a1" = 26 to 69). Frame 59 gives the Matchbox back
 // after the first lighting and spends it after the second; the stands that
 // lead on send the controller to the chapel once both are lit.
+struct Candle {
+    std::string candleFlag = {};  // the Candle is set up
+    std::string litFlag = {};     // the Matchbox has lit it
+    bool leadsOn = false;
+};
 class CandleStand : public TargetClip {
 public:
-    CandleStand(const std::string& candleFlag, const std::string& litFlag, bool leadsOn)
-        : TargetClip(spec(candleFlag, litFlag)) {
+    explicit CandleStand(const Candle& c) : TargetClip(spec(c)) {
         addFrameScript(59, [this] {
             GameMc* g = GameMc::of(*this);
             if (!g) return;
             if (bothLit()) g->visiblefalse(kMatchbox);
             else g->visibletrue(kMatchbox);
         });
-        if (leadsOn)
+        if (c.leadsOn)
             addFrameScript(70, [this] {
                 if (GameMc* g = GameMc::of(*this); g && bothLit()) g->goToView("main2");
             });
     }
 
-    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& candleFlag,
-                         const std::string& litFlag, bool leadsOn) {
-        TargetClip::describe(r, symbol, spec(candleFlag, litFlag));
-        r.frame(symbol, leadsOn ? 70 : 59, "", "candle stand " + symbol);
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const Candle& c) {
+        TargetClip::describe(r, symbol, spec(c));
+        r.frame(symbol, c.leadsOn ? 70 : 59, "", "candle stand " + symbol);
     }
 
 private:
-    static TargetSpec spec(const std::string& candleFlag, const std::string& litFlag) {
-        return {.stages = {{"", {candleFlag}}, {"a", {litFlag}}}, .inputOff = {2, 26}, .inputOn = {24, 69}};
+    static TargetSpec spec(const Candle& c) {
+        return {.stages = {{"", {c.candleFlag}}, {"a", {c.litFlag}}}, .inputOff = {2, 26}, .inputOn = {24, 69}};
     }
     bool bothLit() const {
         const Data* d = Data::of(*this);
@@ -142,11 +145,15 @@ private:
 
 // A gate or door that opens once, by itself, when shown after its condition
 // became true; its last frame records it open.
+struct Passage {
+    std::string condition = {};
+    std::string openFlag = {};
+    int inputOn = 0;  // the frame that turns input back on
+};
 class PassageClip : public ql::Clip {
 public:
-    PassageClip(std::string condition, std::string openFlag, int inputOn)
-        : condition_(std::move(condition)), open_(std::move(openFlag)) {
-        addFrameScript(1, [this, inputOn] {
+    explicit PassageClip(const Passage& p) : condition_(p.condition), open_(p.openFlag) {
+        addFrameScript(1, [this, inputOn = p.inputOn] {
             stop();
             if (!added_) {
                 added_ = true;
@@ -165,11 +172,10 @@ public:
         });
     }
 
-    static void describe(ql::SceneRefs& r, const std::string& symbol, const std::string& condition,
-                         const std::string& openFlag, int inputOn) {
-        r.reads(condition);
-        r.sets(openFlag);
-        r.frame(symbol, inputOn, "", "passage " + symbol + " input-on frame");
+    static void describe(ql::SceneRefs& r, const std::string& symbol, const Passage& p) {
+        r.reads(p.condition);
+        r.sets(p.openFlag);
+        r.frame(symbol, p.inputOn, "", "passage " + symbol + " input-on frame");
     }
 
 private:
@@ -220,17 +226,17 @@ void addClips(ql::ModuleDef& def) {
                                                         .ending = {{{13, "hok_taken1"}}}});  // rhit
     def.cls<TargetClip>("Symbol5copy_18", TargetSpec{{{"", {"i2_hit"}}}});  // the Symbol door seen from the hall
     // The candle stands in the chapel (which lead on) and seen from the hall.
-    def.cls<CandleStand>("Symbol1copy7_111", std::string("i15_hit"), std::string("i12_hit1"), true);
-    def.cls<CandleStand>("Symbol1copy8_115", std::string("i16_hit"), std::string("i12_hit2"), true);
-    def.cls<CandleStand>("Symbol1copy5_69", std::string("i15_hit"), std::string("i12_hit1"), false);
-    def.cls<CandleStand>("Symbol1copy6_72", std::string("i16_hit"), std::string("i12_hit2"), false);
+    def.cls<CandleStand>("Symbol1copy7_111", Candle{.candleFlag = "i15_hit", .litFlag = "i12_hit1", .leadsOn = true});
+    def.cls<CandleStand>("Symbol1copy8_115", Candle{.candleFlag = "i16_hit", .litFlag = "i12_hit2", .leadsOn = true});
+    def.cls<CandleStand>("Symbol1copy5_69", Candle{.candleFlag = "i15_hit", .litFlag = "i12_hit1", .leadsOn = false});
+    def.cls<CandleStand>("Symbol1copy6_72", Candle{.candleFlag = "i16_hit", .litFlag = "i12_hit2", .leadsOn = false});
 
     def.cls<DialLock>("Symbol7_59", DialSpec{.targetFaces = faces(kChestCode, 4), .clues = {"Clue1_Saw"}, .solvedFlag = "num1_Corrected",
                                             .inputOnFrame = 19, .ending = {{{4, "rope_taken1"}}}, .dialPrefix = "N"});
     def.cls<DialLock>("Symbol52_107", DialSpec{.targetFaces = faces(kGardenCode, 3), .clues = {"Clue2_Saw"}, .solvedFlag = "num2_Corrected",
                                               .ending = {{}, "zoom13"}, .dialPrefix = "N"});
-    def.cls<PassageClip>("Symbol17_89", std::string("i8_hit"), std::string("open2"), 49);          // the gate in main3
-    def.cls<PassageClip>("Symbol19_91", std::string("num2_Corrected"), std::string("open1"), 10);  // the garden door in zoom13
+    def.cls<PassageClip>("Symbol17_89", Passage{.condition = "i8_hit", .openFlag = "open2", .inputOn = 49});  // the gate in main3
+    def.cls<PassageClip>("Symbol19_91", Passage{.condition = "num2_Corrected", .openFlag = "open1", .inputOn = 10});  // the garden door in zoom13
     def.cls<FinaleClip>("Symbol27_67", FinaleSpec{.startFlag = "i12_hit1", .inputOffFrame = 2, .alsoNeeds = {"i12_hit2"}, .doneFlag = "open3"});
 
     def.cls<PickupClip>("Symbol2copy_81", Offer{1, "knife_taken1"});
