@@ -431,3 +431,16 @@ class BoardChrome:
                 faults.append(f"{name} {box} reaches into the panel at x {self.panel_x}")
         if faults:
             raise ValueError(f"{self.main.name}: " + "; ".join(faults))
+
+
+def build_level(*modules):
+    """A board level's generator: `level.make()` makes the scene and the chrome, then each of the
+    level's `modules` (their names, beside the generator) draws into it in turn, and the scene is
+    written. The file lists the symbols in the order these calls define them."""
+    import importlib
+
+    chrome = importlib.import_module("level").make()
+    for name in modules:
+        importlib.import_module(name).draw(chrome)
+    chrome.scene.main()
+

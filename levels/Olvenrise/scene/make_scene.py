@@ -16,19 +16,9 @@ import sys
 def main():
     sys.dont_write_bytecode = True  # keep the source folder clean
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "scene"))
-    import clips
-    import items
-    import level
-    import rooms
-    import scenery
+    from board_chrome import build_level
 
-    # The file lists the symbols in the order these calls define them.
-    chrome = level.make()
-    items.draw(chrome)
-    scenery.draw(chrome)
-    clips.draw(chrome)
-    rooms.draw(chrome)
-    chrome.scene.main()
+    build_level("items", "scenery", "clips", "rooms")
 
 
 if __name__ == "__main__":
