@@ -14,14 +14,14 @@ using namespace board;
 
 const std::vector<Lock>& locks() {
     static const std::vector<Lock> k = {
-        {"draewcopy_80", "drawerLock", "z5", {7, 2, 5}, {"clue1_seen"}, "clue1_apply", "spray"},
-        {"gh_104", "safeLock", "z6", {4, 8, 1, 6}, {"clue2_seen"}, "clue2_apply", "b1"},
-        {"Symbol14_92", "pantryLock", "z10", {3, 9}, {"clue3a_seen", "clue3b_seen"}, "clue3_apply", "b2"},
-        {"Symbol17_55", "cabinetLock", "z9", {5, 0, 2, 7}, {"clue4_seen"}, "clue4_apply", "m2"},
-        {"Symbol70_45", "chestLock", "z14", {6, 1, 9, 3}, {"clue5_seen"}, "clue5_apply", "ybox"},
-        {"Symbol9copy_95", "deskLock", "z16", {8, 4}, {"clue6_seen"}, "clue6_apply", "scis2"},
-        {"Symbol9_59", "wardrobeLock", "z18", {2, 6, 0, 8}, {"clue7_seen"}, "clue7_apply", "gift"},
-        {"Symbol9copy2_63", "umbrellaLock", "z21", {1, 7, 4, 5}, {"clue8a_seen", "clue8b_seen"}, "clue8_apply", "b5"},
+        {"draewcopy_80", "drawerLock", "z5", kDrawerCode, {"clue1_seen"}, "clue1_apply", "spray"},
+        {"gh_104", "safeLock", "z6", kSafeCode, {"clue2_seen"}, "clue2_apply", "b1"},
+        {"Symbol14_92", "pantryLock", "z10", kPantryCode, {"clue3a_seen", "clue3b_seen"}, "clue3_apply", "b2"},
+        {"Symbol17_55", "cabinetLock", "z9", kCabinetCode, {"clue4_seen"}, "clue4_apply", "m2"},
+        {"Symbol70_45", "chestLock", "z14", kChestCode, {"clue5_seen"}, "clue5_apply", "ybox"},
+        {"Symbol9copy_95", "deskLock", "z16", kDeskCode, {"clue6_seen"}, "clue6_apply", "scis2"},
+        {"Symbol9_59", "wardrobeLock", "z18", kWardrobeCode, {"clue7_seen"}, "clue7_apply", "gift"},
+        {"Symbol9copy2_63", "umbrellaLock", "z21", kUmbrellaCode, {"clue8a_seen", "clue8b_seen"}, "clue8_apply", "b5"},
     };
     return k;
 }

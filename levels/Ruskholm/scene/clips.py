@@ -3,6 +3,7 @@ fish, the played targets, the front door with its six bottles, the room
 pictures and the finale. Frame numbers of "end" are the ones Ruskholm.cpp and
 the README name."""
 from items import BOTTLES, ICONS, bottle, can
+from level import CODES
 from scenexml import circle, digits_row, ell, hint, line, poly, rect, rrect, steps, text
 
 INK = "#1a1a1a"
@@ -153,7 +154,7 @@ def draw(chrome):
                 [rrect(-260, -150, 520, 300, 10, fill="#f6eed6", stroke="#7a6a4a", line=4), line([(0, -150), (0, 150)], stroke="#b8a880", width=3),
                  text(-250, -120, 240, 30, "My drawer code,", size=22, color="#3a2a1a"), text(-250, -86, 240, 30, "so I won't forget:", size=22, color="#3a2a1a"),
                  rrect(-230, -30, 200, 110, 8, fill="#a0703f", stroke="#3a2a10", line=3), rect(-150, 20, 40, 10, fill="#d8b030"),
-                 text(20, -120, 220, 30, "DRAWER", size=26, color="#8a2a10", bold=True), digits_row([7, 2, 5], 130, 10, 60, "#8a2a10")],
+                 text(20, -120, 220, 30, "DRAWER", size=26, color="#8a2a10", bold=True), digits_row(CODES["kDrawerCode"], 130, 10, 60, "#8a2a10")],
                 "tap the book to open it")
 
     def can_clue(name, end, colour, band, nth, digit):
@@ -168,18 +169,18 @@ def draw(chrome):
                            lambda t: [big, *label, rect(-77 + 130 * t, -60, 24, 120, fill="#ffffff", alpha=0.45 * (1 - t))],
                            [big, *label], "a can of beans: tap it", hint_y=130)
 
-    can_clue("Symbol7copy_123", 56, "#c83a3a", "#f2e6c0", "1st", 3)
-    can_clue("Symbol23copy_125", 57, "#2a6ab8", "#f2d040", "2nd", 9)
+    can_clue("Symbol7copy_123", 56, "#c83a3a", "#f2e6c0", "1st", CODES["kPantryCode"][0])
+    can_clue("Symbol23copy_125", 57, "#2a6ab8", "#f2d040", "2nd", CODES["kPantryCode"][1])
     clue_opener("Symbol64_134", 6, console, lambda t: [*console, rect(-110, -70, 220, 140, fill="#6ac86a", alpha=t)],
                 [*console, rect(-110, -70, 220, 140, fill="#c8f0c0"), text(-110, -66, 220, 26, "WARDROBE", size=20, color="#1a4a1a", bold=True),
-                 digits_row([2, 6, 0, 8], 0, 16, 44, "#1a4a1a")], "tap the game to switch it on")
+                 digits_row(CODES["kWardrobeCode"], 0, 16, 44, "#1a4a1a")], "tap the game to switch it on")
     clue_opener("Symbol13_143", 15, roll, lambda t: [rrect(-40 - t * 180, -140, 80 + t * 360, 280, 20, fill="#f6eed6", stroke="#7a6a4a", line=3)],
                 [rrect(-220, -140, 440, 280, 20, fill="#f6eed6", stroke="#7a6a4a", line=3), text(-220, -120, 440, 30, "UMBRELLA BOX", size=26, color="#3a2a1a", bold=True),
-                 digits_row(["1", "7", "?", "?"], 0, 10, 64, "#1a5a6a", boxed=True), text(-220, 80, 440, 26, "the lamp knows the rest", size=18, color="#3a2a1a")],
+                 digits_row([*CODES["kUmbrellaCode"][:2], "?", "?"], 0, 10, 64, "#1a5a6a", boxed=True), text(-220, 80, 440, 26, "the lamp knows the rest", size=18, color="#3a2a1a")],
                 "a rolled paper: tap to unroll")
     clue_opener("Symbol66_96", 11, lamp_off, lambda t: [*lamp_off, circle(0, -40, 150 * t, fill="#fff6b0", alpha=0.3)],
                 [*lamp_on, text(-60, -100, 120, 20, "UMBRELLA BOX", size=13, color="#3a2a1a", bold=True),
-                 digits_row(["?", "?", "4", "5"], 0, -40, 40, "#1a5a6a", gap=30)], "the lamp is off: tap it", hint_y=175)
+                 digits_row(["?", "?", *CODES["kUmbrellaCode"][2:]], 0, -40, 40, "#1a5a6a", gap=30)], "the lamp is off: tap it", hint_y=175)
     scene.get("Symbol66_96")  # noqa: B018 (the lamp is drawn above; nothing else to add)
 
     # ------------------------------------------------------------ the pump button and the fish (z11)
@@ -217,7 +218,7 @@ def draw(chrome):
         fire.art(poly([(-120, 110), (-90, -20 + t * 120), (-60, 40 + t * 60), (-20, -90 + t * 190), (20, 30 + t * 70), (60, -50 + t * 150), (100, 40 + t * 60), (130, 110)],
                       fill="#f28a2a", alpha=1 - t * 0.9), circle(60, -20, 60 + t * 40, fill="#ffffff", alpha=0.4 * (1 - t)), frames=f)
     fire.art(rect(-180, -130, 360, 240, fill="#4a3a30"), text(-180, -120, 360, 30, "WALL SAFE", size=24, color="#f2d27a", bold=True),
-             digits_row([4, 8, 1, 6], 0, -30, 62, "#f2d27a"), rect(-180, 110, 360, 40, fill="#3a2a20"),
+             digits_row(CODES["kSafeCode"], 0, -30, 62, "#f2d27a"), rect(-180, 110, 360, 40, fill="#3a2a20"),
              *[ell(-120 + i * 60, 100, 40, 16, fill="#1a1a1a") for i in range(5)], frames="60")
 
     # pad1 (z7): the pen shades the notepad and the pressed lines of a note show.
@@ -229,7 +230,7 @@ def draw(chrome):
     for f, t in steps(2, 98, 8):
         pad.art(rect(-150, -80, 300 * t, 140, fill="#3a4ad8", alpha=0.35), frames=f)
     pad.art(rect(-150, -80, 300, 140, fill="#3a4ad8", alpha=0.35), text(-150, -76, 300, 26, "CABINET", size=22, color="#ffffff", bold=True),
-            digits_row([5, 0, 2, 7], 0, 10, 60, "#ffffff"), frames="99")
+            digits_row(CODES["kCabinetCode"], 0, 10, 60, "#ffffff"), frames="99")
 
     # tv (z13): the remote switches it on; the news ticker shows the desk's code.
     tv = scene.sym("Symbol72_117", frames=7).label(7, "end")
@@ -238,7 +239,7 @@ def draw(chrome):
     for f, t in steps(2, 6, 3):
         tv.art(rect(-196, -118, 392, 226, fill="#6a8aa8", alpha=t), frames=f)
     tv.art(rect(-196, -118, 392, 226, fill="#2a4a7a"), text(-196, -110, 392, 30, "DESK CODE", size=26, color="#ffffff", bold=True),
-           digits_row([8, 4], 0, 10, 84, "#ffe680"), frames="7")
+           digits_row(CODES["kDeskCode"], 0, 10, 84, "#ffe680"), frames="7")
 
     # lock1 (z17): the key opens the locked cabinet on the video game.
     cab = scene.sym("Symbol53_47", frames=26).label(26, "end")

@@ -2,7 +2,7 @@
 the zoom and overlay views, and the placement of every clip."""
 from clips import LOCK_AT, ROOM_THINGS
 from items import PICKUPS, bottle
-from level import ROOM_W
+from level import CODES, ROOM_W
 from scenexml import circle, digits_row, ell, line, poly, rect, rrect, text
 
 # ------------------------------------------------------------ frame map
@@ -44,7 +44,7 @@ TANK_Y = -40  # the tank and its label stand clear of the caption bar
 aquarium = [rrect(60, 70 + TANK_Y, 440, 300, 12, fill="#4a9ac8", stroke="#2a3a44", line=8), rect(68, 300 + TANK_Y, 424, 62, fill="#c8b890"),
             *[line([(120 + i * 90, 300 + TANK_Y), (110 + i * 90, 200 + TANK_Y)], stroke="#3a8a3a", width=6) for i in range(4)],
             *[ell(95 + i * 100, 310 + TANK_Y, 70, 44, fill="#e8e0d0", stroke="#5a5040", line=3) for i in range(4)],
-            digits_row([6, 1, 9, 3], 280, 332 + TANK_Y, 34, "#1a1a1a", gap=100),
+            digits_row(CODES["kChestCode"], 280, 332 + TANK_Y, 34, "#1a1a1a", gap=100),
             rrect(180, 376 + TANK_Y, 200, 26, 6, fill="#d8b030", stroke="#5a4a00", line=2),
             text(180, 379 + TANK_Y, 200, 20, "for the TOY CHEST", size=15, color="#2a1a00", bold=True)]
 
