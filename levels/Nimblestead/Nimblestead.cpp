@@ -17,13 +17,13 @@ using namespace board;
 
 const std::vector<Lock>& locks() {
     static const std::vector<Lock> k = {
-        {"Symbol3_148", "pinLock1", 10, {2, 7, 1, 8}, {"clue1_seen"}, "clue1_apply", "w1", 13},
-        {"Symbol9copy16_151", "penLock", 2, {5, 3}, {"clue3_seen"}, "clue3_apply", "pen", 13},
-        {"Symbol12_55", "swordLock", 14, {6, 2, 9}, {"clue4_seen"}, "clue4_apply", "sword", 13},
-        {"Symbol9_484", "pinLock2", 20, {4, 7}, {"clue5_seen"}, "clue5_apply", "w2", 13},
-        {"Symbol20_552", "handleLock", 24, {8, 2, 6}, {"clue6_seen", "clue10_seen"}, "clue6_apply", "handle", 13},
-        {"Symbol10copy4_157", "pinLock3", 26, {1, 5, 9}, {"clue7_seen"}, "clue7_apply", "w3", 15},
-        {"Symbol7copy6_587", "ballLock", 29, {3, 8, 4}, {"clue8_seen", "clue9_seen"}, "clue8_apply", "ballu", 15},
+        {"Symbol3_148", "pinLock1", 10, kPinLock1Code, {"clue1_seen"}, "clue1_apply", "w1", 13},
+        {"Symbol9copy16_151", "penLock", 2, kPenCode, {"clue3_seen"}, "clue3_apply", "pen", 13},
+        {"Symbol12_55", "swordLock", 14, kSwordCode, {"clue4_seen"}, "clue4_apply", "sword", 13},
+        {"Symbol9_484", "pinLock2", 20, kPinLock2Code, {"clue5_seen"}, "clue5_apply", "w2", 13},
+        {"Symbol20_552", "handleLock", 24, kHandleCode, {"clue6_seen", "clue10_seen"}, "clue6_apply", "handle", 13},
+        {"Symbol10copy4_157", "pinLock3", 26, kPinLock3Code, {"clue7_seen"}, "clue7_apply", "w3", 15},
+        {"Symbol7copy6_587", "ballLock", 29, kBallCode, {"clue8_seen", "clue9_seen"}, "clue8_apply", "ballu", 15},
     };
     return k;
 }

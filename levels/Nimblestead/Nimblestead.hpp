@@ -10,6 +10,15 @@
 
 namespace nimblestead {
 
+// The dial codes, one a line: the scene's clues are drawn from these (scenexml.level_numbers).
+inline const std::vector<int> kPinLock1Code = {2, 7, 1, 8};  // the coin machine
+inline const std::vector<int> kPenCode = {5, 3};  // the calendar
+inline const std::vector<int> kSwordCode = {6, 2, 9};  // the diary
+inline const std::vector<int> kPinLock2Code = {4, 7};  // the goal's scoreboard
+inline const std::vector<int> kHandleCode = {8, 2, 6};  // the snooker table and the cup shelf
+inline const std::vector<int> kPinLock3Code = {1, 5, 9};  // the jack-in-the-box
+inline const std::vector<int> kBallCode = {3, 8, 4};  // the prize wheel and the toy-room poster
+
 // The level's data on the board engine (rooms, board, flags, rules).
 board::BoardSpec boardSpec();
 

@@ -6,6 +6,7 @@ the frames of the clip or view that marks its clue seen."""
 import math
 
 from items import COIN_RIMS, ICONS, PIN_BANDS, bowling_ball, foot_ball
+from level import CODES
 from scenexml import circle, digits_row, ell, hint, line, poly, rect, rrect, star_pts, steps, text
 
 INK = "#1a1a1a"
@@ -110,7 +111,7 @@ def targets(chrome):
            [rrect(-240, -110, 480, 220, 10, fill="#f6eed6", stroke="#7a6a4a", line=4), line([(0, -110), (0, 110)], stroke="#b8a880", width=3),
             text(-230, -90, 220, 28, "Dear diary,", size=20, color="#3a2a1a"), text(-230, -58, 220, 28, "the sword chest", size=20, color="#3a2a1a"),
             text(-230, -26, 220, 28, "opens with:", size=20, color="#3a2a1a"),
-            digits_row([6, 2, 9], 120, 0, 54, "#8a2a10", boxed=True)],
+            digits_row(CODES["kSwordCode"], 120, 0, 54, "#8a2a10", boxed=True)],
            "a locked diary: its clasp wants a pen")
 
     # goal (z19): the foot ball flies into the net, and the scoreboard shows pin lock 2's code.
@@ -120,7 +121,7 @@ def targets(chrome):
     played(chrome, "Symbol15_551", 39, goal_rest, lambda t: [*goal_rest[:-1], foot_ball(0, 90 - t * 140, 1.7 - 0.6 * t)],
            [*goal_rest[:-1], foot_ball(60, -10, 1.1), rrect(-90, -100, 180, 60, 8, fill="#1a1a1a"),
             text(-90, -100, 180, 18, "PIN LOCK 2", size=13, color="#f2d02a", bold=True),
-            text(-90, -84, 180, 40, "4  7", size=34, color="#e83a3a", bold=True)],
+            text(-90, -84, 180, 40, "  ".join(map(str, CODES["kPinLock2Code"])), size=34, color="#e83a3a", bold=True)],
            "an empty goal: shoot a foot ball into it")
 
     # snooker (z22): the cue strikes; the balls roll into the handle box code's first two digits.
@@ -129,20 +130,20 @@ def targets(chrome):
     played(chrome, "Symbol17copy3_590", 75, [*table, circle(-120, 0, 10, fill="#ffffff"), *[circle(60 + i * 18, (i % 2) * 14 - 7, 10, fill=c) for i, c in
                                                                                   enumerate(["#d83a3a", "#f2d02a", "#2a6ad8"])]],
            lambda t: [*table, circle(-120 + t * 160, 0, 10, fill="#ffffff")],
-           [*table, clue_card("HANDLE BOX", [8, 2, "?"], "#8a2a10", 0, 0, 260)],
+           [*table, clue_card("HANDLE BOX", [*CODES["kHandleCode"][:2], "?"], "#8a2a10", 0, 0, 260)],
            "a snooker table: it needs a cue stick")
 
     # jack (z25): the crank turns and the jack springs out with pin lock 3's code.
     box = [rect(-90, -10, 180, 120, fill="#d83a6a", stroke="#5a0a2a", line=4), *[rect(-90 + i * 60, -10, 30, 120, fill="#f2d02a", alpha=0.7) for i in range(3)]]
     played(chrome, "Symbol21_591", 75, [*box, rect(-90, -30, 180, 22, fill="#a82a5a", stroke="#5a0a2a", line=3), circle(110, 50, 10, stroke="#5a5a5a", line=3)],
            lambda t: [*box, rect(-8, -10 - t * 90, 16, t * 90, fill="#8a8a8a"), circle(0, -20 - t * 90, 26 * t + 2, fill="#f6d8b0")],
-           [*box, rect(-8, -100, 16, 90, fill="#8a8a8a"), clue_card("PIN LOCK 3", [1, 5, 9], "#2aa05a", 0, -100, 240)],
+           [*box, rect(-8, -100, 16, 90, fill="#8a8a8a"), clue_card("PIN LOCK 3", CODES["kPinLock3Code"], "#2aa05a", 0, -100, 240)],
            "a jack-in-the-box without its crank handle")
 
 
 
     played(chrome, "Symbol23_592", 65, [*wheel_art(0), rrect(-30, 118, 60, 16, 8, fill="#3a2a1a")], lambda t: wheel_art(t * 5),
-           [*wheel_art(0.5), clue_card("BALL BOX", [3, 8, "?"], "#9a2a7a", 0, 0, 240)],
+           [*wheel_art(0.5), clue_card("BALL BOX", [*CODES["kBallCode"][:2], "?"], "#9a2a7a", 0, 0, 240)],
            "a prize wheel: a slot for a pink ball")
 
     # pa (z17): the crown on the prize cushion opens the case on the pink ball.
@@ -179,7 +180,7 @@ def targets(chrome):
     for f, t in steps(2, 78, 8):
         comp.art(*machine, rect(-190, -120, 380, 140, fill="#f2d02a", alpha=0.2 + 0.5 * t),
                  rect(-60, 130, 120, 40 * t, fill="#fffaf0", stroke="#7a6a4a", line=2), frames=f)
-    comp.art(*machine, rect(-190, -120, 380, 140, fill="#2a4a2a"), clue_card("PIN LOCK 1", [2, 7, 1, 8], "#d83a3a", 0, -50, 300), frames="79")
+    comp.art(*machine, rect(-190, -120, 380, 140, fill="#2a4a2a"), clue_card("PIN LOCK 1", CODES["kPinLock1Code"], "#d83a3a", 0, -50, 300), frames="79")
     for i, (x, y) in enumerate(slots):
         comp.place(f"y{i + 1}", ICONS[f"y{i + 1}"], frames="1", x=x, y=y, scale=1.3)
 

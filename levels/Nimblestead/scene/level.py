@@ -6,8 +6,9 @@ music and pause buttons, hover name, board) is x 680..800; the title, help
 and win screens and the panel come from board_chrome.
 """
 from board_chrome import BoardChrome, Look
-from scenexml import Scene
+from scenexml import Scene, level_numbers
 
+CODES = level_numbers(__file__)  # the dial codes, as Nimblestead.hpp has them
 ROOM_W = 680
 
 

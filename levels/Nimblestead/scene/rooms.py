@@ -2,7 +2,7 @@
 rooms, the 32 zoom views, and the placement of every clip."""
 from clips import BUTTON_ORDER, CENTRE, MARKS, clown, mark, wheel_art
 from items import PICKUPS, bowling_ball, foot_ball, pin
-from level import ROOM_W
+from level import CODES, ROOM_W
 from scenexml import circle, digits_row, ell, line, poly, rect, rrect, text
 
 PAGES = {f"page{k}": 16 + k for k in range(1, 9)}
@@ -65,14 +65,14 @@ order_poster = [rect(90, 60, 500, 320, fill="#f6eed6", stroke="#5a4a3a", line=6)
                 *[text(120 + i * 95, 275, 60, 30, str(i + 1), size=24, color="#3a2a1a", bold=True) for i in range(5)],
                 *[poly([(190 + i * 95, 222), (200 + i * 95, 230), (190 + i * 95, 238)], fill="#3a2a1a") for i in range(4)]]
 calendar = [rect(170, 50, 340, 330, fill="#ffffff", stroke="#5a5a5a", line=4), rect(170, 50, 340, 60, fill="#d83a3a"),
-            text(170, 62, 340, 36, "PEN BOX", size=28, color="#ffffff", bold=True), digits_row([5, 3], 340, 240, 90, "#d83a3a", boxed=True)]
+            text(170, 62, 340, 36, "PEN BOX", size=28, color="#ffffff", bold=True), digits_row(CODES["kPenCode"], 340, 240, 90, "#d83a3a", boxed=True)]
 trophies = [rect(80, 300, 520, 20, fill="#5a3a24"),
             *[poly([(140 + i * 170, 300), (220 + i * 170, 300), (230 + i * 170, 150), (130 + i * 170, 150)], fill="#d8b030", stroke="#5a4a00", line=3)
               for i in range(3)],
             text(130, 120, 440, 26, "HANDLE BOX", size=20, color="#1a1a1a", bold=True),
-            *[text(130 + i * 170, 190, 100, 70, s, size=56, color="#5a2a00", bold=True) for i, s in enumerate(["?", "?", "6"])]]
+            *[text(130 + i * 170, 190, 100, 70, s, size=56, color="#5a2a00", bold=True) for i, s in enumerate(["?", "?", str(CODES["kHandleCode"][2])])]]
 ball_poster = [rect(140, 50, 400, 330, fill="#f2e6c0", stroke="#5a4a3a", line=6), circle(340, 170, 80, fill="#f2d02a", stroke="#3a2a00", line=3),
-               text(140, 270, 400, 30, "BALL BOX", size=24, color="#9a2a7a", bold=True), digits_row(["?", "?", 4], 340, 330, 44, "#9a2a7a", boxed=True)]
+               text(140, 270, 400, 30, "BALL BOX", size=24, color="#9a2a7a", bold=True), digits_row(["?", "?", CODES["kBallCode"][2]], 340, 330, 44, "#9a2a7a", boxed=True)]
 # Each close-up: wall, floor, art and caption (None: a lock or the crown safe gives its own, shut and open).
 ZOOM = {
     1: ("#c8b89a", "#6a5040", [rect(120, 300, 440, 80, fill="#8a3a2a", stroke="#3a1a0a", line=4)], "A doormat."),
