@@ -4,6 +4,7 @@ the exit lock and the finale. Frame numbers of "end" (and "end1") are the
 ones Mossgrave.cpp and the README name. Each clip is centred on its origin;
 rooms.py places it."""
 from items import CARDS, ICONS, PIECES, id_card, star_piece
+from level import code_text
 from scenexml import circle, ell, line, poly, rect, rrect, span, star_pts, steps, text
 
 INK, PAPER = "#1a1208", "#f4ecd4"
@@ -105,11 +106,11 @@ def tab_screen(reveal=None):
            *[line([(-210, y), (210, y + 30)], stroke="#ffffff", width=8) for y in (-90, 10, 90)],
            *[line([(x, -140), (x - 40, 140)], stroke="#ffffff", width=8) for x in (-100, 60, 170)],
            rect(-170, -60, 80, 50, fill="#9ac090"), rect(80, 30, 90, 60, fill="#9ac090"),
-           circle(20, -30, 10, fill="#d84a3a", stroke="#5a0a0a", line=2), text(-4, -16, 60, 12, "4 1 7", size=4, color="#333")]
+           circle(20, -30, 10, fill="#d84a3a", stroke="#5a0a0a", line=2), text(-4, -16, 60, 12, code_text("kCabinetCode", range(3)), size=4, color="#333")]
     if reveal:
         out += [line([(20, -10), (-60, 60)], stroke="#5a3a1a", width=10), circle(20, -20, 78, fill="#ffffff", stroke="#5a6a72", line=6, alpha=0.96),
                 text(-50, -60, 140, 26, "CABINET", size=20, color="#3a2a10", bold=True),
-                text(-50, -34, 140, 60, "4 1 7", size=44, color="#1a3a8a", bold=True)]
+                text(-50, -34, 140, 60, code_text("kCabinetCode", range(3)), size=44, color="#1a3a8a", bold=True)]
     return out
 
 
@@ -120,7 +121,7 @@ def blank_paper(stamped=0.0):
     if stamped:
         out += [rect(-110, -50, 220, 130, fill="#f8d8d0", alpha=stamped * 0.8),
                 text(-110, -40, 220, 30, "WALL SAFE", size=22, color="#a02020", bold=True, alpha=stamped),
-                text(-110, 0, 220, 60, "2 9 0 6", size=48, color="#a02020", bold=True, alpha=stamped)]
+                text(-110, 0, 220, 60, code_text("kSafeCode", range(4)), size=48, color="#a02020", bold=True, alpha=stamped)]
     return out
 
 
@@ -183,7 +184,7 @@ def the_phone(chrome):
     # After the code: the Chief's message, the key box's code (clue 7).
     phone.art(text(-134, -150, 268, 30, "Message from the Chief", size=16, color="#cfe8f8", bold=True),
               rrect(-96, -110, 192, 170, 12, fill="#f4f8fc"), text(-90, -100, 180, 26, "KEY BOX code:", size=18, color="#1a2a3a", bold=True),
-              text(-90, -60, 180, 60, "5 3 8 1", size=40, color="#1a4a8a", bold=True), text(-90, 10, 180, 40, "The way out is yours.", size=14, color="#1a2a3a"),
+              text(-90, -60, 180, 60, code_text("kKeyBoxCode", range(4)), size=40, color="#1a4a8a", bold=True), text(-90, 10, 180, 40, "The way out is yours.", size=14, color="#1a2a3a"),
               frames=span(PHONE_END + 1, PHONE_LAST))
 
 
@@ -217,7 +218,7 @@ def targets(chrome):
              text(-290, -120, 270, 26, "Case notes", size=20, color="#3a2a10", bold=True),
              text(-290, -80, 270, 120, "The Chief's phone\npassword ends\nwith:", size=18, color="#3a2a10"),
              text(20, -110, 270, 30, "PHONE", size=22, color="#3a2a10", bold=True),
-             text(20, -60, 270, 80, "? ? ? 1 8", size=44, color="#1a3a8a", bold=True), frames="20")
+             text(20, -60, 270, 80, code_text("kPhoneCode", {3, 4}), size=44, color="#1a3a8a", bold=True), frames="20")
 
 
 def boxes(chrome):
@@ -228,7 +229,7 @@ def boxes(chrome):
     inbo.art(*[rect(-240 + i * 170, -130, 140, 100, stroke=CARDS[c][0], line=4) for i, c in enumerate(CARDS)],
              text(-264, 60, 528, 26, "A card box with three slots. Its lid reads:", size=17, color="#fff6d8", bold=True), frames="1")
     inbo.art(rrect(-200, 94, 400, 60, 8, fill=PAPER), text(-200, 98, 400, 24, "DESK DRAWER", size=18, color=INK, bold=True),
-             text(-200, 122, 400, 30, "3 ? ?", size=28, color="#1a3a8a", bold=True))
+             text(-200, 122, 400, 30, code_text("kDrawerCode", {0}), size=28, color="#1a3a8a", bold=True))
     for i, c in enumerate(CARDS):
         scene.sym(f"BigCard_{c}").art(*id_card(*CARDS[c], s=3.6))
         inbo.place(c, f"BigCard_{c}", frames="1-2", x=-170 + i * 170, y=-80)

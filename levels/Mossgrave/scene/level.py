@@ -6,7 +6,18 @@ music and pause buttons, hover name, board) is x 680..800; the title, help
 and win screens, the overlay views' frames and the panel come from board_chrome.
 """
 from board_chrome import BoardChrome, Look
-from scenexml import Scene
+from scenexml import Scene, level_numbers
+
+CODES = level_numbers(__file__)  # the codes, as Mossgrave.hpp has them
+
+
+def code_text(name, shown):
+    """A code as a clue writes it: its digits spaced, "?" for those another clue gives (a dial
+    code is its dials' frames, digit 0 on frame 1); `shown`: the positions this clue gives."""
+    value = CODES[name]
+    ds = [str(f - 1) for f in value] if isinstance(value, list) else list(value)
+    return " ".join(d if i in shown else "?" for i, d in enumerate(ds))
+
 
 ROOM_W = 680
 

@@ -2,7 +2,7 @@
 the zoom and overlay views, and the placement of every clip."""
 from clips import PAPER
 from items import CARDS, PICKUPS, PIECES, id_card
-from level import FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN, zf
+from level import FINAL_PAGE, OVERLAYS, PAGES, ROOM_W, WIN, code_text, zf
 from scenexml import circle, ell, line, poly, rect, rrect, text
 
 street = [rect(0, 0, 800, 480, fill="#3a4a5a"), circle(48, 130, 30, fill="#f0f0d8"),
@@ -101,7 +101,7 @@ def zoom_art(chrome):
             ell(210, 100, 260, 40, fill="#3a3e44", stroke="#2a3036", line=4), chrome.caption("The waste bin.")],
         5: [*bg("#4e6a5a", WOOD, 400), rect(120, 44, 440, 336, fill="#5a3a24", stroke="#1a0a04", line=4)],
         6: [*bg("#4e6a5a"), rect(110, 40, 460, 360, fill="#a8845a", stroke="#3a2a10", line=6),
-            *note(150, 80, 200, 130, "DESK DRAWER", "? 5 2"), *note(380, 100, 150, 100, "Rota", "Mon: Reed", size=20),
+            *note(150, 80, 200, 130, "DESK DRAWER", code_text("kDrawerCode", {1, 2})), *note(380, 100, 150, 100, "Rota", "Mon: Reed", size=20),
             rect(170, 250, 160, 120, fill=PAPER, stroke="#7a6a4a", line=2), text(170, 290, 160, 40, "WANTED", size=26, color="#8a2a2a", bold=True),
             chrome.caption("The notice board.")],
         7: [*bg("#5a5a6a", "#3a3a40"), rect(180, 40, 320, 380, fill="#6a7078", stroke="#2a3036", line=4),
@@ -117,7 +117,7 @@ def zoom_art(chrome):
              chrome.caption("An old armchair.")],
         12: [*bg("#6a6454", "#3a3428"), rect(90, 40, 500, 340, fill="#2a3a2a", stroke="#5a3a1a", line=10),
              text(120, 70, 440, 40, "KEYPAD LOCKER", size=30, color="#f0f0e0", bold=True),
-             text(120, 130, 440, 120, "? 6", size=96, color="#f0f0e0", bold=True),
+             text(120, 130, 440, 120, code_text("kKeypadCode", {1}), size=96, color="#f0f0e0", bold=True),
              text(120, 270, 440, 60, "the first digit is on the gun", size=22, color="#c8c8b8"),
              chrome.caption("The chalkboard.")],
         13: [*bg("#6a6454", "#3a3428")],
@@ -126,7 +126,7 @@ def zoom_art(chrome):
              text(160, 40, 360, 40, "DUTY CALENDAR", size=26, color="#fff", bold=True),
              *[rect(180 + (i % 7) * 46, 110 + (i // 7) * 40, 40, 34, stroke="#c8b89a", line=1) for i in range(28)],
              rect(180, 280, 320, 110, fill="#fff8e0", stroke="#c03030", line=3), text(180, 286, 320, 26, "Chief's PHONE password:", size=18, color="#3a2a10", bold=True),
-             text(180, 316, 320, 60, "7 0 9 ? ?", size=44, color="#1a3a8a", bold=True), chrome.caption("A calendar on the wall.")],
+             text(180, 316, 320, 60, code_text("kPhoneCode", {0, 1, 2}), size=44, color="#1a3a8a", bold=True), chrome.caption("A calendar on the wall.")],
         16: [*bg("#6a6454", "#3a3428")],
         17: [*bg("#6a6454", "#3a3428"), poly([(250, 420), (430, 420), (410, 320), (270, 320)], fill="#b8603a", stroke="#5a2a10", line=4),
              *[ell(200 + dx, 120 + dy, 130, 50, fill="#3a8a3a", stroke="#1a4a1a", line=2) for dx, dy in [(0, 150), (150, 110), (60, 40), (170, 10)]],
@@ -246,7 +246,7 @@ def placements(chrome):
     chrome.scene.sym("BigGun").art(poly([(-220, -70), (170, -70), (170, -10), (-20, -10), (-40, 150), (-150, 150), (-130, -10), (-220, -10)],
                                  fill="#3a3e44", stroke="#0a0a0e", line=4), rect(150, -90, 60, 30, fill="#3a3e44", stroke="#0a0a0e", line=3),
                             rect(-140, 0, 80, 130, fill="#6a4a2a", stroke="#2a1a0a", line=3),
-                            text(-200, -62, 340, 40, "KEYPAD  8 ?", size=30, color="#e8e8f0", bold=True))
+                            text(-200, -62, 340, 40, "KEYPAD  " + code_text("kKeypadCode", {0}), size=30, color="#e8e8f0", bold=True))
     main.place("", "BigGun", frames=str(OVERLAYS["z26"]), x=340, y=200)
     main.place("badge", "Symbol13copy4_81", frames=str(OVERLAYS["z27"]), x=340, y=230)
     main.place("book", "sprite9copy2_84", frames=str(OVERLAYS["z28"]), x=340, y=220)
