@@ -2,11 +2,15 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "ql/log.hpp"
 #include "ql/symbol.hpp"
@@ -31,11 +35,63 @@ constexpr int kMaxFrames = 100000;
 constexpr double kMaxCoord = 1e6;
 constexpr double kMaxScale = 100;
 
-bool flag(const pugi::xml_node& n, const char* attr, bool fallback) {
-    auto a = n.attribute(attr);
-    if (!a) return fallback;
-    std::string v = a.value();
-    return v == "1" || v == "true" || v == "yes";
+// The attribute names the reader knows, in alphabetical order; others are ignored.
+enum class Attr : std::uint8_t {
+    Align, Alpha, Bold, Children, Color, Fill, Fps, Frame, Frames, H, Hand, Height, Input, Line, Max, Module,
+    Name, Points, R, Root, Scale, Size, Src, Stroke, Sx, Sy, Symbol, Visible, W, Width, X, Y, Count
+};
+constexpr const char* kAttrNames[] = {"align", "alpha", "bold", "children", "color", "fill", "fps", "frame",
+                                      "frames", "h", "hand", "height", "input", "line", "max", "module",
+                                      "name", "points", "r", "root", "scale", "size", "src", "stroke",
+                                      "sx", "sy", "symbol", "visible", "w", "width", "x", "y"};
+static_assert(std::size(kAttrNames) == size_t(Attr::Count));
+static_assert(std::is_sorted(std::begin(kAttrNames), std::end(kAttrNames),
+                             [](const char* x, const char* y) { return std::string_view(x) < y; }));
+
+// Where the names of each first letter start in kAttrNames ('a' to 'z', and the end).
+constexpr std::array<std::uint8_t, 27> kFirstOfLetter = [] {
+    std::array<std::uint8_t, 27> first{};
+    std::uint8_t i = 0;
+    for (int c = 0; c < 26; ++c) {
+        while (i < std::size(kAttrNames) && kAttrNames[i][0] < 'a' + c) ++i;
+        first[c] = i;
+    }
+    first[26] = std::uint8_t(std::size(kAttrNames));
+    return first;
+}();
+
+int attrIndex(const char* name) {
+    const unsigned letter = static_cast<unsigned char>(name[0]) - 'a';
+    if (letter >= 26) return -1;
+    for (int i = kFirstOfLetter[letter]; i < kFirstOfLetter[letter + 1]; ++i) {
+        const char* a = name + 1;
+        const char* b = kAttrNames[i] + 1;
+        while (*a && *a == *b) ++a, ++b;
+        if (*a == *b) return i;
+    }
+    return -1;
+}
+
+// An element's known attributes, found in one walk of its list (pugixml's
+// attribute(name) walks the list on every lookup). A repeated name keeps its
+// first value, as attribute(name) does. Absent attributes are null.
+struct Attrs {
+    explicit Attrs(const pugi::xml_node& n) : node(n) {
+        for (auto a = n.first_attribute(); a; a = a.next_attribute()) {
+            const int i = attrIndex(a.name());
+            if (i >= 0 && !values[i]) values[i] = a.value();
+        }
+    }
+    const char* operator[](Attr a) const { return values[size_t(a)]; }
+    std::string value(Attr a) const { return values[size_t(a)] ? values[size_t(a)] : ""; }
+
+    pugi::xml_node node;
+    const char* values[size_t(Attr::Count)] = {};
+};
+
+bool flag(const char* v, bool fallback) {
+    if (!v) return fallback;
+    return !std::strcmp(v, "1") || !std::strcmp(v, "true") || !std::strcmp(v, "yes");
 }
 
 int hexDigit(char c) {
@@ -45,15 +101,12 @@ int hexDigit(char c) {
     return -1;
 }
 
-Color color(const pugi::xml_node& n, const char* attr) {
-    auto a = n.attribute(attr);
-    if (!a) return {};
-    const char* v = a.value();
-    if (v[0] != '#') return {};  // "none", empty and other forms
+Color color(const char* v) {
+    if (!v || v[0] != '#') return {};  // "none", empty and other forms
     const char* h = v + 1;
-    const size_t len = std::strlen(h);
-    for (size_t i = 0; i < len; ++i)
-        if (hexDigit(h[i]) < 0) return {};
+    size_t len = 0;
+    while (h[len])
+        if (hexDigit(h[len++]) < 0) return {};
     if (len != 3 && len != 4 && len != 6 && len != 8) return {};
     // #rgb and #rgba stand for #rrggbb and #rrggbbaa.
     const bool shortForm = len <= 4;
@@ -64,23 +117,22 @@ Color color(const pugi::xml_node& n, const char* attr) {
     return Color{byte(0), byte(1), byte(2), hasAlpha ? byte(3) : std::uint8_t(255), false};
 }
 
-Align align(const pugi::xml_node& n) {
-    std::string a = n.attribute("align").value();
-    if (a == "center" || a == "centre") return Align::Center;
-    if (a == "right") return Align::Right;
+Align align(const char* a) {
+    if (!a) return Align::Left;
+    if (!std::strcmp(a, "center") || !std::strcmp(a, "centre")) return Align::Center;
+    if (!std::strcmp(a, "right")) return Align::Right;
     return Align::Left;
 }
 
 std::string content(const pugi::xml_node& n) {
-    std::string t = n.text().get();
     // "\n" written in an attribute-like way also breaks lines.
     std::string out;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == 'n') {
+    for (const char* t = n.text().get(); *t; ++t) {
+        if (t[0] == '\\' && t[1] == 'n') {
             out += '\n';
-            ++i;
+            ++t;
         } else {
-            out += t[i];
+            out += *t;
         }
     }
     return out;
@@ -92,15 +144,37 @@ std::string shortNumber(double v) {
     return buf;
 }
 
-// Reads the numbers of one scene file. A number that is not a finite value
-// in its attribute's range refuses the file: the first such attribute is
-// kept in `error`, and the values read after it are never used.
+// A plain decimal ([-]digits[.digits], at most 15 digits) ended by one of
+// `stops` or the string's end. Its digits as a whole number and the power of
+// ten are both exact in a double, so their one division rounds as strtod does.
+bool plainDecimal(const char* s, const char** end, const char* stops, double& out) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = s;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++count) digits = digits * 10 + std::uint64_t(*p - '0');
+    if (*p == '.')
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++count, ++decimals) digits = digits * 10 + std::uint64_t(*p - '0');
+    if (count == 0 || count > 15 || (*p && !std::strchr(stops, *p))) return false;
+    const double v = double(digits) / kTens[decimals];
+    out = negative ? -v : v;
+    *end = p;
+    return true;
+}
+
 // strtod's number at s, read by from_chars (several times faster) when the
 // number is followed by one of `stops`, where both read the same; other forms
 // (a sign, spaces, hex) go to strtod itself.
 double readNumber(const char* s, char** end, const char* stops) {
-    const char* last = s + std::strlen(s);
     double v = 0;
+    const char* plainEnd = nullptr;
+    if (plainDecimal(s, &plainEnd, stops, v)) {
+        *end = const_cast<char*>(plainEnd);
+        return v;
+    }
+    const char* last = s + std::strlen(s);
     auto [ptr, ec] = std::from_chars(s, last, v);
     if (ec == std::errc{} && ptr != s && std::strchr(stops, *ptr)) {
         *end = const_cast<char*>(ptr);
@@ -109,74 +183,71 @@ double readNumber(const char* s, char** end, const char* stops) {
     return std::strtod(s, end);
 }
 
+// Reads the numbers of one scene file. A number that is not a finite value
+// in its attribute's range refuses the file: the first such attribute is
+// kept in `error`, and the values read after it are never used.
 struct Numbers {
     std::string error;
     std::string symbol;  // where the reader is, for the error
 
-    void refuse(const pugi::xml_node& n, const char* attr, const std::string& why) {
+    void refuse(const Attrs& a, Attr attr, const std::string& why) {
         if (!error.empty()) return;
-        error = "bad number in <" + std::string(n.name()) + ">" + (symbol.empty() ? "" : " of symbol " + symbol) +
-                ": " + attr + "=\"" + escapeForLog(n.attribute(attr).value()).substr(0, 40) + "\" " + why;
+        error = "bad number in <" + std::string(a.node.name()) + ">" + (symbol.empty() ? "" : " of symbol " + symbol) +
+                ": " + kAttrNames[size_t(attr)] + "=\"" + escapeForLog(a.value(attr)).substr(0, 40) + "\" " + why;
     }
 
-    double num(const pugi::xml_node& n, const char* attr, double fallback, double lo, double hi) {
-        auto a = n.attribute(attr);
-        if (!a) return fallback;
-        const char* s = a.value();
+    double num(const Attrs& a, Attr attr, double fallback, double lo, double hi) {
+        const char* s = a[attr];
+        if (!s) return fallback;
         char* end = nullptr;
         double v = readNumber(s, &end, "");
         if (end == s || *end != '\0' || !std::isfinite(v)) {
-            refuse(n, attr, "is not a number");
+            refuse(a, attr, "is not a number");
             return fallback;
         }
         if (v < lo || v > hi) {
-            refuse(n, attr, "is outside " + shortNumber(lo) + " to " + shortNumber(hi));
+            refuse(a, attr, "is outside " + shortNumber(lo) + " to " + shortNumber(hi));
             return fallback;
         }
         return v;
     }
-    double coord(const pugi::xml_node& n, const char* attr, double fallback = 0) {
-        return num(n, attr, fallback, -kMaxCoord, kMaxCoord);
-    }
-    double size(const pugi::xml_node& n, const char* attr, double fallback) { return num(n, attr, fallback, 0, kMaxCoord); }
-    double scale(const pugi::xml_node& n, const char* attr, double fallback) {
-        return num(n, attr, fallback, -kMaxScale, kMaxScale);
-    }
+    double coord(const Attrs& a, Attr attr, double fallback = 0) { return num(a, attr, fallback, -kMaxCoord, kMaxCoord); }
+    double size(const Attrs& a, Attr attr, double fallback) { return num(a, attr, fallback, 0, kMaxCoord); }
+    double scale(const Attrs& a, Attr attr, double fallback) { return num(a, attr, fallback, -kMaxScale, kMaxScale); }
     // A value the file may give loosely (alpha, line width, text size): any
     // finite number, then clamped to what it can mean.
-    double clamped(const pugi::xml_node& n, const char* attr, double fallback, double lo, double hi) {
-        return std::clamp(num(n, attr, fallback, -kMaxCoord, kMaxCoord), lo, hi);
+    double clamped(const Attrs& a, Attr attr, double fallback, double lo, double hi) {
+        return std::clamp(num(a, attr, fallback, -kMaxCoord, kMaxCoord), lo, hi);
     }
-    int whole(const pugi::xml_node& n, const char* attr, int fallback, int lo, int hi) {
-        double v = num(n, attr, fallback, lo, hi);
-        if (v != std::floor(v)) refuse(n, attr, "is not a whole number");
+    int whole(const Attrs& a, Attr attr, int fallback, int lo, int hi) {
+        double v = num(a, attr, fallback, lo, hi);
+        if (v != std::floor(v)) refuse(a, attr, "is not a whole number");
         return int(v);
     }
     // A frame number is clamped into the timeline, as spans are.
-    int frame(const pugi::xml_node& n, const char* attr, int fallback, int frames) {
-        return int(clamped(n, attr, fallback, 1, frames));
-    }
+    int frame(const Attrs& a, int fallback, int frames) { return int(clamped(a, Attr::Frame, fallback, 1, frames)); }
 
     // Spans are clamped into the timeline, so a huge number means the last frame.
-    static FrameSpan span(const pugi::xml_node& n, int frames) {
-        auto a = n.attribute("frames");
-        if (!a) return {1, frames};
-        std::string v = a.value();
-        // Clamped before narrowing.
-        auto frame = [frames](const std::string& t) {
-            return int(std::clamp(std::strtoll(t.c_str(), nullptr, 10), 1LL, (long long)frames));
-        };
+    static FrameSpan span(const Attrs& a, int frames) {
+        const char* v = a[Attr::Frames];
+        if (!v) return {1, frames};
+        // Clamped before narrowing. The first number is read up to the dash:
+        // strtoll could only go on past it as a sign, to a number below 1.
+        auto frame = [frames](const char* t) { return int(std::clamp(std::strtoll(t, nullptr, 10), 1LL, (long long)frames)); };
         FrameSpan s;
-        auto dash = v.find('-');
-        s.first = frame(v.substr(0, dash));
-        s.last = dash == std::string::npos ? s.first : std::max(s.first, frame(v.substr(dash + 1)));
+        const char* dash = std::strchr(v, '-');
+        s.first = dash == v ? 1 : frame(v);
+        s.last = dash ? std::max(s.first, frame(dash + 1)) : s.first;
         return s;
     }
 
     static constexpr const char* kPointStops = ", \n\t";
-    std::vector<Point> points(const pugi::xml_node& n) {
-        std::vector<Point> out;
-        const char* s = n.attribute("points").value();
+    std::vector<Point> scratch;  // reused, so each shape's list is allocated once at its size
+    std::vector<Point> points(const Attrs& a) {
+        const char* s = a[Attr::Points];
+        if (!s) return {};
+        std::vector<Point>& out = scratch;
+        out.clear();
         while (*s) {
             char* end = nullptr;
             double px = readNumber(s, &end, kPointStops);
@@ -188,71 +259,81 @@ struct Numbers {
             s = end;
             while (*s == ',' || *s == ' ' || *s == '\n' || *s == '\t') ++s;
             if (!std::isfinite(px) || !std::isfinite(py) || std::abs(px) > kMaxCoord || std::abs(py) > kMaxCoord) {
-                refuse(n, "points", "holds a point outside -" + shortNumber(kMaxCoord) + " to " + shortNumber(kMaxCoord));
+                refuse(a, Attr::Points, "holds a point outside -" + shortNumber(kMaxCoord) + " to " + shortNumber(kMaxCoord));
                 return {};
             }
             out.push_back({px, py});
             if (out.size() > 10000) break;
         }
-        return out;
+        return {out.begin(), out.end()};
+    }
+
+    static bool shapeKind(const char* name, ShapeKind& kind) {
+        static constexpr std::pair<const char*, ShapeKind> kKinds[] = {
+            {"rect", ShapeKind::Rect},      {"roundrect", ShapeKind::RoundRect}, {"ellipse", ShapeKind::Ellipse},
+            {"poly", ShapeKind::Polygon},   {"line", ShapeKind::Line},           {"text", ShapeKind::Text},
+            {"image", ShapeKind::Picture},
+        };
+        for (auto& [n, k] : kKinds)
+            if (!std::strcmp(name, n)) {
+                kind = k;
+                return true;
+            }
+        return false;
     }
 
     bool shape(const pugi::xml_node& n, Shape& s) {
-        std::string k = n.name();
-        if (k == "rect") s.kind = ShapeKind::Rect;
-        else if (k == "roundrect") s.kind = ShapeKind::RoundRect;
-        else if (k == "ellipse") s.kind = ShapeKind::Ellipse;
-        else if (k == "poly") s.kind = ShapeKind::Polygon;
-        else if (k == "line") s.kind = ShapeKind::Line;
-        else if (k == "text") s.kind = ShapeKind::Text;
-        else if (k == "image") s.kind = ShapeKind::Picture;
-        else return false;
-        s.x = coord(n, "x");
-        s.y = coord(n, "y");
-        s.w = size(n, "w", 0);
-        s.h = size(n, "h", 0);
-        s.radius = size(n, "r", 0);
-        s.fill = color(n, "fill");
-        s.stroke = color(n, "stroke");
-        s.lineWidth = clamped(n, "line", 1, 0, 100);
-        s.alpha = clamped(n, "alpha", 1, 0, 1);
-        if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) s.points = points(n);
-        if (s.kind == ShapeKind::Line && s.stroke.none) s.stroke = color(n, "color");
+        if (!shapeKind(n.name(), s.kind)) return false;
+        const Attrs a(n);
+        s.x = coord(a, Attr::X);
+        s.y = coord(a, Attr::Y);
+        s.w = size(a, Attr::W, 0);
+        s.h = size(a, Attr::H, 0);
+        s.radius = size(a, Attr::R, 0);
+        s.fill = color(a[Attr::Fill]);
+        s.stroke = color(a[Attr::Stroke]);
+        s.lineWidth = clamped(a, Attr::Line, 1, 0, 100);
+        s.alpha = clamped(a, Attr::Alpha, 1, 0, 1);
+        if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) s.points = points(a);
+        if (s.kind == ShapeKind::Line && s.stroke.none) s.stroke = color(a[Attr::Color]);
         if (s.kind == ShapeKind::Line && s.stroke.none) s.stroke = Color::rgb(0);
         if (s.kind == ShapeKind::Text) {
             s.text = content(n);
-            s.size = textSize(n);
-            s.bold = flag(n, "bold", false);
-            s.align = align(n);
-            s.fill = color(n, "color");
+            s.size = textSize(a);
+            s.bold = flag(a[Attr::Bold], false);
+            s.align = align(a[Attr::Align]);
+            s.fill = color(a[Attr::Color]);
             if (s.fill.none) s.fill = Color::rgb(0);
         }
-        if (s.kind == ShapeKind::Picture) s.text = n.attribute("src").value();  // resolved by the loader
+        if (s.kind == ShapeKind::Picture) s.text = a.value(Attr::Src);  // resolved by the loader
         return true;
     }
 
-    double textSize(const pugi::xml_node& n) { return std::clamp(num(n, "size", 16, 0, kMaxCoord), 1.0, 400.0); }
+    double textSize(const Attrs& a) { return std::clamp(num(a, Attr::Size, 16, 0, kMaxCoord), 1.0, 400.0); }
 
-    void placement(const pugi::xml_node& n, int frames, Placement& p) {
-        p.name = n.attribute("name").value();
-        p.span = span(n, frames);
-        p.x = coord(n, "x");
-        p.y = coord(n, "y");
-        double sc = scale(n, "scale", 1);
-        p.scaleX = scale(n, "sx", sc);
-        p.scaleY = scale(n, "sy", sc);
-        p.alpha = clamped(n, "alpha", 1, 0, 1);
-        p.visible = flag(n, "visible", true);
-        for (auto k : n.children("key")) {
+    void placement(const Attrs& a, int frames, Placement& p) {
+        p.name = a.value(Attr::Name);
+        p.span = span(a, frames);
+        p.x = coord(a, Attr::X);
+        p.y = coord(a, Attr::Y);
+        double sc = scale(a, Attr::Scale, 1);
+        p.scaleX = scale(a, Attr::Sx, sc);
+        p.scaleY = scale(a, Attr::Sy, sc);
+        p.alpha = clamped(a, Attr::Alpha, 1, 0, 1);
+        p.visible = flag(a[Attr::Visible], true);
+        for (auto k : a.node.children("key")) {
+            const Attrs ka(k);
             Keyframe kf;
-            kf.frame = frame(k, "frame", p.span.first, frames);
-            if (k.attribute("x")) kf.x = coord(k, "x");
-            if (k.attribute("y")) kf.y = coord(k, "y");
-            if (k.attribute("scale")) kf.scale = scale(k, "scale", 1);
-            if (k.attribute("alpha")) kf.alpha = clamped(k, "alpha", 1, 0, 1);
+            kf.frame = frame(ka, p.span.first, frames);
+            if (ka[Attr::X]) kf.x = coord(ka, Attr::X);
+            if (ka[Attr::Y]) kf.y = coord(ka, Attr::Y);
+            if (ka[Attr::Scale]) kf.scale = scale(ka, Attr::Scale, 1);
+            if (ka[Attr::Alpha]) kf.alpha = clamped(ka, Attr::Alpha, 1, 0, 1);
             p.keys.push_back(kf);
         }
-        std::stable_sort(p.keys.begin(), p.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+        auto byFrame = [](auto& a, auto& b) { return a.frame < b.frame; };
+        // Generated files list keys in order; stable_sort would allocate even then.
+        if (!std::is_sorted(p.keys.begin(), p.keys.end(), byFrame)) std::stable_sort(p.keys.begin(), p.keys.end(), byFrame);
     }
 };
 
@@ -273,11 +354,12 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
     }
     auto scene = std::make_shared<SceneData>();
     Numbers numbers;
-    scene->module = root.attribute("module").value();
-    scene->fps = numbers.whole(root, "fps", 24, 1, 240);
-    scene->width = numbers.num(root, "width", 800, 1, 10000);
-    scene->height = numbers.num(root, "height", 480, 1, 10000);
-    scene->rootSymbol = root.attribute("root").value();
+    const Attrs ra(root);
+    scene->module = ra.value(Attr::Module);
+    scene->fps = numbers.whole(ra, Attr::Fps, 24, 1, 240);
+    scene->width = numbers.num(ra, Attr::Width, 800, 1, 10000);
+    scene->height = numbers.num(ra, Attr::Height, 480, 1, 10000);
+    scene->rootSymbol = ra.value(Attr::Root);
     if (scene->module.empty()) {
         error = "scene file names no module";
         return nullptr;
@@ -287,59 +369,66 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
         return nullptr;
     }
     int unknown = 0;
+    std::unordered_set<std::string_view> names;  // of the symbols so far; quicker to ask than the map
     for (auto sn : root.children()) {
         if (std::strcmp(sn.name(), "symbol") != 0) {
             ++unknown;
             continue;
         }
+        const Attrs sa(sn);
         auto sym = std::make_shared<Symbol>();
-        sym->name = sn.attribute("name").value();
-        if (sym->name.empty() || scene->symbols.count(sym->name)) {
+        sym->name = sa.value(Attr::Name);
+        if (sym->name.empty() || !names.insert(sym->name).second) {
             error = sym->name.empty() ? "symbol without a name" : "symbol defined twice: " + sym->name;
             return nullptr;
         }
         numbers.symbol = sym->name;
-        sym->frames = numbers.whole(sn, "frames", 1, 1, kMaxFrames);
-        sym->w = numbers.size(sn, "w", 0);
-        sym->h = numbers.size(sn, "h", 0);
-        sym->hand = flag(sn, "hand", false);
-        sym->mouseChildren = flag(sn, "children", true);
+        sym->frames = numbers.whole(sa, Attr::Frames, 1, 1, kMaxFrames);
+        sym->w = numbers.size(sa, Attr::W, 0);
+        sym->h = numbers.size(sa, Attr::H, 0);
+        sym->hand = flag(sa[Attr::Hand], false);
+        sym->mouseChildren = flag(sa[Attr::Children], true);
         for (auto c : sn.children()) {
-            std::string k = c.name();
-            if (k == "label") {
-                int f = numbers.frame(c, "frame", 1, sym->frames);
-                sym->labels[f] = c.attribute("name").value();
-            } else if (k == "art") {
+            const char* k = c.name();
+            if (!std::strcmp(k, "label")) {
+                const Attrs la(c);
+                int f = numbers.frame(la, 1, sym->frames);
+                sym->labels[f] = la.value(Attr::Name);
+            } else if (!std::strcmp(k, "art")) {
                 ArtLayer layer;
-                layer.span = numbers.span(c, sym->frames);
+                layer.span = numbers.span(Attrs(c), sym->frames);
+                layer.shapes.reserve(size_t(std::distance(c.begin(), c.end())));
                 for (auto s : c.children()) {
-                    Shape shape;
-                    if (numbers.shape(s, shape)) layer.shapes.push_back(std::move(shape));
-                    else if (s.type() == pugi::node_element) ++unknown;
+                    Shape& shape = layer.shapes.emplace_back();
+                    if (numbers.shape(s, shape)) continue;
+                    layer.shapes.pop_back();
+                    if (s.type() == pugi::node_element) ++unknown;
                 }
                 sym->art.push_back(std::move(layer));
-            } else if (k == "place") {
+            } else if (!std::strcmp(k, "place")) {
+                const Attrs pa(c);
                 Placement p;
-                numbers.placement(c, sym->frames, p);
-                p.symbol = c.attribute("symbol").value();
+                numbers.placement(pa, sym->frames, p);
+                p.symbol = pa.value(Attr::Symbol);
                 if (p.symbol.empty()) {
                     ++unknown;
                     continue;
                 }
                 sym->placements.push_back(std::move(p));
-            } else if (k == "textfield") {
+            } else if (!std::strcmp(k, "textfield")) {
+                const Attrs ta(c);
                 Placement p;
-                numbers.placement(c, sym->frames, p);
+                numbers.placement(ta, sym->frames, p);
                 TextSpec t;
-                t.w = numbers.size(c, "w", 100);
-                t.h = numbers.size(c, "h", 24);
-                t.size = numbers.textSize(c);
-                t.color = color(c, "color");
+                t.w = numbers.size(ta, Attr::W, 100);
+                t.h = numbers.size(ta, Attr::H, 24);
+                t.size = numbers.textSize(ta);
+                t.color = color(ta[Attr::Color]);
                 if (t.color.none) t.color = Color::rgb(0);
-                t.align = align(c);
-                t.bold = flag(c, "bold", false);
-                t.input = flag(c, "input", false);
-                t.maxChars = numbers.whole(c, "max", 0, 0, 100000);
+                t.align = align(ta[Attr::Align]);
+                t.bold = flag(ta[Attr::Bold], false);
+                t.input = flag(ta[Attr::Input], false);
+                t.maxChars = numbers.whole(ta, Attr::Max, 0, 0, 100000);
                 t.text = content(c);
                 p.text = t;
                 sym->placements.push_back(std::move(p));
@@ -357,11 +446,11 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
     // Every placement must name a symbol of the file.
     for (auto& [name, sym] : scene->symbols)
         for (auto& p : sym->placements)
-            if (!p.text && !scene->symbols.count(p.symbol)) {
+            if (!p.text && !names.count(p.symbol)) {
                 error = "symbol " + name + " places unknown symbol " + p.symbol;
                 return nullptr;
             }
-    if (!scene->symbols.count(scene->rootSymbol)) {
+    if (!names.count(scene->rootSymbol)) {
         error = "scene root symbol not found: " + scene->rootSymbol;
         return nullptr;
     }

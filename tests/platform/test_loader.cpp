@@ -1,4 +1,7 @@
 // Loading modules, text and pictures: success, progress and every error.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -155,6 +158,34 @@ TEST(SceneNumbers, OutOfRangeValuesRefuseTheFileNamingTheAttribute) {
         EXPECT_FALSE(scene);
         EXPECT_NE(error.find(c.refused), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// Numbers are read to the bit as strtod reads them, in attributes and in point
+// lists, whether short plain decimals or the forms only strtod knows; an
+// attribute given twice counts with its first value.
+TEST(SceneNumbers, ReadToTheBitAsStrtodReadsThem) {
+    const char* numbers[] = {"0", "-0", "0.1", "0.3", "-12.75", "5.", ".5", "-.25", "999999.99999",
+                             "123456.789012345", "654321.0987654321", "0.1234567890123456789",
+                             "000000000000000000012.5", "1e3", "2.5E-3", " 4", "0x1p3"};
+    for (const char* n : numbers) {
+        SCOPED_TRACE(n);
+        const std::string v = n;
+        std::string xml = R"(<scene module="Good" root="Main"><symbol name="Main"><place name="p" symbol="B" x=")" + v +
+                          R"(" x="7"/><art><poly points=")" + v + "," + v + " 1," + v + R"("/></art></symbol>)" +
+                          R"(<symbol name="B"/></scene>)";
+        std::string error;
+        auto scene = ql::parseScene(xml.data(), xml.size(), error);
+        ASSERT_TRUE(scene) << error;
+        const double want = std::strtod(n, nullptr);
+        auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+        const ql::Symbol& main = *scene->find("Main");
+        EXPECT_EQ(bits(main.placements.at(0).x), bits(want));
+        const auto& points = main.art.at(0).shapes.at(0).points;
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(bits(points[0].x), bits(want));
+        EXPECT_EQ(bits(points[0].y), bits(want));
+        EXPECT_EQ(bits(points[1].y), bits(want));
     }
 }
 
