@@ -110,10 +110,9 @@ public:
             buf = std::move(it->second);
             freeBytes_ -= it->first;
             free_.erase(it);
-            std::memset(buf.data.get(), 0, need);
         } else {
             buf.size = need;
-            buf.data.reset(new (std::nothrow) unsigned char[need]());
+            buf.data.reset(new (std::nothrow) unsigned char[need]);
             if (!buf.data) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);  // its error surface
         }
         cairo_surface_t* s = cairo_image_surface_create_for_data(buf.data.get(), CAIRO_FORMAT_ARGB32, w, h, stride);
@@ -125,6 +124,12 @@ public:
             delete lease;
             return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         }
+        // Cleared by Cairo, which then knows it is clear: its first drawing
+        // is then a copy, as on a surface of its own.
+        cairo_t* cr = cairo_create(s);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
         return s;
     }
 
@@ -540,7 +545,16 @@ struct Renderer::Impl {
         return true;
     }
 
-    // Records the art once to find its ink, then replays it into a surface
+    // Art with text is replayed from its recording: drawn directly, Cairo
+    // tells touching glyphs by their whole-pixel places, the replay by
+    // their exact ones, and the two blend such glyphs differently.
+    static bool hasText(const Clip& c) {
+        bool text = c.isText() || c.usesDefaultLook();
+        c.forEachArt([&](const Shape& s) { text = text || s.kind == ShapeKind::Text; });
+        return text;
+    }
+
+    // Records the art once to find its ink, then draws it into a surface
     // just that size.
     std::unique_ptr<CachedArt> rasterise(const Clip& c, const Transform& device) {
         auto out = std::make_unique<CachedArt>();
@@ -564,10 +578,22 @@ struct Renderer::Impl {
         } else if (w > 0 && h > 0) {
             const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
             out->surface = pool->make(x1 - x0, y1 - y0);
-            cairo_t* ic = cairo_create(out->surface);
-            cairo_set_source_surface(ic, rec, -x0, -y0);
-            cairo_paint(ic);
-            cairo_destroy(ic);
+            if (hasText(c)) {
+                cairo_t* ic = cairo_create(out->surface);
+                cairo_set_source_surface(ic, rec, -x0, -y0);
+                cairo_paint(ic);
+                cairo_destroy(ic);
+            } else {
+                // Drawn again rather than replayed: Cairo replays a recording
+                // into a picture of its own and then blends that in.
+                cairo_surface_set_device_offset(out->surface, -x0, -y0);
+                cr = cairo_create(out->surface);
+                setMatrix(device);
+                drawOwnArt(c, 1);
+                cairo_destroy(cr);
+                cr = frameCr;
+                cairo_surface_set_device_offset(out->surface, 0, 0);
+            }
             out->dx = x0, out->dy = y0;
             out->w = x1 - x0, out->h = y1 - y0;
             out->bytes = size_t(cairo_image_surface_get_stride(out->surface)) * size_t(y1 - y0);
