@@ -60,9 +60,19 @@ constexpr std::array<std::uint8_t, 27> kFirstOfLetter = [] {
     return first;
 }();
 
+// The names of one letter ("x", "w"), by letter; -1 for none.
+constexpr std::array<std::int8_t, 26> kLetterName = [] {
+    std::array<std::int8_t, 26> index{};
+    index.fill(-1);
+    for (size_t i = 0; i < std::size(kAttrNames); ++i)
+        if (!kAttrNames[i][1]) index[size_t(kAttrNames[i][0] - 'a')] = std::int8_t(i);
+    return index;
+}();
+
 int attrIndex(const char* name) {
     const unsigned letter = static_cast<unsigned char>(name[0]) - 'a';
     if (letter >= 26) return -1;
+    if (!name[1]) return kLetterName[letter];
     for (int i = kFirstOfLetter[letter]; i < kFirstOfLetter[letter + 1]; ++i) {
         const char* a = name + 1;
         const char* b = kAttrNames[i] + 1;
@@ -94,12 +104,14 @@ bool flag(const char* v, bool fallback) {
     return !std::strcmp(v, "1") || !std::strcmp(v, "true") || !std::strcmp(v, "yes");
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+    std::array<std::int8_t, 256> value{};
+    value.fill(-1);
+    for (int i = 0; i < 10; ++i) value[size_t('0' + i)] = std::int8_t(i);
+    for (int i = 0; i < 6; ++i) value[size_t('a' + i)] = value[size_t('A' + i)] = std::int8_t(10 + i);
+    return value;
+}();
+int hexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 Color color(const char* v) {
     if (!v || v[0] != '#') return {};  // "none", empty and other forms
@@ -144,36 +156,44 @@ std::string shortNumber(double v) {
     return buf;
 }
 
-// A plain decimal ([-]digits[.digits], at most 15 digits) ended by one of
-// `stops` or the string's end. Its digits as a whole number and the power of
-// ten are both exact in a double, so their one division rounds as strtod does.
-bool plainDecimal(const char* s, const char** end, const char* stops, double& out) {
+// What may follow a number of a point list, besides the end.
+constexpr const char* kPointStops = ", \n\t";
+bool endsNumber(char c, bool inList) { return !c || (inList && (c == ',' || c == ' ' || c == '\n' || c == '\t')); }
+
+// A plain decimal ([-]digits[.digits], at most 15 digits) ended as endsNumber
+// says. Its digits as a whole number and the power of ten are both exact in a
+// double, so their one division rounds as strtod does.
+bool plainDecimal(const char* s, const char** end, bool inList, double& out) {
     static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = s;
-    const bool negative = *p == '-';
-    if (negative) ++p;
+    const char* p = s + (*s == '-');
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++count) digits = digits * 10 + std::uint64_t(*p - '0');
-    if (*p == '.')
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++count, ++decimals) digits = digits * 10 + std::uint64_t(*p - '0');
-    if (count == 0 || count > 15 || (*p && !std::strchr(stops, *p))) return false;
+    const char* first = p;
+    for (; unsigned(*p - '0') < 10; ++p) digits = digits * 10 + unsigned(*p - '0');
+    long count = p - first, decimals = 0;
+    if (*p == '.') {
+        const char* point = ++p;
+        for (; unsigned(*p - '0') < 10; ++p) digits = digits * 10 + unsigned(*p - '0');
+        decimals = p - point;
+        count += decimals;
+    }
+    if (count <= 0 || count > 15 || !endsNumber(*p, inList)) return false;
     const double v = double(digits) / kTens[decimals];
-    out = negative ? -v : v;
+    out = *s == '-' ? -v : v;
     *end = p;
     return true;
 }
 
 // strtod's number at s, read by from_chars (several times faster) when the
-// number is followed by one of `stops`, where both read the same; other forms
-// (a sign, spaces, hex) go to strtod itself.
-double readNumber(const char* s, char** end, const char* stops) {
+// number is followed by what may end it, where both read the same; other
+// forms (a sign, spaces, hex) go to strtod itself.
+double readNumber(const char* s, char** end, bool inList) {
     double v = 0;
     const char* plainEnd = nullptr;
-    if (plainDecimal(s, &plainEnd, stops, v)) {
+    if (plainDecimal(s, &plainEnd, inList, v)) {
         *end = const_cast<char*>(plainEnd);
         return v;
     }
+    const char* stops = inList ? kPointStops : "";
     const char* last = s + std::strlen(s);
     auto [ptr, ec] = std::from_chars(s, last, v);
     if (ec == std::errc{} && ptr != s && std::strchr(stops, *ptr)) {
@@ -200,7 +220,7 @@ struct Numbers {
         const char* s = a[attr];
         if (!s) return fallback;
         char* end = nullptr;
-        double v = readNumber(s, &end, "");
+        double v = readNumber(s, &end, false);
         if (end == s || *end != '\0' || !std::isfinite(v)) {
             refuse(a, attr, "is not a number");
             return fallback;
@@ -241,7 +261,6 @@ struct Numbers {
         return s;
     }
 
-    static constexpr const char* kPointStops = ", \n\t";
     std::vector<Point> scratch;  // reused, so each shape's list is allocated once at its size
     std::vector<Point> points(const Attrs& a) {
         const char* s = a[Attr::Points];
@@ -250,11 +269,11 @@ struct Numbers {
         out.clear();
         while (*s) {
             char* end = nullptr;
-            double px = readNumber(s, &end, kPointStops);
+            double px = readNumber(s, &end, true);
             if (end == s) break;
             s = end;
             while (*s == ',' || *s == ' ') ++s;
-            double py = readNumber(s, &end, kPointStops);
+            double py = readNumber(s, &end, true);
             if (end == s) break;
             s = end;
             while (*s == ',' || *s == ' ' || *s == '\n' || *s == '\t') ++s;
@@ -275,7 +294,7 @@ struct Numbers {
             {"image", ShapeKind::Picture},
         };
         for (auto& [n, k] : kKinds)
-            if (!std::strcmp(name, n)) {
+            if (name[0] == n[0] && !std::strcmp(name, n)) {
                 kind = k;
                 return true;
             }
@@ -407,19 +426,18 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
                 sym->art.push_back(std::move(layer));
             } else if (!std::strcmp(k, "place")) {
                 const Attrs pa(c);
-                Placement p;
+                Placement& p = sym->placements.emplace_back();
                 numbers.placement(pa, sym->frames, p);
                 p.symbol = pa.value(Attr::Symbol);
                 if (p.symbol.empty()) {
+                    sym->placements.pop_back();
                     ++unknown;
-                    continue;
                 }
-                sym->placements.push_back(std::move(p));
             } else if (!std::strcmp(k, "textfield")) {
                 const Attrs ta(c);
-                Placement p;
+                Placement& p = sym->placements.emplace_back();
                 numbers.placement(ta, sym->frames, p);
-                TextSpec t;
+                TextSpec& t = p.text.emplace();
                 t.w = numbers.size(ta, Attr::W, 100);
                 t.h = numbers.size(ta, Attr::H, 24);
                 t.size = numbers.textSize(ta);
@@ -430,8 +448,6 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
                 t.input = flag(ta[Attr::Input], false);
                 t.maxChars = numbers.whole(ta, Attr::Max, 0, 0, 100000);
                 t.text = content(c);
-                p.text = t;
-                sym->placements.push_back(std::move(p));
             } else if (c.type() == pugi::node_element) {
                 ++unknown;
             }
