@@ -4,7 +4,7 @@
 # nothing is missing it neither updates the package lists nor asks for root.
 #   install-deps.sh [game|all]
 set -e
-GAME="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libpugixml-dev libsqlite3-dev fonts-dejavu-core"
+GAME="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpixman-1-dev libpng-dev libpugixml-dev libsqlite3-dev fonts-dejavu-core"
 TESTS="clang libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-utils xdotool"
 case "${1:-all}" in
   game) WANT="$GAME" ;;

@@ -9,12 +9,14 @@
 // rasterising, drawing art, the frame's clearing and the cache's pruning, the
 // one walk of the tree and the picture's key, render; Renderer's calls.
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -161,47 +163,137 @@ private:
     size_t freeBytes_ = 0;
 };
 
+// A rectangle of pixels, [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+};
+
+// What compositing a large cached picture takes, by boxes of its pixels:
+// opaque boxes are copied, boxes of one translucent value (a dimming veil)
+// blended as a solid colour, fully clear boxes skipped, and the rest
+// blended. A blend costs the same whatever the pixels, clear ones included.
+struct ArtPlan {
+    std::vector<PixelBox> copy, veil, blend;
+    std::uint32_t veilPixel = 0;
+    PixelBox largestCopy;
+};
+
 // A clip's own art, rasterised at one device scale and sub-pixel offset.
 struct CachedArt {
     cairo_surface_t* surface = nullptr;  // none: the art draws nothing
-    // The same pixels seen as opaque, when every one is: drawn at full
-    // alpha it is a copy rather than a blend, and over the whole frame it
-    // makes the frame's clear needless.
-    cairo_surface_t* opaque = nullptr;
-    bool tooLarge = false;               // drawn directly instead
-    int dx = 0, dy = 0;                  // surface origin from the clip's whole-pixel position
+    // For a large picture, how to composite it at full alpha; none: blend it whole.
+    std::unique_ptr<ArtPlan> plan;
+    // The surface's pixels for compositing them outside Cairo, as they are
+    // and seen as opaque; plan->veilPixel as a solid colour.
+    pixman_image_t* pixels = nullptr;
+    pixman_image_t* opaque = nullptr;
+    pixman_image_t* veil = nullptr;
+    bool planned = false;
+    bool tooLarge = false;              // drawn directly instead
+    int dx = 0, dy = 0;                 // surface origin from the clip's whole-pixel position
     int w = 0, h = 0;
     size_t bytes = 0;
     std::uint64_t lastUsed = 0;
     // The key names pictures by address: holding them keeps the address theirs.
     std::vector<std::shared_ptr<const Image>> images;
     ~CachedArt() {
-        if (opaque) cairo_surface_destroy(opaque);
+        for (pixman_image_t* i : {veil, opaque, pixels})
+            if (i) pixman_image_unref(i);
         if (surface) cairo_surface_destroy(surface);
     }
 };
 
-// Only pictures this large are tested for opacity: for small ones a blend
-// costs no more than the test.
-constexpr int kOpaqueTestPixels = 64 * 64;
+// Only pictures this large are planned: for small ones a blend costs no
+// more than the plan.
+constexpr int kPlannedPixels = 64 * 64;
+// Rows looked at together: a box is whole bands of them.
+constexpr int kPlanBand = 8;
+// A picture too fragmented for this many boxes is blended whole.
+constexpr size_t kMaxPlanBoxes = 96;
 
-bool allOpaque(cairo_surface_t* s) {
+enum PixelClass : std::uint8_t { Clear, Opaque, Veil, Blend };
+
+std::unique_ptr<ArtPlan> planArt(cairo_surface_t* s) {
     cairo_surface_flush(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    if (!data || w <= 0 || h <= 0) return false;
-    auto px = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride))[x]; };
-    // Rounded, round and text art fails at a corner or the middle: no scan.
-    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}})
-        if (px(x, y) < 0xff000000u) return false;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
-        std::uint32_t all = 0xff000000u;
-        for (int x = 0; x < w; ++x) all &= row[x];
-        if (all < 0xff000000u) return false;
+    const size_t stride = size_t(cairo_image_surface_get_stride(s));
+    if (!data || w <= 0 || h <= 0) return nullptr;
+    auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(data + size_t(y) * stride); };
+    auto plan = std::make_unique<ArtPlan>();
+    const std::uint32_t corner = row(0)[0];
+    if (corner >> 24 != 0 && corner >> 24 != 0xff) plan->veilPixel = corner;
+    struct Run {
+        int x0, x1;
+        PixelClass cls;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<PixelClass> cls(static_cast<size_t>(w));
+    std::vector<Run> runs, open;
+    int openY0 = 0;
+    size_t boxes = 0;
+    auto close = [&](int y1) {
+        for (const Run& r : open) {
+            PixelBox b{r.x0, openY0, r.x1, y1};
+            if (r.cls == Opaque) {
+                plan->copy.push_back(b);
+                if (b.area() > plan->largestCopy.area()) plan->largestCopy = b;
+            } else if (r.cls == Veil) {
+                plan->veil.push_back(b);
+            } else if (r.cls == Blend) {
+                plan->blend.push_back(b);
+            }
+        }
+    };
+    for (int y0 = 0; y0 < h; y0 += kPlanBand) {
+        const int y1 = std::min(h, y0 + kPlanBand);
+        // A band's columns, each classed by the AND and the OR of its pixels;
+        // a short last band repeats its last row, which changes neither.
+        const std::uint32_t* r[kPlanBand];
+        for (int k = 0; k < kPlanBand; ++k) r[k] = row(std::min(y0 + k, y1 - 1));
+        const std::uint32_t veilPixel = plan->veilPixel;
+        auto classOf = [veilPixel](std::uint32_t all, std::uint32_t any, bool veil) {
+            return all >= 0xff000000u ? Opaque : any == 0 ? Clear : veil && veilPixel ? Veil : Blend;
+        };
+        size_t x = 0;
+        // Four columns at a time, in the compiler's portable vectors.
+        using Lanes = std::uint32_t __attribute__((vector_size(16)));
+        const Lanes veilLanes = {veilPixel, veilPixel, veilPixel, veilPixel};
+        for (; x + 4 <= size_t(w); x += 4) {
+            Lanes p, all, any, veil;
+            std::memcpy(&all, r[0] + x, sizeof all);
+            any = all;
+            veil = Lanes(all == veilLanes);
+            for (int k = 1; k < kPlanBand; ++k) {
+                std::memcpy(&p, r[k] + x, sizeof p);
+                all &= p, any |= p, veil &= Lanes(p == veilLanes);
+            }
+            for (size_t l = 0; l < 4; ++l) cls[x + l] = classOf(all[l], any[l], veil[l] != 0);
+        }
+        for (; x < size_t(w); ++x) {
+            std::uint32_t all = r[0][x], any = all;
+            bool veil = all == veilPixel;
+            for (int k = 1; k < kPlanBand; ++k) all &= r[k][x], any |= r[k][x], veil &= r[k][x] == veilPixel;
+            cls[x] = classOf(all, any, veil);
+        }
+        runs.clear();
+        for (int x = 0; x < w;) {
+            int start = x;
+            while (x < w && cls[size_t(x)] == cls[size_t(start)]) ++x;
+            runs.push_back({start, x, cls[size_t(start)]});
+        }
+        if (y0 > 0 && runs == open) continue;
+        close(y0);
+        open.swap(runs);
+        openY0 = y0;
+        for (const Run& r : open) boxes += r.cls != Clear;
+        if (boxes > kMaxPlanBoxes) return nullptr;
     }
-    return true;
+    close(h);
+    if (plan->veil.empty()) plan->veilPixel = 0;
+    return plan;
 }
 
 }  // namespace
@@ -239,6 +331,8 @@ struct Renderer::Impl {
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
             logLine("render: cannot make a " + std::to_string(w) + " x " + std::to_string(h) +
                     " surface: " + cairo_status_to_string(cairo_surface_status(surface)));
+        else if (auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)))
+            framePixels = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, data, cairo_image_surface_get_stride(surface));
         for (int bold = 0; bold < 2; ++bold)
             faces[bold] = cairo_toy_font_face_create(QL_FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL,
                                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -251,6 +345,7 @@ struct Renderer::Impl {
         dropFonts();
         cairo_font_options_destroy(options);
         for (auto* f : faces) cairo_font_face_destroy(f);
+        if (framePixels) pixman_image_unref(framePixels);
         cairo_surface_destroy(surface);
     }
 
@@ -558,6 +653,7 @@ struct Renderer::Impl {
     // just that size.
     std::unique_ptr<CachedArt> rasterise(const Clip& c, const Transform& device) {
         auto out = std::make_unique<CachedArt>();
+        out->lastUsed = frame;  // new: not yet drawn on an earlier frame
         cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
         cairo_t* frameCr = cr;
         cr = cairo_create(rec);
@@ -598,10 +694,9 @@ struct Renderer::Impl {
             out->w = x1 - x0, out->h = y1 - y0;
             out->bytes = size_t(cairo_image_surface_get_stride(out->surface)) * size_t(y1 - y0);
             cacheBytes += out->bytes;
-            if (out->w * out->h >= kOpaqueTestPixels && allOpaque(out->surface))
-                out->opaque = cairo_image_surface_create_for_data(cairo_image_surface_get_data(out->surface),
-                                                                  CAIRO_FORMAT_RGB24, out->w, out->h,
-                                                                  cairo_image_surface_get_stride(out->surface));
+            if (auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(out->surface)))
+                out->pixels = pixman_image_create_bits(PIXMAN_a8r8g8b8, out->w, out->h, data,
+                                                       cairo_image_surface_get_stride(out->surface));
         }
         cairo_surface_destroy(rec);
         c.forEachArt([&](const Shape& s) {
@@ -622,12 +717,56 @@ struct Renderer::Impl {
         cairo_paint_with_alpha(cr, alpha);
     }
 
-    void drawArt(const Clip& c, const Transform& t, double alpha) {
+    // A frame's drawing, gathered before any of it is drawn, so that what a
+    // later opaque picture covers whole is left out.
+    struct Piece {
+        PixelClass cls;
+        PixelBox box;  // in the frame
+    };
+    struct Op {
+        enum Kind : std::uint8_t { Art, Direct, ClipIn, ClipOut } kind;
+        const Clip* clip = nullptr;
+        Transform t;
+        double alpha = 1;
+        CachedArt* art = nullptr;
+        int x = 0, y = 0;  // the art surface's origin in the frame
+        int depth = 0;     // clips it is drawn in
+        size_t first = 0, last = 0;  // its pieces, when it is composited outside Cairo
+    };
+    std::vector<Op> ops;
+    std::vector<Piece> pieces;
+    int gatherDepth = 0;
+
+    // A plan pays only when a picture is drawn again, so it is made then, a
+    // few pictures a frame: a new screen's first frame does not wait for it.
+    static constexpr long kPlanPixelsPerFrame = 800 * 480;
+    long planBudget = 0;
+    void planIfDrawnBefore(CachedArt& art, std::uint64_t lastUsed) {
+        const long pixels = long(art.w) * art.h;
+        if (art.planned || lastUsed >= frame || pixels < kPlannedPixels || pixels > planBudget) return;
+        art.planned = true;
+        planBudget -= pixels;
+        art.plan = planArt(art.surface);
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(art.surface));
+        if (!art.plan || !data) return;
+        const int stride = cairo_image_surface_get_stride(art.surface);
+        if (!art.plan->copy.empty()) art.opaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, art.w, art.h, data, stride);
+        if (const std::uint32_t px = art.plan->veilPixel) {
+            // Eight bits a channel widened to sixteen, which the compositor narrows back exactly.
+            auto wide = [px](int shift) { return std::uint16_t(((px >> shift) & 0xff) * 257); };
+            const pixman_color_t colour{wide(16), wide(8), wide(0), wide(24)};
+            art.veil = pixman_image_create_solid_fill(&colour);
+        }
+    }
+
+    void gatherArt(const Clip& c, const Transform& t, double alpha) {
         // Whole pixels move the cached picture; the rest is part of its key.
         double ix = std::floor(t.tx), iy = std::floor(t.ty);
         Transform device{std::round((t.tx - ix) * kSubpixel) / kSubpixel,
                          std::round((t.ty - iy) * kSubpixel) / kSubpixel, t.sx, t.sy};
         if (!drawnArtKey(c, device)) return;
+        Op op{Op::Direct, &c, t, alpha};
+        op.depth = gatherDepth;
         auto it = artCache.find(key);
         if (it == artCache.end()) {
             // Art that changes every frame (a zoom) would be rasterised twice
@@ -637,38 +776,136 @@ struct Renderer::Impl {
             bool same = !first && miss->second.clip.lock().get() == &c;
             bool changing = same && miss->second.frame + 1 == frame && miss->second.key != hash;
             miss->second = {frame, hash, c.weak_from_this()};
-            if (changing) return drawDirect(c, t, alpha);
+            if (changing) return ops.push_back(op);
             it = artCache.emplace(key, rasterise(c, device)).first;
         }
         CachedArt& art = *it->second;
+        const std::uint64_t lastUsed = art.lastUsed;
         art.lastUsed = frame;
-        if (art.tooLarge) return drawDirect(c, t, alpha);
+        if (art.tooLarge) return ops.push_back(op);
         if (!art.surface) return;
-        const double x = ix + art.dx, y = iy + art.dy;
-        const bool copy = art.opaque && alpha >= 1;
-        // A copy over the whole frame, outside any clip, leaves nothing of the clear to see.
-        if (!cleared && !(copy && clipDepth == 0 && x <= 0 && y <= 0 && x + art.w >= width && y + art.h >= height))
-            clearFrame();
-        cleared = true;
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, copy ? art.opaque : art.surface, x, y);
-        alpha < 1 ? cairo_paint_with_alpha(cr, alpha) : cairo_paint(cr);
+        op.kind = Op::Art;
+        op.art = &art;
+        op.x = int(ix) + art.dx, op.y = int(iy) + art.dy;
+        if (alpha >= 1 && op.depth == 0 && art.pixels && framePixels) {
+            planIfDrawnBefore(art, lastUsed);
+            op.first = pieces.size();
+            auto add = [&](PixelClass cls, const std::vector<PixelBox>& boxes) {
+                for (const PixelBox& b : boxes) pieces.push_back({cls, {op.x + b.x0, op.y + b.y0, op.x + b.x1, op.y + b.y1}});
+            };
+            if (!art.plan) {
+                pieces.push_back({Blend, {op.x, op.y, op.x + art.w, op.y + art.h}});
+            } else {
+                if (art.opaque) add(Opaque, art.plan->copy);
+                if (art.veil) add(Veil, art.plan->veil);
+                add(Blend, art.plan->blend);
+            }
+            op.last = pieces.size();
+        }
+        ops.push_back(op);
     }
 
-    // The frame starts black; cleared just before its first drawing, and
-    // not at all when that drawing covers it whole.
+    // Trims each piece by the opaque pieces drawn after it, where what is
+    // left is still one box.
+    static void trim(PixelBox& b, const PixelBox& o) {
+        if (b.empty() || o.x0 >= b.x1 || o.x1 <= b.x0 || o.y0 >= b.y1 || o.y1 <= b.y0) return;
+        const bool spansRows = o.y0 <= b.y0 && o.y1 >= b.y1, spansCols = o.x0 <= b.x0 && o.x1 >= b.x1;
+        if (spansRows && spansCols) b = {};
+        else if (spansRows && o.x0 <= b.x0) b.x0 = o.x1;
+        else if (spansRows && o.x1 >= b.x1) b.x1 = o.x0;
+        else if (spansCols && o.y0 <= b.y0) b.y0 = o.y1;
+        else if (spansCols && o.y1 >= b.y1) b.y1 = o.y0;
+    }
+    static constexpr long kOccluderPixels = 64 * 64;
+    static constexpr size_t kMaxOccluders = 16;
+    std::vector<PixelBox> occluders;
+    void hideCovered() {
+        occluders.clear();
+        for (size_t i = ops.size(); i-- > 0;) {
+            const Op& op = ops[i];
+            for (size_t p = op.first; p < op.last; ++p)
+                for (const PixelBox& o : occluders) trim(pieces[p].box, o);
+            for (size_t p = op.first; p < op.last && occluders.size() < kMaxOccluders; ++p)
+                if (pieces[p].cls == Opaque && pieces[p].box.area() >= kOccluderPixels) occluders.push_back(pieces[p].box);
+        }
+    }
+
+    // Cairo and the compositor write the frame's pixels in turn: each is
+    // told when the other has.
+    pixman_image_t* framePixels = nullptr;
+    bool composited = false;
+    void beforeCairo() {
+        if (composited) cairo_surface_mark_dirty(surface);
+        composited = false;
+    }
+
+    void drawOp(const Op& op) {
+        switch (op.kind) {
+        case Op::ClipIn:
+            cairo_save(cr);
+            setMatrix(op.t);
+            cairo_rectangle(cr, op.clip->clipRect->x, op.clip->clipRect->y, op.clip->clipRect->w, op.clip->clipRect->h);
+            cairo_clip(cr);
+            return;
+        case Op::ClipOut: return cairo_restore(cr);
+        case Op::Direct: return beforeCairo(), drawDirect(*op.clip, op.t, op.alpha);
+        case Op::Art: break;
+        }
+        const CachedArt& art = *op.art;
+        if (op.first == op.last) {
+            clearFrame();
+            beforeCairo();
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, art.surface, op.x, op.y);
+            return op.alpha < 1 ? cairo_paint_with_alpha(cr, op.alpha) : cairo_paint(cr);
+        }
+        if (std::all_of(pieces.begin() + long(op.first), pieces.begin() + long(op.last), [](const Piece& p) { return p.box.empty(); }))
+            return;
+        if (!cleared) {
+            PixelBox keep;
+            for (size_t p = op.first; p < op.last; ++p)
+                if (pieces[p].cls == Opaque && pieces[p].box.area() > keep.area()) keep = pieces[p].box;
+            clearFrameBut(keep);
+        }
+        if (!composited) cairo_surface_flush(surface);
+        composited = true;
+        for (size_t p = op.first; p < op.last; ++p) {
+            const Piece& piece = pieces[p];
+            const PixelBox& b = piece.box;
+            if (b.empty()) continue;
+            pixman_image_t* src = piece.cls == Opaque ? art.opaque : piece.cls == Veil ? art.veil : art.pixels;
+            const int sx = piece.cls == Veil ? 0 : b.x0 - op.x, sy = piece.cls == Veil ? 0 : b.y0 - op.y;
+            pixman_image_composite32(piece.cls == Opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, framePixels,
+                                     sx, sy, 0, 0, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        }
+    }
+
+    // The frame starts black; cleared just before its first drawing, but
+    // for what that drawing covers opaque.
     bool cleared = false;
-    int clipDepth = 0;
-    void clearFrame() {
+    void clearFrameBut(PixelBox keep) {
         if (cleared) return;
         cleared = true;
-        // Black is all zero bytes in RGB24; no clip or operator applies.
+        keep = {std::max(keep.x0, 0), std::max(keep.y0, 0), std::min(keep.x1, width), std::min(keep.y1, height)};
+        if (keep.empty()) keep = {};
         cairo_surface_flush(surface);
-        if (unsigned char* data = cairo_image_surface_get_data(surface))
-            std::memset(data, 0, size_t(cairo_image_surface_get_stride(surface)) * size_t(height));
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const size_t stride = size_t(cairo_image_surface_get_stride(surface));
+        // Black is all zero bytes in RGB24; no clip or operator applies.
+        if (data) {
+            for (int y = 0; y < height; ++y) {
+                unsigned char* row = data + size_t(y) * stride;
+                if (y < keep.y0 || y >= keep.y1) {
+                    std::memset(row, 0, stride);
+                } else {
+                    std::memset(row, 0, size_t(keep.x0) * 4);
+                    std::memset(row + size_t(keep.x1) * 4, 0, stride - size_t(keep.x1) * 4);
+                }
+            }
+        }
         cairo_surface_mark_dirty(surface);
     }
-
+    void clearFrame() { clearFrameBut({}); }
     void dropCachedArt() {
         artCache.clear();
         misses.clear();
@@ -705,19 +942,16 @@ struct Renderer::Impl {
         if (c.clipRect) v.clipOut();
     }
 
-    struct Drawer {
+    struct Gatherer {
         Impl& r;
-        void art(const Clip& c, const Transform& t, double alpha) { r.drawArt(c, t, alpha); }
+        void art(const Clip& c, const Transform& t, double alpha) { r.gatherArt(c, t, alpha); }
         void clipIn(const Clip& c, const Transform& t) {
-            ++r.clipDepth;
-            cairo_save(r.cr);
-            r.setMatrix(t);
-            cairo_rectangle(r.cr, c.clipRect->x, c.clipRect->y, c.clipRect->w, c.clipRect->h);
-            cairo_clip(r.cr);
+            r.ops.push_back({Op::ClipIn, &c, t});
+            ++r.gatherDepth;
         }
         void clipOut() {
-            --r.clipDepth;
-            cairo_restore(r.cr);
+            r.ops.push_back({Op::ClipOut, nullptr, {}});
+            --r.gatherDepth;
         }
     };
 
@@ -766,13 +1000,20 @@ struct Renderer::Impl {
         cr = cairo_create(surface);
         cairo_set_font_options(cr, options);
         cleared = false;
-        clipDepth = 0;
         Runtime* rt = top.runtime();
         focus = rt ? rt->focus() : nullptr;
-        Drawer d{*this};
-        walk(top, Transform{}, 1, d);
+        ops.clear();
+        pieces.clear();
+        planBudget = kPlanPixelsPerFrame;
+        gatherDepth = 0;
+        Gatherer g{*this};
+        walk(top, Transform{}, 1, g);
         walkKeysUsed = walkKeysDrawn = 0;
+        hideCovered();
+        composited = false;
+        for (const Op& op : ops) drawOp(op);
         clearFrame();  // nothing was drawn
+        beforeCairo();
         cairo_status_t st = cairo_status(cr);
         if (st != lastError && st != CAIRO_STATUS_SUCCESS)
             logLine(std::string("render: drawing failed: ") + cairo_status_to_string(st));

@@ -1,5 +1,6 @@
 // Drawing: letterbox mapping, pixels of the primitives, text, pictures,
 // the default look, PNG decode and screenshots.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -443,6 +444,83 @@ TEST(RenderCache, PicturesInReusedMemoryShowNothingOfTheOldOnes) {
         for (int y = 0; y < r.height(); ++y)
             for (int x = 0; x < r.width(); ++x) differ += pixelAt(r, x, y) != pixelAt(fresh, x, y);
         EXPECT_EQ(differ, 0) << art[0].w << " x " << art[0].h;
+    }
+}
+
+// Large pictures are composited by parts (opaque parts copied, clear ones
+// skipped, a veil blended as a colour) and parts a later opaque picture
+// covers are left out: every frame, before and after its pictures are
+// planned, matches the same rectangles painted in order with Cairo.
+TEST(RenderCache, PicturesDrawnByPartsMatchPaintingInOrder) {
+    struct Box {
+        double x, y, w, h;
+        std::uint32_t rgb;
+        std::uint8_t a = 255;
+    };
+    struct Layer {
+        std::vector<Box> boxes;  // one clip's art
+        double alpha = 1;
+        bool clipped = false;    // drawn in a clip rectangle of (100, 100, 300, 200)
+    };
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+    } cases[] = {
+        {"a room hidden by two halves", {{{{0, 0, 800, 480, 0xff0000}}}, {{{0, 0, 400, 480, 0x0000ff}}}, {{{400, 0, 400, 480, 0x00ff00}}}}},
+        {"a room half covered shows its other half", {{{{0, 0, 800, 480, 0xff0000}}}, {{{0, 0, 500, 480, 0x0000ff}}}}},
+        {"a cover of the top rows only", {{{{0, 0, 800, 480, 0xff0000}}}, {{{0, 0, 800, 100, 0x0000ff}}}}},
+        {"a cover inside a picture leaves it whole", {{{{0, 0, 800, 480, 0xff0000}}}, {{{200, 100, 100, 100, 0x0000ff}}}}},
+        {"a cover under the picture hides nothing", {{{{100, 100, 200, 200, 0x0000ff}}}, {{{0, 0, 800, 480, 0xff0000, 128}}}}},
+        {"a veil with a panel over a room",
+         {{{{0.5, 0, 660, 480, 0x336699}}}, {{{0, 0, 800, 480, 0x000000, 160}, {220, 110, 360, 240, 0x203020}, {300, 260, 200, 50, 0x407080}}}}},
+        {"a frame with a clear middle", {{{{0, 0, 800, 480, 0x00ff00}}}, {{{100, 100, 400, 40, 0xff0000}, {100, 300, 400, 40, 0xff0000},
+                                                                            {100, 140, 40, 160, 0xff0000}, {460, 140, 40, 160, 0xff0000}}}}},
+        {"faded and clipped pictures over covers",
+         {{{{0, 0, 800, 480, 0xff0000}}}, {{{0, 0, 400, 480, 0x0000ff}}, 0.5}, {{{50, 50, 600, 300, 0x00ff00}}, 1, true},
+          {{{0, 200, 800, 280, 0xffffff}}}}},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 480);
+        cairo_t* cr = cairo_create(want);
+        for (const Layer& layer : c.layers) {
+            Clip* holder = &rt.stage();
+            if (layer.clipped) {
+                holder = addClip(rt.stage(), {});
+                holder->clipRect = Rect{100, 100, 300, 200};
+                cairo_save(cr);
+                cairo_rectangle(cr, 100, 100, 300, 200);
+                cairo_clip(cr);
+            }
+            Art art;
+            for (const Box& b : layer.boxes) {
+                Shape s = box(ShapeKind::Rect, b.x, b.y, b.w, b.h, b.rgb);
+                s.fill.a = b.a;
+                art.push_back(s);
+            }
+            addClip(*holder, art)->alpha = layer.alpha;
+            cairo_push_group(cr);
+            for (const Box& b : layer.boxes) {
+                cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+                cairo_set_source_rgba(cr, (b.rgb >> 16) / 255.0, ((b.rgb >> 8) & 0xff) / 255.0, (b.rgb & 0xff) / 255.0, b.a / 255.0);
+                cairo_fill(cr);
+            }
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, layer.alpha);
+            if (layer.clipped) cairo_restore(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(want);
+        Renderer r;
+        for (int frame = 1; frame <= 3; ++frame) {
+            r.render(rt.stage());
+            int differ = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 800; ++x)
+                    differ += !near(pixelAt(r, x, y), word(cairo_image_surface_get_data(want), cairo_image_surface_get_stride(want), x, y) & 0xffffff, 2);
+            EXPECT_EQ(differ, 0) << c.what << ", frame " << frame;
+        }
+        cairo_surface_destroy(want);
     }
 }
 
