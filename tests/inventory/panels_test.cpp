@@ -449,6 +449,14 @@ TEST(LevelData, FaultsAreLoggedWhenTheLevelLoads) {
     EXPECT_FALSE(log.contains("'new_hit' is not declared"));
     lv.play();  // and the level still plays
     EXPECT_EQ(lv.game()->currentLabel(), "main1");
+    // Every load reports them again.
+    std::string bytes, err;
+    ASSERT_TRUE(ql::readFile(std::string(QL_TEST_DATA) + "/inventory/fixture.scn", bytes));
+    auto again = ql::moduleFromBytes(lv.rt, bytes, err);
+    ASSERT_TRUE(again) << err;
+    EXPECT_EQ(log.count("flag 'axe_taken1' is listed, but the data sets it"), 2u);
+    EXPECT_EQ(log.count("'nobody_sets_this' is not declared"), 2u);
+    lv.rt.unload(*again);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "inventory/data.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "ql/clip.hpp"
 #include "ql/log.hpp"
@@ -21,14 +23,13 @@ Data* Data::of(const ql::Clip& c) { return c.module() ? &of(*c.module()) : nullp
 Data& Data::of(ql::Module& m) { return m.ext<Data>(); }
 
 void Data::declare(const std::vector<std::string>& names) {
-    std::vector<std::string> listed;
+    std::unordered_set<std::string_view> listed;
     for (auto& n : names) {
         if (n.empty()) {
             ql::logLine("Data: an empty flag name is not declared");
             continue;
         }
-        if (std::find(listed.begin(), listed.end(), n) != listed.end()) continue;  // a repeat keeps its first place
-        listed.push_back(n);
+        if (!listed.insert(n).second) continue;  // a repeat keeps its first place
         // A name declared before (the common flags) takes its place in this list's order.
         if (!flags_.emplace(n, false).second) order_.erase(std::find(order_.begin(), order_.end(), n));
         order_.push_back(n);

@@ -1,6 +1,8 @@
 #include "inventory/level.hpp"
 
 #include <charconv>
+#include <optional>
+#include <set>
 
 #include "inventory/data.hpp"
 #include "inventory/game.hpp"
@@ -146,22 +148,28 @@ void registerLevel(ql::ModuleDef& def, LevelDef level) {
     auto shared = std::make_shared<const LevelDef>(std::move(level));
     def.sceneRefs.push_back([shared](const ql::Module&, ql::SceneRefs& r) { describe(r, *shared); });
     auto before = std::move(def.onCreate);
-    def.onCreate = [shared, before](ql::Module& m) {
+    // The flags the code's data sets, described once: a def is fixed once
+    // registered, and describing it is a good part of a load.
+    auto flagsSet = std::make_shared<std::optional<std::set<std::string>>>();
+    def.onCreate = [shared, before, flagsSet](ql::Module& m) {
         m.ext<LevelHolder>().def = shared;
         Data& data = Data::of(m);
         data.declare(shared->flags);
         // Every flag the data sets is declared by it; a flag only read must be
         // declared or set somewhere, so a misspelt reader is still reported.
-        ql::SceneRefs refs;
-        if (m.def())
-            for (auto& describeRefs : m.def()->sceneRefs) describeRefs(m, refs);
+        if (!*flagsSet) {
+            ql::SceneRefs refs;
+            if (m.def())
+                for (auto& describeRefs : m.def()->sceneRefs) describeRefs(m, refs);
+            *flagsSet = std::move(refs.flagsSet);
+        }
         // Those the level lists keep their place; the others follow.
         std::vector<std::string> more;
-        for (auto& f : refs.flagsSet)
+        for (auto& f : **flagsSet)
             if (!data.declared(f)) more.push_back(f);
         // A listed flag that the data sets too would outlive its setter unnoticed.
         for (auto& f : shared->flags)
-            if (refs.flagsSet.count(f)) fault("flag '" + ql::escapeForLog(f) + "' is listed, but the data sets it");
+            if ((*flagsSet)->count(f)) fault("flag '" + ql::escapeForLog(f) + "' is listed, but the data sets it");
         data.declare(more);
         data.keepOnResets(shared->keptOnResets);
         checkLevel(m.scene(), *shared, data);
