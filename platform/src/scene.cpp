@@ -389,7 +389,8 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
     }
     int unknown = 0;
     std::unordered_set<std::string_view> names;  // of the symbols so far; quicker to ask than the map
-    for (auto sn : root.children()) {
+    names.reserve(size_t(std::distance(root.begin(), root.end())));
+    for (auto sn = root.first_child(); sn; sn = sn.next_sibling()) {
         if (std::strcmp(sn.name(), "symbol") != 0) {
             ++unknown;
             continue;
@@ -407,7 +408,7 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
         sym->h = numbers.size(sa, Attr::H, 0);
         sym->hand = flag(sa[Attr::Hand], false);
         sym->mouseChildren = flag(sa[Attr::Children], true);
-        for (auto c : sn.children()) {
+        for (auto c = sn.first_child(); c; c = c.next_sibling()) {
             const char* k = c.name();
             if (!std::strcmp(k, "label")) {
                 const Attrs la(c);
@@ -417,7 +418,7 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
                 ArtLayer layer;
                 layer.span = numbers.span(Attrs(c), sym->frames);
                 layer.shapes.reserve(size_t(std::distance(c.begin(), c.end())));
-                for (auto s : c.children()) {
+                for (auto s = c.first_child(); s; s = s.next_sibling()) {
                     Shape& shape = layer.shapes.emplace_back();
                     if (numbers.shape(s, shape)) continue;
                     layer.shapes.pop_back();

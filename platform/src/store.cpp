@@ -228,18 +228,28 @@ std::string timestamp() {
     return buf;
 }
 
-// Runs one statement with bound text parameters; row gets each result row.
+// Runs a prepared statement with bound text parameters (row gets each result
+// row) and resets it, so it may run again.
+int step(sqlite3_stmt* st, std::initializer_list<std::string_view> params, const std::function<void(sqlite3_stmt*)>& row) {
+    int k = 1;
+    for (std::string_view p : params) sqlite3_bind_text(st, k++, p.data(), int(p.size()), SQLITE_TRANSIENT);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (row) row(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Runs one statement once.
 int exec(sqlite3* db, const char* sql, std::initializer_list<std::string_view> params,
          const std::function<void(sqlite3_stmt*)>& row = {}) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
-    int k = 1;
-    for (std::string_view p : params) sqlite3_bind_text(st, k++, p.data(), int(p.size()), SQLITE_TRANSIENT);
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        if (row) row(st);
+    rc = step(st, params, row);
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return rc;
 }
 
 std::string columnText(sqlite3_stmt* st, int col) {
@@ -285,8 +295,26 @@ OpenFailures& openFailures() {
 
 LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
-LocalStore::~LocalStore() {
+LocalStore::~LocalStore() { closeDb(); }
+
+void LocalStore::closeDb() {
+    for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+    kept_.clear();
     if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+int LocalStore::execKept(const char* sql, std::initializer_list<std::string_view> params,
+                         const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* st = nullptr;
+    for (auto& [text, kept] : kept_)
+        if (text == sql) st = kept;
+    if (!st) {
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        kept_.emplace_back(sql, st);
+    }
+    return step(st, params, row);
 }
 
 std::unique_ptr<LocalStore> LocalStore::open(const std::string& name) { return open(name, defaultDataDir()); }
@@ -341,8 +369,7 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
 }
 
 int LocalStore::openFile() {
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
+    closeDb();
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return rc;
     // SQLite quietly opens a file it may not write read-only.
@@ -387,8 +414,7 @@ int LocalStore::openCopy() {
 }
 
 void LocalStore::openMemory() {
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
+    closeDb();
     sqlite3_open(":memory:", &db_);
     prepareSchema();
 }
@@ -404,8 +430,7 @@ int LocalStore::prepareSchema() {
 }
 
 bool LocalStore::setAside(const std::string& why) {
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
+    closeDb();
     const std::string prefix = "store " + escapeForLog(name_) + ": " + why;
     std::error_code ec;
     if (!fs::exists(path_, ec)) {
@@ -447,7 +472,7 @@ bool LocalStore::has(const std::string& key) {
     bool found = false;
     run("read", [&] {
         found = false;
-        return exec(db_, "SELECT 1 FROM entries WHERE key = ?1", {key}, [&](sqlite3_stmt*) { found = true; });
+        return execKept("SELECT 1 FROM entries WHERE key = ?1", {key}, [&](sqlite3_stmt*) { found = true; });
     });
     return found;
 }
@@ -456,7 +481,7 @@ std::optional<StoreValue> LocalStore::get(const std::string& key) {
     std::optional<std::string> text;
     run("read", [&] {
         text.reset();
-        return exec(db_, "SELECT value FROM entries WHERE key = ?1", {key},
+        return execKept("SELECT value FROM entries WHERE key = ?1", {key},
                     [&](sqlite3_stmt* st) { text = columnText(st, 0); });
     });
     if (!text) return std::nullopt;
@@ -465,11 +490,13 @@ std::optional<StoreValue> LocalStore::get(const std::string& key) {
     return value;
 }
 
+constexpr const char* kUpsert =
+    "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
 bool LocalStore::set(const std::string& key, const StoreValue& value) {
     std::string text = encodeStoreValue(value);
     return run("write", [&] {
-        return exec(db_, "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                    {key, text});
+        return execKept(kUpsert, {key, text});
     });
 }
 
@@ -478,31 +505,30 @@ bool LocalStore::setMany(const std::vector<std::pair<std::string, StoreValue>>& 
     encoded.reserve(entries.size());
     for (auto& [key, value] : entries) encoded.emplace_back(key, encodeStoreValue(value));
     return run("write", [&] {
-        int rc = exec(db_, "BEGIN IMMEDIATE", {});
+        int rc = execKept("BEGIN IMMEDIATE", {});
         if (rc != SQLITE_OK) return rc;
         for (auto& [key, text] : encoded) {
-            rc = exec(db_, "INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                      {key, text});
+            rc = execKept(kUpsert, {key, text});
             if (rc != SQLITE_OK) {
                 exec(db_, "ROLLBACK", {});
                 return rc;
             }
         }
-        rc = exec(db_, "COMMIT", {});
+        rc = execKept("COMMIT", {});
         if (rc != SQLITE_OK) exec(db_, "ROLLBACK", {});
         return rc;
     });
 }
 
 bool LocalStore::clear() {
-    return run("clear", [&] { return exec(db_, "DELETE FROM entries", {}); });
+    return run("clear", [&] { return execKept("DELETE FROM entries", {}); });
 }
 
 std::vector<std::string> LocalStore::keys() {
     std::vector<std::string> out;
     run("read", [&] {
         out.clear();
-        return exec(db_, "SELECT key FROM entries ORDER BY key", {},
+        return execKept("SELECT key FROM entries ORDER BY key", {},
                     [&](sqlite3_stmt* st) { out.push_back(columnText(st, 0)); });
     });
     return out;

@@ -4,13 +4,17 @@
 // before the call returns.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ql {
 
@@ -66,10 +70,16 @@ private:
     // Runs op (an SQLite result code); when the database turns out damaged,
     // sets it aside, starts an empty one and runs op once more.
     bool run(const char* what, const std::function<int()>& op);
+    // Runs a statement prepared once while the database stays open (each use
+    // of the store would otherwise parse its SQL again).
+    int execKept(const char* sql, std::initializer_list<std::string_view> params,
+                 const std::function<void(sqlite3_stmt*)>& row = {});
+    void closeDb();  // finalizes the kept statements first
 
     std::string name_;
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> kept_;  // by SQL text
 };
 
 class Runtime;
