@@ -423,6 +423,64 @@ TEST(RenderCache, DirectAndCachedDrawingAgree) {
     }
 }
 
+// A cached picture, drawn into its own surface from the ink's corner,
+// holds all of its art: sharp miters, bevels past the miter limit, thick
+// open lines, curves, scaled, mirrored and fractional placings all show
+// whole, as drawn directly.
+TEST(RenderCache, CachedPicturesHoldAllTheirInk) {
+    auto outlined = [](Shape s, double width) {
+        s.fill = {};
+        s.stroke = Color::rgb(0xffffff);
+        s.lineWidth = width;
+        return s;
+    };
+    auto path = [&](ShapeKind kind, std::vector<Point> pts, double width) {
+        Shape s = outlined(box(kind, 0, 0, 0, 0, 0), width);
+        s.points = std::move(pts);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        Art art;
+        double x, y, sx, sy;
+    };
+    const Case cases[] = {
+        {"a sharp miter", {path(ShapeKind::Polygon, {{0, 0}, {30, 8}, {0, 16}}, 3)}, 100.25, 100.75, 1, 1},
+        {"a spike past the miter limit", {path(ShapeKind::Polygon, {{0, 0}, {60, 1}, {0, 2}}, 4)}, 100.5, 100, 1.5, 1.5},
+        {"a thick open line", {path(ShapeKind::Line, {{0, 0}, {30, 20}, {60, 0}, {60, 0}}, 9)}, 50.5, 50.25, 1.3, 1.3},
+        {"a line from its box", {outlined(box(ShapeKind::Line, 0, 0, 40, -30, 0), 6)}, 300.75, 200.25, 0.7, 0.7},
+        {"an ellipse scaled across", {outlined(box(ShapeKind::Ellipse, 0, 0, 40, 20, 0), 5)}, 200.25, 100.75, 2, 0.6},
+        {"a rounded box, mirrored", {outlined(box(ShapeKind::RoundRect, 0, 0, 50, 30, 0), 3)}, 300.5, 100.25, -1.5, 1.2},
+        {"a box outline on whole pixels", {outlined(box(ShapeKind::Rect, 10, 10, 40, 20, 0), 2)}, 100, 100, 1, 1},
+        {"a filled polygon, flipped", {box(ShapeKind::Rect, 0, 0, 5, 5, 0xffffff), path(ShapeKind::Polygon, {{0, 0}, {20, 35}, {-15, 9}}, 0.5)},
+         200.75, 300.25, 1.1, -1.1},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        Clip* clip = addClip(rt.stage(), c.art, c.x, c.y);
+        Renderer r;
+        // A scale that changed since the last frame is drawn directly; held, it
+    // is cached (placings on quarter pixels, as cached pictures are).
+        clip->scaleX = c.sx * 2, clip->scaleY = c.sy * 2;
+        r.render(rt.stage());
+        clip->scaleX = c.sx, clip->scaleY = c.sy;
+        r.render(rt.stage());
+        std::vector<std::uint32_t> direct;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) direct.push_back(pixelAt(r, x, y));
+        r.render(rt.stage());
+        int inked = 0, differ = 0;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                std::uint32_t d = direct[size_t(y) * size_t(r.width()) + size_t(x)];
+                inked += d != 0;
+                differ += !near(d, pixelAt(r, x, y), 3);
+            }
+        EXPECT_GT(inked, 0) << c.what;
+        EXPECT_EQ(differ, 0) << c.what;
+    }
+}
+
 // New pictures reuse the memory of pictures that have gone: nothing of the
 // old ones shows through, whatever the new one's size.
 TEST(RenderCache, PicturesInReusedMemoryShowNothingOfTheOldOnes) {
