@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
-#include <unordered_set>
 
 #include "ql/log.hpp"
 #include "ql/symbol.hpp"
@@ -356,6 +356,32 @@ struct Numbers {
     }
 };
 
+// The symbols' names, asked once per symbol and once per placement: an open
+// table of at least twice as many slots as names, so it never fills.
+class NameSet {
+public:
+    explicit NameSet(size_t most) : slots_(std::bit_ceil(std::max<size_t>(16, 2 * most))) {}
+    // False when the name is there already.
+    bool insert(std::string_view name) {
+        std::string_view& s = slots_[find(name)];
+        if (s.data()) return false;
+        s = name;
+        return true;
+    }
+    bool contains(std::string_view name) const { return slots_[find(name)].data(); }
+
+private:
+    // The name's slot, or the free one where it would go.
+    size_t find(std::string_view name) const {
+        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+        size_t i = h & (slots_.size() - 1);
+        while (slots_[i].data() && slots_[i] != name) i = (i + 1) & (slots_.size() - 1);
+        return i;
+    }
+    std::vector<std::string_view> slots_;  // views of the symbols' own names; empty: free
+};
+
 }  // namespace
 
 std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string& error) {
@@ -388,8 +414,7 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
         return nullptr;
     }
     int unknown = 0;
-    std::unordered_set<std::string_view> names;  // of the symbols so far; quicker to ask than the map
-    names.reserve(size_t(std::distance(root.begin(), root.end())));
+    NameSet names(size_t(std::distance(root.begin(), root.end())));
     for (auto sn = root.first_child(); sn; sn = sn.next_sibling()) {
         if (std::strcmp(sn.name(), "symbol") != 0) {
             ++unknown;
@@ -398,7 +423,7 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
         const Attrs sa(sn);
         auto sym = std::make_shared<Symbol>();
         sym->name = sa.value(Attr::Name);
-        if (sym->name.empty() || !names.insert(sym->name).second) {
+        if (sym->name.empty() || !names.insert(sym->name)) {
             error = sym->name.empty() ? "symbol without a name" : "symbol defined twice: " + sym->name;
             return nullptr;
         }
@@ -463,11 +488,11 @@ std::shared_ptr<SceneData> parseScene(const char* data, size_t size, std::string
     // Every placement must name a symbol of the file.
     for (auto& [name, sym] : scene->symbols)
         for (auto& p : sym->placements)
-            if (!p.text && !names.count(p.symbol)) {
+            if (!p.text && !names.contains(p.symbol)) {
                 error = "symbol " + name + " places unknown symbol " + p.symbol;
                 return nullptr;
             }
-    if (!names.count(scene->rootSymbol)) {
+    if (!names.contains(scene->rootSymbol)) {
         error = "scene root symbol not found: " + scene->rootSymbol;
         return nullptr;
     }

@@ -189,6 +189,32 @@ TEST(SceneNumbers, ReadToTheBitAsStrtodReadsThem) {
     }
 }
 
+// Symbols are told by name: each is defined once, and every placement and the
+// root name one of the file's, among many.
+TEST(SceneSymbols, NamesAreUniqueAndEveryPlacedSymbolExists) {
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += "<symbol name=\"S" + std::to_string(i) + "\"><place symbol=\"S" + std::to_string((i * 7 + 1) % 300) +
+                "\"/></symbol>";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<symbol name="Main"/><symbol name="B"/><symbol name="Main"/>)", "symbol defined twice: Main"},
+        {R"(<symbol name="Main"/><symbol/>)", "symbol without a name"},
+        {R"(<symbol name="Main"><place symbol="B"/><place symbol="Gone"/></symbol><symbol name="B"/>)",
+         "symbol Main places unknown symbol Gone"},
+        {R"(<symbol name="main"/>)", "scene root symbol not found: Main"},
+        {many + R"(<symbol name="Main"><place symbol="S299"/></symbol>)", ""},
+        {many + R"(<symbol name="Main"><place symbol="S300"/></symbol>)", "symbol Main places unknown symbol S300"},
+    };
+    for (auto& [symbols, refused] : cases) {
+        SCOPED_TRACE(refused);
+        std::string xml = R"(<scene module="Good" root="Main">)" + symbols + "</scene>";
+        std::string error;
+        auto scene = ql::parseScene(xml.data(), xml.size(), error);
+        EXPECT_EQ(bool(scene), !*refused);
+        EXPECT_EQ(error, refused);
+    }
+}
+
 // Refused from its size alone: the loader never reads it.
 TEST_F(LoaderTest, AFileOverTheSizeLimitIsRefusedBeforeItIsRead) {
     write("huge.scn", kGood);
