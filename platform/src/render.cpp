@@ -640,9 +640,11 @@ struct Renderer::Impl {
         return true;
     }
 
-    // Art with text is replayed from its recording: drawn directly, Cairo
-    // tells touching glyphs by their whole-pixel places, the replay by
-    // their exact ones, and the two blend such glyphs differently.
+    // Art with text is replayed from its recording unless its ink starts at
+    // the device's origin: drawn directly, Cairo tells touching glyphs by
+    // their whole-pixel places, the replay by their exact ones (but for a
+    // recording painted where it was made), and the two blend such glyphs
+    // differently.
     static bool hasText(const Clip& c) {
         bool text = c.isText() || c.usesDefaultLook();
         c.forEachArt([&](const Shape& s) { text = text || s.kind == ShapeKind::Text; });
@@ -674,7 +676,7 @@ struct Renderer::Impl {
         } else if (w > 0 && h > 0) {
             const int x0 = int(fx0), y0 = int(fy0), x1 = int(fx1), y1 = int(fy1);
             out->surface = pool->make(x1 - x0, y1 - y0);
-            if (hasText(c)) {
+            if (hasText(c) && (x0 != 0 || y0 != 0)) {
                 cairo_t* ic = cairo_create(out->surface);
                 cairo_set_source_surface(ic, rec, -x0, -y0);
                 cairo_paint(ic);
@@ -684,6 +686,7 @@ struct Renderer::Impl {
                 // into a picture of its own and then blends that in.
                 cairo_surface_set_device_offset(out->surface, -x0, -y0);
                 cr = cairo_create(out->surface);
+                cairo_set_font_options(cr, options);
                 setMatrix(device);
                 drawOwnArt(c, 1);
                 cairo_destroy(cr);
