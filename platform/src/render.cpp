@@ -739,6 +739,7 @@ struct Renderer::Impl {
     std::vector<Op> ops;
     std::vector<Piece> pieces;
     int gatherDepth = 0;
+    std::vector<PixelBox> inView;  // the frame, then each clip rectangle's pixels within it
 
     // A plan pays only when a picture is drawn again, so it is made then, a
     // few pictures a frame: a new screen's first frame does not wait for it.
@@ -790,6 +791,9 @@ struct Renderer::Impl {
         op.kind = Op::Art;
         op.art = &art;
         op.x = int(ix) + art.dx, op.y = int(iy) + art.dy;
+        // Art wholly outside the frame or its clips (a scrolled strip's far cells) draws nothing.
+        const PixelBox& view = inView.back();
+        if (op.x >= view.x1 || op.y >= view.y1 || op.x + art.w <= view.x0 || op.y + art.h <= view.y0) return;
         if (alpha >= 1 && op.depth == 0 && art.pixels && framePixels) {
             planIfDrawnBefore(art, lastUsed);
             op.first = pieces.size();
@@ -951,10 +955,19 @@ struct Renderer::Impl {
         void clipIn(const Clip& c, const Transform& t) {
             r.ops.push_back({Op::ClipIn, &c, t});
             ++r.gatherDepth;
+            // The whole pixels the clip rectangle touches, within the enclosing ones.
+            const Rect& cr = *c.clipRect;
+            const double x0 = t.tx + t.sx * cr.x, x1 = t.tx + t.sx * cr.right();
+            const double y0 = t.ty + t.sy * cr.y, y1 = t.ty + t.sy * cr.bottom();
+            const PixelBox& outer = r.inView.back();
+            auto lo = [](double a, double b, int bound) { return int(std::clamp(std::floor(std::min(a, b)), double(bound), 1e9)); };
+            auto hi = [](double a, double b, int bound) { return int(std::clamp(std::ceil(std::max(a, b)), -1e9, double(bound))); };
+            r.inView.push_back({lo(x0, x1, outer.x0), lo(y0, y1, outer.y0), hi(x0, x1, outer.x1), hi(y0, y1, outer.y1)});
         }
         void clipOut() {
             r.ops.push_back({Op::ClipOut, nullptr, {}});
             --r.gatherDepth;
+            r.inView.pop_back();
         }
     };
 
@@ -1009,6 +1022,7 @@ struct Renderer::Impl {
         pieces.clear();
         planBudget = kPlanPixelsPerFrame;
         gatherDepth = 0;
+        inView.assign(1, PixelBox{0, 0, width, height});
         Gatherer g{*this};
         walk(top, Transform{}, 1, g);
         walkKeysUsed = walkKeysDrawn = 0;

@@ -536,6 +536,9 @@ TEST(RenderCache, PicturesDrawnByPartsMatchPaintingInOrder) {
         {"faded and clipped pictures over covers",
          {{{{0, 0, 800, 480, 0xff0000}}}, {{{0, 0, 400, 480, 0x0000ff}}, 0.5}, {{{50, 50, 600, 300, 0x00ff00}}, 1, true},
           {{{0, 200, 800, 280, 0xffffff}}}}},
+        {"pictures beyond their clip or the frame",
+         {{{{0, 0, 800, 480, 0xff0000}}}, {{{450, 50, 100, 100, 0x00ff00}}, 1, true}, {{{150, 20, 100, 81, 0x00ff00}}, 1, true}, {{{399.5, 299.5, 80, 80, 0x0000ff}}, 1, true},
+          {{{790, 470, 100, 100, 0xffffff}}}, {{{-120, -120, 100, 100, 0x00ff00}}}}},
     };
     for (const Case& c : cases) {
         Runtime rt;

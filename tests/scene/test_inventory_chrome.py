@@ -67,13 +67,15 @@ class InventoryChrome(unittest.TestCase):
             with self.subTest(cell=layout.cell, pitch=layout.pitch):
                 syms = written(level(slots=layout))
                 strip = syms["InventoryStrip"]
-                cells = strip.find("art").findall("roundrect")
-                slots = [c for c in strip if c.tag == "place"]
+                box = syms["InventoryCell"].find("art/roundrect")
+                cells = [c for c in strip if c.tag == "place" and c.get("symbol") == "InventoryCell"]
+                slots = [c for c in strip if c.tag == "place" and c.get("symbol") != "InventoryCell"]
+                self.assertEqual(len(cells), SLOTS)
                 self.assertEqual([s.get("name") for s in slots], ["i%d" % k for k in range(1, SLOTS + 1)])
                 for cell, slot in zip(cells, slots):
                     # the item sits on (70, 70) of its slot, where the flying copy lands
-                    cx = float(cell.get("x")) + float(cell.get("w")) / 2
-                    cy = float(cell.get("y")) + float(cell.get("h")) / 2
+                    cx = float(cell.get("x", 0)) + float(box.get("x")) + float(box.get("w")) / 2
+                    cy = float(cell.get("y", 0)) + float(box.get("y")) + float(box.get("h")) / 2
                     self.assertAlmostEqual(float(slot.get("x")) + 70, cx, delta=0.1)
                     self.assertAlmostEqual(float(slot.get("y")) + 70, cy, delta=0.1)
                     # inside the panel, clear of the scrollbar

@@ -296,9 +296,12 @@ class InventoryLevel:
         for n in self.items:
             slot.place(None, self.item_symbol % n, frames=str(n), x=70, y=70, scale=sl.item_scale)
             fly.place(None, self.item_symbol % n, frames=str(n))
-        strip = sc.sym("InventoryStrip").art(*[
-            rrect(sl.slot_x + 70 - half, sl.slot_y(k) + 70 - half, sl.cell, sl.cell, 10, lk.cell, stroke=lk.cell_edge, line=2)
-            for k in range(SLOTS)])
+        # Each empty cell a clip of one symbol: drawn once and reused, where one
+        # picture of the whole strip would draw all 49 to show the few in view.
+        sc.sym("InventoryCell").art(rrect(70 - half, 70 - half, sl.cell, sl.cell, 10, lk.cell, stroke=lk.cell_edge, line=2))
+        strip = sc.sym("InventoryStrip")
+        for k in range(SLOTS):
+            strip.place(None, "InventoryCell", x=sl.slot_x, y=sl.slot_y(k))
         for k in range(SLOTS):
             strip.place("i%d" % (k + 1), "containermc", x=sl.slot_x, y=sl.slot_y(k))
         sc.sym("InventoryPanel").place("mcContainer", "InventoryStrip")
