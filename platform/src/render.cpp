@@ -177,7 +177,6 @@ struct PixelBox {
 struct ArtPlan {
     std::vector<PixelBox> copy, veil, blend;
     std::uint32_t veilPixel = 0;
-    PixelBox largestCopy;
 };
 
 // A clip's own art, rasterised at one device scale and sub-pixel offset.
@@ -239,7 +238,6 @@ std::unique_ptr<ArtPlan> planArt(cairo_surface_t* s) {
             PixelBox b{r.x0, openY0, r.x1, y1};
             if (r.cls == Opaque) {
                 plan->copy.push_back(b);
-                if (b.area() > plan->largestCopy.area()) plan->largestCopy = b;
             } else if (r.cls == Veil) {
                 plan->veil.push_back(b);
             } else if (r.cls == Blend) {
@@ -733,17 +731,14 @@ struct Renderer::Impl {
         double alpha = 1;
         CachedArt* art = nullptr;
         int x = 0, y = 0;  // the art surface's origin in the frame
-        int depth = 0;     // clips it is drawn in
         size_t first = 0, last = 0;  // its pieces, when it is composited outside Cairo
     };
     std::vector<Op> ops;
     std::vector<Piece> pieces;
-    int gatherDepth = 0;
     std::vector<PixelBox> inView;  // the frame, then each clip rectangle's pixels within it
 
     // A plan pays only when a picture is drawn again, so it is made then, a
-    // few pictures a frame: a new screen's first frame does not wait for it.
-    static constexpr long kPlanPixelsPerFrame = 800 * 480;
+    // screen's worth of pixels a frame: a new screen's first frame does not wait for it.
     long planBudget = 0;
     void planIfDrawnBefore(CachedArt& art, std::uint64_t lastUsed) {
         const long pixels = long(art.w) * art.h;
@@ -770,7 +765,6 @@ struct Renderer::Impl {
                          std::round((t.ty - iy) * kSubpixel) / kSubpixel, t.sx, t.sy};
         if (!drawnArtKey(c, device)) return;
         Op op{Op::Direct, &c, t, alpha};
-        op.depth = gatherDepth;
         auto it = artCache.find(key);
         if (it == artCache.end()) {
             // Art that changes every frame (a zoom) would be rasterised twice
@@ -794,7 +788,7 @@ struct Renderer::Impl {
         // Art wholly outside the frame or its clips (a scrolled strip's far cells) draws nothing.
         const PixelBox& view = inView.back();
         if (op.x >= view.x1 || op.y >= view.y1 || op.x + art.w <= view.x0 || op.y + art.h <= view.y0) return;
-        if (alpha >= 1 && op.depth == 0 && art.pixels && framePixels) {
+        if (alpha >= 1 && inView.size() == 1 && art.pixels && framePixels) {  // in no clip
             planIfDrawnBefore(art, lastUsed);
             op.first = pieces.size();
             auto add = [&](PixelClass cls, const std::vector<PixelBox>& boxes) {
@@ -954,7 +948,6 @@ struct Renderer::Impl {
         void art(const Clip& c, const Transform& t, double alpha) { r.gatherArt(c, t, alpha); }
         void clipIn(const Clip& c, const Transform& t) {
             r.ops.push_back({Op::ClipIn, &c, t});
-            ++r.gatherDepth;
             // The whole pixels the clip rectangle touches, within the enclosing ones.
             const Rect& cr = *c.clipRect;
             const double x0 = t.tx + t.sx * cr.x, x1 = t.tx + t.sx * cr.right();
@@ -966,7 +959,6 @@ struct Renderer::Impl {
         }
         void clipOut() {
             r.ops.push_back({Op::ClipOut, nullptr, {}});
-            --r.gatherDepth;
             r.inView.pop_back();
         }
     };
@@ -1020,8 +1012,7 @@ struct Renderer::Impl {
         focus = rt ? rt->focus() : nullptr;
         ops.clear();
         pieces.clear();
-        planBudget = kPlanPixelsPerFrame;
-        gatherDepth = 0;
+        planBudget = long(width) * height;
         inView.assign(1, PixelBox{0, 0, width, height});
         Gatherer g{*this};
         walk(top, Transform{}, 1, g);
